@@ -1,0 +1,18 @@
+# Every library comes from the system; tools/scripts/packages.txt names the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(Microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
+pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Typesetting REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
+pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
