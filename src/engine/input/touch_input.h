@@ -12,8 +12,8 @@ namespace zindora {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// A finger on the screen as one frame sees it. Positions are canvas pixels with the origin at the
-/// bottom left, so they match the interface's y up.
+/// A finger on the screen as one frame sees it. Positions are pixels of the canvas, counted from its
+/// top-left corner as the renderer's `Canvas` counts them, which also maps them to interface units.
 struct Touch {
     int fingerId = 0;
     Vec2 position{};
