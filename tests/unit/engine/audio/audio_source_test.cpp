@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 
 namespace zindora {
 namespace {
@@ -47,11 +48,15 @@ TEST_F(AudioTest, PlaysClipsOnceOrLoopingOnTheSilentDriver) {
     ASSERT_TRUE(audio.HasMixer());
     const auto clip = std::make_shared<const AudioClip>("button", ToneWav(3.0));
     EXPECT_NEAR(clip->Length(), 3.0, 0.01);
+    const auto vorbis = ReadFile(std::filesystem::path(__FILE__).parent_path() / "tone.ogg");
+    ASSERT_TRUE(vorbis);
+    const auto music = std::make_shared<const AudioClip>("tone", *vorbis);
+    EXPECT_NEAR(music->Length(), 2.0, 0.01);
 
     AudioSource once;
     AudioSource loop;
     once.Play(clip, 0.8f);
-    loop.Play(clip, 2.0f, true);
+    loop.Play(music, 2.0f, true);
     EXPECT_TRUE(once.IsPlaying());
     EXPECT_TRUE(loop.IsPlaying());
     EXPECT_FALSE(once.IsLooping());
@@ -70,6 +75,7 @@ TEST_F(AudioTest, PlaysClipsOnceOrLoopingOnTheSilentDriver) {
 
     loop.Pause();
     loop.Play(clip);
+    EXPECT_EQ(loop.Clip(), clip);
     EXPECT_FALSE(loop.IsPaused());
     EXPECT_TRUE(loop.IsPlaying());
 }
