@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <curl/curl.h>
 
@@ -50,6 +51,41 @@ std::string HeaderLine(const HttpHeader& header) {
     return header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
 }
 
+curl_slist* HeaderList(std::span<const HttpHeader> headers, bool upload) {
+    curl_slist* list = nullptr;
+    for (const HttpHeader& header : headers) list = curl_slist_append(list, HeaderLine(header).c_str());
+    // Servers answer without this round trip; waiting for a "100 Continue" only delays big uploads.
+    if (upload) list = curl_slist_append(list, "Expect:");
+    return list;
+}
+
+void SetSafety(CURL* easy, bool loopback) {
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A redirect could lead anywhere, so it is followed over HTTPS only.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // A proxy would carry loopback traffic off this machine, unencrypted.
+    if (loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+}
+
+void SetMethod(CURL* easy, HttpMethod method, const std::optional<std::string>& upload) {
+    switch (method) {
+        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
+        case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+    }
+    if (upload) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload->data());
+    } else if (method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+    }
+}
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -93,21 +129,21 @@ HttpRequestId HttpClient::Send(HttpRequest request, Done done) {
 
     if (auto refusal = request.Refusal()) {
         started.result.outcome = HttpOutcome::Refused;
-        started.result.error = fmt::format("refused {}: {}", request.url, *refusal);
+        started.result.error = std::move(*refusal);
         _completed.push_back(started.id);
     } else {
-        Start(started, request);
+        Start(started, std::move(request));
     }
     return started.id;
 }
 
-void HttpClient::Start(Transfer& transfer, const HttpRequest& request) {
+void HttpClient::Start(Transfer& transfer, HttpRequest request) {
     transfer.easy.reset(curl_easy_init());
     transfer.loopback = CheckUrl(request.url).loopback;
     transfer.sentAt = Now();
     transfer.timeout = request.timeout;
     transfer.connectTimeout = request.connectTimeout;
-    transfer.upload = request.body;
+    if (request.method != HttpMethod::Get) transfer.upload = std::move(request.body);
     CURL* easy = transfer.easy.get();
     if (easy == nullptr) {
         transfer.result.error = "out of memory";
@@ -124,42 +160,15 @@ void HttpClient::Start(Transfer& transfer, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer.result);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    // A redirect could lead anywhere, so it is followed over HTTPS only.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, request.keepAlive ? 0L : 1L);
-    // A proxy would carry loopback traffic off this machine, unencrypted.
-    if (transfer.loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (_timing == HttpTiming::Wall) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeout));
     }
-
-    switch (request.method) {
-        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
-        case HttpMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
-        case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
-    }
-    if (transfer.upload && request.method != HttpMethod::Get) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.upload->size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.upload->data());
-    } else if (request.method == HttpMethod::Post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
-    }
-
-    curl_slist* headers = nullptr;
-    for (const HttpHeader& header : request.headers) {
-        headers = curl_slist_append(headers, HeaderLine(header).c_str());
-    }
-    // Servers answer without this round trip; waiting for a "100 Continue" only delays big uploads.
-    if (transfer.upload) headers = curl_slist_append(headers, "Expect:");
-    transfer.headers.reset(headers);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    SetSafety(easy, transfer.loopback);
+    SetMethod(easy, request.method, transfer.upload);
+    transfer.headers.reset(HeaderList(request.headers, transfer.upload.has_value()));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
 
     if (curl_multi_add_handle(_multi.get(), easy) != CURLM_OK) {
         transfer.result.error = "cannot start the transfer";

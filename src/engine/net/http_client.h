@@ -57,7 +57,7 @@ private:
         void operator()(void* multi) const;
     };
 
-    void Start(Transfer& transfer, const HttpRequest& request);
+    void Start(Transfer& transfer, HttpRequest request);
     void Pump();
     void Finish(Transfer& transfer, HttpOutcome outcome, std::string error = {});
     void ExpireByClock();

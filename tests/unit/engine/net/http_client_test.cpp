@@ -177,6 +177,7 @@ TEST(UrlCheck, AllowsHttpsAnywhereAndPlainHttpOnlyToThisMachine) {
         {"http://user@example.com/", false, false},
         {"ws://127.0.0.1/", false, false},
         {"127.0.0.1/no-scheme", false, false},
+        {"http://127.0.0.1/a\r\nX-Admin: 1", false, false},
     };
     for (const Case& check : cases) {
         const UrlCheck verdict = CheckUrl(check.url);
