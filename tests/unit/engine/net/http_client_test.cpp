@@ -156,6 +156,21 @@ TEST(HttpClient, RefusesUnsafeRequestsWithoutSendingThem) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST(HttpClient, RefusesACertificateThatNoAuthoritySigned) {
+    const LoopbackServer server(LoopbackServer::Security::SelfSigned);
+    HttpClient client;
+    Replies replies;
+    client.Send({.url = server.Url("/echo")}, replies.Callback());
+    ASSERT_TRUE(client.WaitForLoopback(kPatience));
+    client.Update();
+
+    ASSERT_EQ(replies.results.size(), 1u);
+    const HttpResult& result = replies.results.front();
+    EXPECT_EQ(result.outcome, HttpOutcome::Failed);
+    EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST(UrlCheck, AllowsHttpsAnywhereAndPlainHttpOnlyToThisMachine) {
     struct Case {
         std::string_view url;

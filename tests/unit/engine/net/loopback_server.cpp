@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +23,38 @@ sockaddr_in LoopbackAddress() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
+}
+
+std::string TakeText(BIO* bio) {
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    std::string text(data, static_cast<size_t>(size));
+    BIO_free(bio);
+    return text;
+}
+
+// A key and a certificate for 127.0.0.1 that no authority has signed.
+std::pair<std::string, std::string> SelfSignedIdentity() {
+    constexpr long kHour = 3600;
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), kHour);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+
+    BIO* keyText = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(keyText, key, nullptr, nullptr, 0, nullptr, nullptr);
+    BIO* certificateText = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(certificateText, certificate);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return {TakeText(keyText), TakeText(certificateText)};
 }
 
 struct Upload {
@@ -84,15 +119,23 @@ std::optional<std::string> LoopbackServer::Seen::Header(std::string_view name) c
     return std::nullopt;
 }
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer(Security security) : _security(security) {
     sockaddr_in address = LoopbackAddress();
-    _daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION, 0, nullptr, nullptr, &Answer, this,
-        MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_NOTIFY_COMPLETED,
-        +[](void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-            delete static_cast<Upload*>(*state);  // NOLINT: the server's own handle for the connection
-        },
-        nullptr, MHD_OPTION_END);
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION;
+    if (security == Security::SelfSigned) {
+        std::tie(_key, _certificate) = SelfSignedIdentity();
+        flags |= MHD_USE_TLS;
+    }
+    const auto completed = +[](void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        delete static_cast<Upload*>(*state);  // NOLINT: the server's own handle for the connection
+    };
+    _daemon =
+        security == Security::SelfSigned
+            ? MHD_start_daemon(flags, 0, nullptr, nullptr, &Answer, this, MHD_OPTION_SOCK_ADDR, &address,
+                               MHD_OPTION_NOTIFY_COMPLETED, completed, nullptr, MHD_OPTION_HTTPS_MEM_KEY,
+                               _key.c_str(), MHD_OPTION_HTTPS_MEM_CERT, _certificate.c_str(), MHD_OPTION_END)
+            : MHD_start_daemon(flags, 0, nullptr, nullptr, &Answer, this, MHD_OPTION_SOCK_ADDR, &address,
+                               MHD_OPTION_NOTIFY_COMPLETED, completed, nullptr, MHD_OPTION_END);
     if (_daemon == nullptr) throw Error("cannot start the loopback server");
     _port = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
 }
@@ -102,7 +145,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", _security == Security::SelfSigned ? "https" : "http", _port,
+                       path);
 }
 
 void LoopbackServer::Record(const Seen& seen) {

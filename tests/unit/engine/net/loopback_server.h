@@ -14,9 +14,12 @@ namespace zindora {
 
 /// A web server on 127.0.0.1 for the client's tests. It answers by path: "/echo" sends back the
 /// method and the body, and the header "X-Test" in brackets as "X-Echo", "/status/404" answers with that
-/// status, "/wait/300" answers after that many milliseconds. It remembers every request it saw.
+/// status, "/wait/300" answers after that many milliseconds. It remembers every request it saw. Over
+/// TLS it shows a certificate that it signed itself, as a man in the middle would.
 class LoopbackServer {
 public:
+    enum class Security { Plain, SelfSigned };
+
     struct Seen {
         std::string method;
         std::string path;
@@ -26,7 +29,7 @@ public:
         [[nodiscard]] std::optional<std::string> Header(std::string_view name) const;
     };
 
-    LoopbackServer();
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -37,6 +40,9 @@ public:
     void Record(const Seen& seen);
 
 private:
+    Security _security;
+    std::string _key;
+    std::string _certificate;
     MHD_Daemon* _daemon = nullptr;
     std::uint16_t _port = 0;
     mutable std::mutex _mutex;
