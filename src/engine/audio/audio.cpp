@@ -29,9 +29,10 @@ bool OpenMixer(const char* driver) {
 
 Audio::Audio(AudioOutput output) {
     Mix_Init(MIX_INIT_OGG);
-    _mixer = output == AudioOutput::Speakers && OpenMixer(nullptr);
-    if (!_mixer && output == AudioOutput::Speakers)
-        Log::Warning("no sound device ({}): playing silently", SDL_GetError());
+    if (output == AudioOutput::Speakers) {
+        _mixer = OpenMixer(nullptr);
+        if (!_mixer) Log::Warning("no sound device ({}): playing silently", SDL_GetError());
+    }
     if (!_mixer) _mixer = OpenMixer("dummy");
     if (!_mixer) Log::Warning("no sound mixer ({}): sounds are not even decoded", SDL_GetError());
     if (_mixer) Mix_AllocateChannels(0);

@@ -47,6 +47,16 @@ std::optional<SavedValue> ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+template <class Map, class Value>
+void Assign(Map& map, std::string_view key, Value&& value) {
+    const auto found = map.find(key);
+    if (found != map.end()) {
+        found->second = std::forward<Value>(value);
+    } else {
+        map.emplace(std::string(key), std::forward<Value>(value));
+    }
+}
+
 }  // namespace
 
 void KeyValueStore::DatabaseCloser::operator()(sqlite3* database) const {
@@ -99,28 +109,15 @@ std::optional<std::string_view> KeyValueStore::GetString(std::string_view key) c
 }
 
 void KeyValueStore::Set(std::string_view key, SavedValue value) {
-    auto stored = _values.find(key);
-    if (stored == _values.end())
-        stored = _values.emplace(std::string(key), value).first;
-    else
-        stored->second = value;
-
-    auto pending = _pending.find(key);
-    if (pending == _pending.end())
-        _pending.emplace(std::string(key), std::move(value));
-    else
-        pending->second = std::move(value);
+    Assign(_values, key, value);
+    Assign(_pending, key, std::move(value));
 }
 
 void KeyValueStore::Delete(std::string_view key) {
     const auto stored = _values.find(key);
     if (stored == _values.end()) return;
     _values.erase(stored);
-    auto pending = _pending.find(key);
-    if (pending == _pending.end())
-        _pending.emplace(std::string(key), std::nullopt);
-    else
-        pending->second.reset();
+    Assign(_pending, key, std::nullopt);
 }
 
 void KeyValueStore::DeleteAll() {
