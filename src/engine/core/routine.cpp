@@ -50,7 +50,6 @@ RoutineHandle Routines::Start(const Object& owner, Routine routine) {
     task.current = handle;
     task.owner = owner.Id();
     task.wait = RoutineWaitKind::Frame;
-    task.since = Clock::Get().Frame();
     task.stopped = false;
     task.done = false;
     handle.promise().task = slot;

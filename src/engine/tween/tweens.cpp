@@ -81,6 +81,7 @@ Tween Tweens::Create(ObjectId owner, std::unique_ptr<TweenValue> value, float du
 }
 
 void Tweens::Kill(std::string_view id, bool complete) {
+    if (id.empty()) return;
     const Busy busy(*this);
     const auto count = static_cast<std::uint32_t>(_records.size());
     for (std::uint32_t slot = 0; slot < count; ++slot) {
@@ -89,6 +90,8 @@ void Tweens::Kill(std::string_view id, bool complete) {
 }
 
 void Tweens::Kill(ObjectId target, bool complete) {
+    // An empty reference names no target, not every tween without one.
+    if (!target.IsSet()) return;
     const Busy busy(*this);
     const auto count = static_cast<std::uint32_t>(_records.size());
     for (std::uint32_t slot = 0; slot < count; ++slot) {
@@ -97,12 +100,14 @@ void Tweens::Kill(ObjectId target, bool complete) {
 }
 
 void Tweens::Pause(ObjectId target) {
+    if (!target.IsSet()) return;
     for (const std::uint32_t slot : _playing) {
         if (_records[slot].target == target) _records[slot].paused = true;
     }
 }
 
 void Tweens::Play(ObjectId target) {
+    if (!target.IsSet()) return;
     for (const std::uint32_t slot : _playing) {
         if (_records[slot].target == target) _records[slot].paused = false;
     }
@@ -316,7 +321,7 @@ void Tweens::End(std::uint32_t slot, bool runOnKill) {
     _dying.push_back(slot);
     if (runOnKill) {
         const Busy busy(*this);
-        record.onKill();
+        Guarded("tween", [&] { record.onKill(); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,24 @@ TEST_F(TweenTest, YoyoSequenceGoesBackOverItsPieces) {
     EXPECT_NEAR(x, 5.0f, 1e-4);
     Step(0.5f);
     EXPECT_NEAR(x, 0.0f, 1e-4);
+}
+
+TEST_F(TweenTest, ASequenceInsideARestartingOneReplaysEachRound) {
+    std::vector<float> shown;
+    int calls = 0;
+    Sequence inner =
+        tweens.NewSequence(owner.Id())
+            .AppendCallback({&owner, [&] { ++calls; }})
+            .Append(tweens
+                        .FromTo(
+                            owner.Id(), [&](float now) { shown.push_back(now); }, 0.0f, 1.0f, 0.5f)
+                        .SetEase(Ease::Linear));
+    tweens.NewSequence(ObjectId{}).AppendInterval(0.5f).Append(inner).SetLoops(2);
+    Step(0.25f, 8);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FLOAT_EQ(shown.back(), 1.0f);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 1.0f), 2);
+    EXPECT_FALSE(inner.IsActive());
 }
 
 }  // namespace
