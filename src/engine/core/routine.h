@@ -49,8 +49,6 @@ private:
     friend class Routines;
     friend struct NestedRoutineWait;
 
-    /// What a suspended routine waits for.
-    enum class RoutineWaitKind { Frame, GameTime, RealTime, Condition, PhysicsStep, Routine };
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle Release() { return std::exchange(_handle, nullptr); }
 
@@ -65,8 +63,11 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-/// Runs every routine of the game. The engine calls `OnFrame` once a frame, after the components'
-/// updates, and `OnFixedStep` after each physics step; time comes from the `Clock`.
+/// Runs every routine of the game. The engine calls `OnFixedStep` after each physics step, and
+/// `OnFrame` once a frame after the clock has advanced and the components have been updated; the
+/// waits read their time from the `Clock`. A routine started or suspended during a pass is first
+/// resumed in a later one. An exception thrown in a routine is reported and ends that routine
+/// alone; a routine that waited for it in place goes on as if it had ended.
 class Routines : public Current<Routines> {
 public:
     Routines() = default;

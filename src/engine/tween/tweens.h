@@ -18,8 +18,10 @@
 
 namespace zindora {
 
-/// Every running tween and sequence of the game. The engine owns it and calls `Update` once a
-/// frame; game code reaches it through `Get()`, since handles and factories are used everywhere.
+/// Every running tween and sequence of the game. The engine owns it and calls
+/// `Update(clock.Delta(), clock.UnscaledDelta())` once a frame, after the routines; game code
+/// reaches it through `Get()`, since handles and factories are used everywhere. An exception from a
+/// tween's setter or callback is reported and ends that tween alone.
 ///
 /// A tween ends with its owner: once the owner has been destroyed the tween is dropped unplayed and
 /// its callbacks never run. An unset owner makes a tween that only completion or a kill ends.
@@ -33,7 +35,8 @@ namespace zindora {
 ///
 /// Nothing is played inside its creation: a tween of no length, or an empty sequence, completes
 /// at the next update. Tweens are played in the order they were made, so of two on one value the
-/// newer one wins, unless they are relative (`By`): those add up.
+/// newer one wins, unless they are relative (`By`): those add up. Storage is reused, so a frame in
+/// which no tween is created allocates nothing.
 class Tweens : public Current<Tweens> {
 public:
     /// Room made at the start. More is made whenever it is needed: no tween is ever refused.

@@ -23,6 +23,22 @@ TEST_F(TweenTest, EasesOutQuadByDefaultFromWhereTheValueIsAfterTheDelay) {
     EXPECT_FLOAT_EQ(value, 10.0f);
 }
 
+TEST_F(TweenTest, ColoursAndSizesGoHalfWayAtHalfTime) {
+    Color tint = kWhite;
+    Vec2 size{100, 50};
+    tweens
+        .To(
+            owner.Id(), [&] { return tint; }, [&](Color now) { tint = now; }, kClear, 1.0f)
+        .SetEase(Ease::Linear);
+    tweens
+        .To(
+            owner.Id(), [&] { return size; }, [&](Vec2 now) { size = now; }, Vec2(200, 0), 1.0f)
+        .SetEase(Ease::Linear);
+    Step(0.5f);
+    EXPECT_EQ(tint, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(size, Vec2(150, 25));
+}
+
 TEST_F(TweenTest, WholeNumbersAreDeliveredOnceEach) {
     std::vector<int> delivered;
     bool completed = false;
