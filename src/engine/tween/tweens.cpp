@@ -319,6 +319,9 @@ void Tweens::End(std::uint32_t slot, bool runOnKill) {
     record.alive = false;
     ++record.generation;
     _dying.push_back(slot);
+    for (const Piece& piece : record.pieces) {
+        if (piece.generation != 0 && Find(piece.slot, piece.generation) != nullptr) End(piece.slot, false);
+    }
     if (runOnKill) {
         const Busy busy(*this);
         Guarded("tween", [&] { record.onKill(); });

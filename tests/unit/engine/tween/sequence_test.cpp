@@ -144,8 +144,12 @@ TEST_F(TweenTest, KillingASequenceEndsItsPiecesAndAPieceKilledAloneStopsOnly) {
     const Tween again = panel.MoveTo({0, 0, 0}, 1.0f);
     Sequence other = tweens.NewSequence(owner.Id()).Append(again);
     Step(0.1f);
-    other.Kill();
-    EXPECT_FALSE(again.IsActive());
+    other.OnUpdate({&owner, [&] {
+                        other.Kill();
+                        EXPECT_FALSE(again.IsActive());
+                    }});
+    Step(0.1f);
+    EXPECT_FALSE(other.IsActive());
 }
 
 TEST_F(TweenTest, YoyoSequenceGoesBackOverItsPieces) {
