@@ -41,6 +41,10 @@ public:
     /// Resizes the collider about the node's origin. No factor goes below a thousandth.
     void SetScale(Vec3 scale);
 
+    /// True while physics leaves the body where its node puts it: kinematic, static, or every axis
+    /// frozen. The scene then hands the node's pose and scale over; otherwise it reads `Pose` back.
+    [[nodiscard]] bool FollowsItsNode() const { return EffectiveMotion() != Motion::Dynamic; }
+
     [[nodiscard]] BodyKind Kind() const { return _kind; }
     /// Turns a dynamic body kinematic and back; it stops dead either way. A static body stays static.
     void SetKinematic(bool isKinematic);

@@ -75,9 +75,11 @@ TEST(RigidBody, FrozenBodyHoldsUpWhatFallsOnIt) {
     StepFor(world, 120);
     EXPECT_EQ(shelf.Pose().position, Vec3(0.0f, 3.0f, 0.0f));
     EXPECT_NEAR(crate.Pose().position.y, 4.0f, 0.05f);
+    EXPECT_TRUE(shelf.FollowsItsNode());
 
     // Released, both fall together.
-    shelf.SetFrozen(Freeze::None);
+    shelf.SetFrozen(Freeze::PositionX);
+    EXPECT_FALSE(shelf.FollowsItsNode());
     StepFor(world, 30);
     EXPECT_LT(shelf.Pose().position.y, 2.0f);
     EXPECT_LT(crate.Pose().position.y, 3.0f);
