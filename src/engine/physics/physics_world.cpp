@@ -87,7 +87,7 @@ RigidBody& PhysicsWorld::Get(BodyId id) {
 void PhysicsWorld::Step() {
     _world->stepSimulation(Clock::kFixedStep, 0);
     for (const Slot& slot : _slots) {
-        if (slot.body != nullptr) slot.body->KeepFrozenAxes();
+        if (slot.body != nullptr) slot.body->AfterStep();
     }
     // Rays between steps must see every body where it now stands.
     _world->updateAabbs();

@@ -123,6 +123,8 @@ BodyPose RigidBody::Pose() const {
 }
 
 void RigidBody::SetPose(const BodyPose& pose) {
+    // Followers get their node's pose every frame, and a pile must sleep beside a table that stays put.
+    if (_placed == pose) return;
     WakeNeighbours();
     PlaceCentre(pose);
     Hold();
@@ -130,11 +132,11 @@ void RigidBody::SetPose(const BodyPose& pose) {
 }
 
 void RigidBody::SetScale(Vec3 scale) {
-    const BodyPose pose = Pose();
-    _scale = glm::max(glm::abs(scale), Vec3(kSmallestScale));
-    if (_shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        _scale = Vec3(std::max({_scale.x, _scale.y, _scale.z}));
-    }
+    scale = glm::max(glm::abs(scale), Vec3(kSmallestScale));
+    if (_shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) scale = Vec3(std::max({scale.x, scale.y, scale.z}));
+    if (scale == _scale) return;
+    const BodyPose pose = _placed.value_or(Pose());
+    _scale = scale;
     _shape->setLocalScaling(ToBullet(_scale));
     WakeNeighbours();
     PlaceCentre(pose);
@@ -251,6 +253,7 @@ void RigidBody::PlaceCentre(const BodyPose& pose) {
     const btTransform transform(ToBullet(rotation), ToBullet(pose.position + CentreOffset(rotation)));
     _body->setWorldTransform(transform);
     _body->setInterpolationWorldTransform(transform);
+    _placed = pose;
 }
 
 void RigidBody::Attach() {
@@ -320,6 +323,12 @@ void RigidBody::WakeNeighbours() {
                                                              : nullptr;
         if (other != nullptr) static_cast<btCollisionObject*>(other->m_clientObject)->activate();
     }
+}
+
+void RigidBody::AfterStep() {
+    if (EffectiveMotion() != Motion::Dynamic) return;
+    _placed.reset();
+    KeepFrozenAxes();
 }
 
 void RigidBody::KeepFrozenAxes() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -88,7 +89,9 @@ private:
     void Hold();
     void Moved();
     void WakeNeighbours();
-    /// Undoes what the solver let slip along frozen axes; the world calls it after each step.
+    /// The world calls it after each step.
+    void AfterStep();
+    /// Undoes what the solver let slip along frozen axes.
     void KeepFrozenAxes();
 
     btDiscreteDynamicsWorld& _world;
@@ -104,6 +107,8 @@ private:
     Vec3 _scale{1.0f};
     /// The centre of mass in the node's unscaled space.
     Vec3 _centre{};
+    /// The pose last given, as long as physics has not moved the body since.
+    std::optional<BodyPose> _placed;
     Vec3 _heldCentre{};
     Quat _heldRotation = kNoRotation;
     std::unique_ptr<btCollisionShape> _shape;

@@ -130,6 +130,28 @@ TEST(PhysicsWorld, WakesWhatRestedOnABodyThatGoes) {
     }
 }
 
+TEST(PhysicsWorld, LetsBodiesSleepBesideFollowersThatStayPut) {
+    PhysicsWorld world;
+    const BodySettings table = Table();
+    RigidBody& board = world.Get(world.Add(table));
+    RigidBody& held = world.Get(world.Add({.pose = {{0.0f, 0.5f, 0.0f}}, .frozen = Freeze::All}));
+    const BodyId crate = world.Add(Crate({1.0f, 0.5f, 0.0f}));
+    // A follower wakes its neighbours until it sleeps itself, two seconds after it last moved; they
+    // need two seconds more.
+    for (int step = 0; step < 300; ++step) {
+        // The scene hands every follower its node's pose and scale each frame, moved or not.
+        board.SetPose(table.pose);
+        board.SetScale(table.scale);
+        held.SetPose({{0.0f, 0.5f, 0.0f}});
+        held.SetScale(Vec3(1.0f));
+        world.Step();
+    }
+    EXPECT_TRUE(world.Get(crate).IsSleeping());
+
+    held.SetScale(Vec3(1.5f));
+    EXPECT_FALSE(world.Get(crate).IsSleeping());
+}
+
 TEST(PhysicsWorld, ForgetsRemovedBodiesForGood) {
     PhysicsWorld world;
     const BodyId first = world.Add(Crate({0.0f, 0.0f, 0.0f}, BodyKind::Static));
