@@ -130,6 +130,30 @@ TEST(RigidBody, TakesEachKindOfPushAsItsModeSays) {
     }
 }
 
+TEST(RigidBody, SlidesOnlyDownSlopesSteeperThanItsFriction) {
+    struct Case {
+        float slope;
+        float friction;
+        bool slides;
+    };
+    // Both surfaces share one friction, so they slide where the slope's tangent passes it.
+    const std::vector<Case> cases{{30.0f, 0.7f, false}, {40.0f, 0.7f, true}, {20.0f, 0.3f, true}};
+    for (const auto& [slope, friction, slides] : cases) {
+        SCOPED_TRACE(slope);
+        PhysicsWorld world;
+        const Quat tilt = RotationFromAngles({0.0f, 0.0f, slope});
+        world.Add({.collider = BoxCollider{{10.0f, 0.5f, 10.0f}},
+                   .kind = BodyKind::Static,
+                   .pose = {{0.0f, -0.5f, 0.0f}, tilt},
+                   .friction = friction});
+        const BodyPose start{
+            tilt * Vec3(0.0f, 0.5f, 0.0f) + Vec3(0.0f, -0.5f, 0.0f) + tilt * Vec3(0.0f, 0.5f, 0.0f), tilt};
+        RigidBody& crate = world.Get(world.Add({.pose = start, .friction = friction}));
+        StepFor(world, 60);
+        EXPECT_EQ(glm::distance(crate.Pose().position, start.position) > 0.3f, slides);
+    }
+}
+
 TEST(RigidBody, IgnoresPushesUnlessDynamic) {
     PhysicsWorld world;
     RigidBody& kinematic = world.Get(world.Add(Crate({0.0f, 2.0f, 0.0f}, BodyKind::Kinematic)));
