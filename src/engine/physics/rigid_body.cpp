@@ -50,10 +50,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vec3 centr
 }
 
 void CheckSettings(const BodySettings& settings) {
-    if (settings.layer < 0 || settings.layer >= kLayerCount)
+    if (settings.layer < 0 || settings.layer >= kLayerCount) {
         throw Error("there is no layer {}", settings.layer);
-    if (settings.kind == BodyKind::Dynamic && !(settings.mass > 0.0f))
+    }
+    if (settings.kind == BodyKind::Dynamic && !(settings.mass > 0.0f)) {
         throw Error("a dynamic body needs a mass");
+    }
     if (const auto* hull = std::get_if<HullCollider>(&settings.collider)) {
         if (hull->corners.empty() || !std::ranges::all_of(hull->corners, IsFinite)) {
             throw Error("a hull collider needs finite corners");

@@ -18,7 +18,8 @@ namespace {
 constexpr int kPileSize = 150;
 
 /// The board of the pile: a table walled in on four sides, and 150 toys of three shapes dropped from
-/// seeded places and angles. Every tenth toy is taken away halfway down and a few others are frozen.
+/// seeded places and angles. On the way every tenth toy is taken away, a few others are held and let
+/// go, the board is shaken and a stray toy is put back.
 struct Pile {
     explicit Pile(std::uint64_t seed) : random(seed) {
         world.Add(Table(6.0f));
@@ -49,6 +50,14 @@ struct Pile {
             for (size_t i = 0; i < toys.size(); i += 10) world.Remove(toys[i]);
             for (size_t i = 5; i < toys.size(); i += 30) world.Get(toys[i]).SetFrozen(Freeze::All);
         }
+        if (step == 150) {
+            for (size_t i = 5; i < toys.size(); i += 30) world.Get(toys[i]).SetFrozen(Freeze::None);
+            for (size_t i = 1; i < toys.size(); i += 10) {
+                world.Get(toys[i]).AddForce({10.0f * random.Range(-0.8f, 0.8f), 10.0f, 0.0f},
+                                            ForceMode::Impulse);
+            }
+        }
+        if (step == 200) world.Get(toys[3]).SetPose({{0.0f, 6.0f, 0.0f}});
         world.Step();
     }
 
