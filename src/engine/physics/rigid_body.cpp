@@ -105,9 +105,7 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask,
     _body->setSleepingThresholds(kSleepingSpeed, kSleepingTurn);
     _body->setRollingFriction(kRollingFriction);
     _body->setSpinningFriction(kRollingFriction);
-    if (settings.isTrigger) {
-        _body->setCollisionFlags(_body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    }
+    SetTrigger(settings.isTrigger);
     SetScale(settings.scale);
     PlaceCentre(settings.pose);
     Hold();
@@ -188,6 +186,17 @@ void RigidBody::SetLayer(int layer) {
     Detach();
     _layer = layer;
     Attach();
+}
+
+bool RigidBody::IsTrigger() const {
+    return !_body->hasContactResponse();
+}
+
+void RigidBody::SetTrigger(bool isTrigger) {
+    const int flags = _body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    _body->setCollisionFlags(isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+    WakeNeighbours();
+    WakeUp();
 }
 
 void RigidBody::SetEnabled(bool enabled) {

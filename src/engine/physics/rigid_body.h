@@ -57,6 +57,9 @@ public:
 
     [[nodiscard]] int Layer() const { return _layer; }
     void SetLayer(int layer);
+    /// A trigger stops rays, but bodies pass through it.
+    [[nodiscard]] bool IsTrigger() const;
+    void SetTrigger(bool isTrigger);
     /// A disabled body keeps its state but neither collides nor stops rays.
     [[nodiscard]] bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -154,6 +154,28 @@ TEST(RigidBody, SlidesOnlyDownSlopesSteeperThanItsFriction) {
     }
 }
 
+TEST(RigidBody, LetsBodiesThroughATriggerThatStillStopsRays) {
+    PhysicsWorld world;
+    world.Add(Table());
+    RigidBody& gate = world.Get(world.Add({.collider = BoxCollider{{2.0f, 0.1f, 2.0f}},
+                                           .kind = BodyKind::Static,
+                                           .pose = {{0.0f, 2.0f, 0.0f}},
+                                           .isTrigger = true}));
+    RigidBody& crate = world.Get(world.Add(Crate({0.0f, 4.0f, 0.0f})));
+    StepFor(world, 90);
+    EXPECT_NEAR(crate.Pose().position.y, 0.5f, 0.05f);
+    const auto hit = world.CastRay({{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, 20.0f, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, gate.Id());
+
+    // Made solid, it lifts nothing that is already through, but catches what comes next.
+    gate.SetTrigger(false);
+    RigidBody& next = world.Get(world.Add(Crate({0.0f, 4.0f, 0.0f})));
+    StepFor(world, 90);
+    EXPECT_NEAR(next.Pose().position.y, 2.6f, 0.05f);
+    EXPECT_NEAR(crate.Pose().position.y, 0.5f, 0.05f);
+}
+
 TEST(RigidBody, IgnoresPushesUnlessDynamic) {
     PhysicsWorld world;
     RigidBody& kinematic = world.Get(world.Add(Crate({0.0f, 2.0f, 0.0f}, BodyKind::Kinematic)));
