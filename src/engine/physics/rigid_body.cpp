@@ -272,6 +272,7 @@ void RigidBody::Attach() {
     if (!_enabled) return;
     const auto group = static_cast<int>(LayerBit(_layer));
     _world.addRigidBody(_body.get(), group, static_cast<int>(_layerMasks.at(_layer)));
+    WakeNeighbours();
     WakeUp();
 }
 

@@ -139,6 +139,36 @@ TEST(PhysicsWorld, WakesWhatRestedOnABodyThatGoes) {
     }
 }
 
+TEST(PhysicsWorld, WakesWhatABodyArrivesAmong) {
+    const std::vector<std::pair<std::string, std::function<void(PhysicsWorld&)>>> arrivals{
+        {"added",
+         [](PhysicsWorld& world) {
+             world.Add(Crate({0.0f, 0.9f, 0.0f}, BodyKind::Static));
+         }},
+        {"enabled",
+         [](PhysicsWorld& world) {
+             RigidBody& wall = world.Get(world.Add(Crate({0.0f, 0.9f, 0.0f}, BodyKind::Static)));
+             wall.SetEnabled(false);
+             wall.SetEnabled(true);
+         }},
+        {"moved in",
+         [](PhysicsWorld& world) {
+             world.Get(world.Add(Crate({5.0f, 0.9f, 0.0f}, BodyKind::Static))).SetPose({{0.0f, 0.9f, 0.0f}});
+         }},
+    };
+    for (const auto& [name, arrive] : arrivals) {
+        SCOPED_TRACE(name);
+        PhysicsWorld world;
+        world.Add(Table());
+        const BodyId crate = world.Add(Crate({0.0f, 0.5f, 0.0f}));
+        for (int step = 0; step < 180; ++step) world.Step();
+        ASSERT_TRUE(world.Get(crate).IsSleeping());
+
+        arrive(world);
+        EXPECT_FALSE(world.Get(crate).IsSleeping());
+    }
+}
+
 TEST(PhysicsWorld, LetsBodiesSleepBesideFollowersThatStayPut) {
     PhysicsWorld world;
     const BodySettings table = Table();
