@@ -98,7 +98,7 @@ struct BodySettings {
     BodyKind kind = BodyKind::Dynamic;
     BodyPose pose;
     Vec3 scale{1.0f};
-    /// Only dynamic bodies use it; it must be above zero.
+    /// Above zero unless the body is static.
     float mass = 1.0f;
     float friction = kDefaultFriction;
     float restitution = 0.0f;

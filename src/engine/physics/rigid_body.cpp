@@ -53,8 +53,9 @@ void CheckSettings(const BodySettings& settings) {
     if (settings.layer < 0 || settings.layer >= kLayerCount) {
         throw Error("there is no layer {}", settings.layer);
     }
-    if (settings.kind == BodyKind::Dynamic && !(settings.mass > 0.0f)) {
-        throw Error("a dynamic body needs a mass");
+    // A kinematic body may be let go, so it needs a mass too.
+    if (settings.kind != BodyKind::Static && !(settings.mass > 0.0f)) {
+        throw Error("a body that can move needs a mass");
     }
     if (const auto* hull = std::get_if<HullCollider>(&settings.collider)) {
         if (hull->corners.empty() || !std::ranges::all_of(hull->corners, IsFinite)) {

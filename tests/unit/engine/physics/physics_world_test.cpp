@@ -211,6 +211,7 @@ TEST(PhysicsWorld, ForgetsRemovedBodiesForGood) {
 TEST(PhysicsWorld, RefusesSettingsThatMakeNoBody) {
     const std::vector<std::pair<std::string, BodySettings>> cases{
         {"no mass", {.mass = 0.0f}},
+        {"a kinematic body without mass", {.kind = BodyKind::Kinematic, .mass = -1.0f}},
         {"no such layer", {.layer = kLayerCount}},
         {"a hull without corners", {.collider = HullCollider{}}},
         {"a flat box", {.collider = BoxCollider{{1.0f, 0.0f, 1.0f}}}},
