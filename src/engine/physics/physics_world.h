@@ -29,7 +29,7 @@ struct RayHit {
     float distance = 0.0f;
 };
 
-// The pile falls faster than life, so that a shake settles before the player loses patience.
+// Toys fall faster than in life, so that a dropped or shaken pile settles quickly.
 inline constexpr Vec3 kDefaultGravity{0.0f, -20.0f, 0.0f};
 
 /// The rigid bodies of one scene: the pieces on the board, the table, the walls and the tray, and the
@@ -39,6 +39,11 @@ inline constexpr Vec3 kDefaultGravity{0.0f, -20.0f, 0.0f};
 /// added, changed and removed in the same order between the same steps give bit-identical poses on
 /// every run. Hence one thread, a fixed solver order, and ids in place of addresses. Nothing calls back
 /// during a step, so a body can be removed whenever the game likes. Main thread only.
+///
+/// The scene drives it. Before each step, and again once the frame's tweens have run so that rays
+/// find things where they are drawn, it hands `SetPose` and `SetScale` the node poses of bodies that
+/// `FollowsItsNode` (unchanged ones cost nothing); after each step it reads `Pose` back into the
+/// nodes of the others that are awake.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Vec3 gravity = kDefaultGravity);
