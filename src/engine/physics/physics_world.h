@@ -43,7 +43,7 @@ inline constexpr Vec3 kDefaultGravity{0.0f, -20.0f, 0.0f};
 /// The scene drives it. Before each step, and again once the frame's tweens have run so that rays
 /// find things where they are drawn, it hands `SetPose` and `SetScale` the node poses of bodies that
 /// `FollowsItsNode` (unchanged ones cost nothing); after each step it reads `Pose` back into the
-/// nodes of the others that are awake.
+/// nodes of the others.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Vec3 gravity = kDefaultGravity);
