@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/text/font_faces.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace zindora {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 struct Library {
     Library() {
         if (FT_Init_FreeType(&handle) != 0) throw Error("the font rasteriser could not start");
-        // Wide enough for the thickest outline a label asks for; see `kAtlasSpreadPixels`.
-        FT_UInt spread = kAtlasSpreadPixels;
+        // Wide enough for the thickest outline a label asks for; see `GlyphAtlas::kSpreadPixels`.
+        FT_UInt spread = GlyphAtlas::kSpreadPixels;
         FT_Property_Set(handle, "sdf", "spread", &spread);
         FT_Property_Set(handle, "bsdf", "spread", &spread);
     }
@@ -49,7 +50,7 @@ std::shared_ptr<Font> Font::Load(std::string bytes, std::string name) {
         !FT_IS_SCALABLE(faces->face)) {
         throw Error("'{}' is not a font that can be drawn", name);
     }
-    FT_Set_Pixel_Sizes(faces->face, 0, kAtlasEmPixels);
+    FT_Set_Pixel_Sizes(faces->face, 0, GlyphAtlas::kEmPixels);
 
     hb_blob_t* blob = hb_blob_create(faces->bytes.data(), static_cast<unsigned>(faces->bytes.size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);

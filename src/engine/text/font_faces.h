@@ -24,11 +24,6 @@ struct FontFaces {
     ~FontFaces();
 };
 
-/// The pixel size at which glyphs are rasterised into the atlas, and the reach of their distance
-/// fields beyond the outline, in those pixels.
-inline constexpr int kAtlasEmPixels = 48;
-inline constexpr int kAtlasSpreadPixels = 8;
-
 /// The process's rasteriser, made on first use.
 FT_Library Rasteriser();
 

@@ -25,7 +25,8 @@ PixelRect Union(const std::optional<PixelRect>& area, const PixelRect& added) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int pageSize) : _pageSize(pageSize) {
-    if (pageSize < kAtlasEmPixels * 2) throw Error("a glyph atlas page of {} pixels is too small", pageSize);
+    if (pageSize < GlyphAtlas::kEmPixels * 2)
+        throw Error("a glyph atlas page of {} pixels is too small", pageSize);
 }
 
 const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, std::uint32_t glyph) {
@@ -68,7 +69,7 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, std::uint32_t glyph) {
     }
     page.changed = Union(page.changed, *place);
 
-    constexpr float kEm = kAtlasEmPixels;
+    constexpr float kEm = GlyphAtlas::kEmPixels;
     const float left = static_cast<float>(slot->bitmap_left);
     const float top = static_cast<float>(slot->bitmap_top);
     return {static_cast<std::uint16_t>(_pages.size() - 1), *place,

@@ -42,6 +42,10 @@ struct AtlasGlyph {
 class GlyphAtlas : public Current<GlyphAtlas> {
 public:
     static constexpr int kDefaultPageSize = 1024;
+    /// Glyphs are rasterised at this many pixels to the em, and their fields reach this many pixels
+    /// beyond the outline: the thickest outline is a sixth of an em.
+    static constexpr int kEmPixels = 48;
+    static constexpr int kSpreadPixels = 8;
 
     explicit GlyphAtlas(int pageSize = kDefaultPageSize);
 

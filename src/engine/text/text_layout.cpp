@@ -80,6 +80,18 @@ int TextLayout::LineCount() {
     return static_cast<int>(_lines.size());
 }
 
+std::string_view TextLayout::LineText(int line) {
+    Arrange();
+    if (line < 0 || line >= static_cast<int>(_lines.size())) return {};
+    const std::vector<ShapedGlyph>& glyphs = _shapedText.Glyphs();
+    const auto byteAt = [&](size_t glyph) {
+        return glyph < glyphs.size() ? glyphs[glyph].cluster : _rich.plain.size();
+    };
+    const Line& found = _lines[static_cast<size_t>(line)];
+    const size_t begin = byteAt(found.begin);
+    return std::string_view(_rich.plain).substr(begin, byteAt(found.end) - begin);
+}
+
 int TextLayout::CharacterCount() {
     Shape();
     return _shapedText.CharacterCount();
@@ -267,8 +279,8 @@ void TextLayout::BuildQuads() {
 }
 
 void TextLayout::AddLayer(Vec2 offset, float expandWidth, const Color& color, bool face) {
-    constexpr float kSpread = kAtlasSpreadPixels;
-    constexpr float kEm = kAtlasEmPixels;
+    constexpr float kSpread = GlyphAtlas::kSpreadPixels;
+    constexpr float kEm = GlyphAtlas::kEmPixels;
     const float page = static_cast<float>(GlyphAtlas::Get().PageSize());
     for (const Placed& placed : _placed) {
         // The field reaches `kSpread` pixels beyond the outline; a quad keeps one pixel more than

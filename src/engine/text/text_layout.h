@@ -57,6 +57,8 @@ public:
     /// The widest line and the lines' height, as drawn.
     [[nodiscard]] Vec2 Size();
     [[nodiscard]] int LineCount();
+    /// The plain text of a line as drawn, with the blanks it broke after; empty past the last.
+    [[nodiscard]] std::string_view LineText(int line);
     /// Characters, not bytes, of the text without its tags.
     [[nodiscard]] int CharacterCount();
 

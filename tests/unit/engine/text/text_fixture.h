@@ -13,32 +13,33 @@
 
 namespace zindora {
 
-/// The game's font, with Chinese from the system's fallback font, and an atlas to draw into.
-/// Tests run from the project's root, where the art packages are installed.
+inline std::shared_ptr<Font> LoadTestFont(const std::string& file) {
+    auto bytes = ReadFile(file);
+    if (!bytes) throw Error("{} is missing: install the art packages", file);
+    return Font::Load(std::move(*bytes), file);
+}
+
+inline std::shared_ptr<const Font> FallbackFont() {
+    static const std::shared_ptr<const Font> font =
+        LoadTestFont("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+    return font;
+}
+
+/// The game's font, with Chinese from the system's fallback font. Tests run from the project's
+/// root, where the art packages are installed.
+inline std::shared_ptr<const Font> GameFont() {
+    static const std::shared_ptr<const Font> font = [] {
+        auto main =
+            LoadTestFont("node_modules/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf");
+        main->SetFallbacks({FallbackFont()});
+        return main;
+    }();
+    return font;
+}
+
+/// Labels in the game's font, and the atlas they draw into.
 class TextTest : public ::testing::Test {
 protected:
-    static std::shared_ptr<Font> LoadFont(const std::string& file) {
-        auto bytes = ReadFile(file);
-        if (!bytes) throw Error("{} is missing: install the art packages", file);
-        return Font::Load(std::move(*bytes), file);
-    }
-
-    static std::shared_ptr<const Font> GameFont() {
-        static const std::shared_ptr<const Font> font = [] {
-            auto main =
-                LoadFont("node_modules/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf");
-            main->SetFallbacks({FallbackFont()});
-            return main;
-        }();
-        return font;
-    }
-
-    static std::shared_ptr<const Font> FallbackFont() {
-        static const std::shared_ptr<const Font> font =
-            LoadFont("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
-        return font;
-    }
-
     static TextStyle Style(float size) {
         TextStyle style;
         style.font = GameFont();
