@@ -64,8 +64,9 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, std::uint32_t glyph) {
     Page& page = _pages.back();
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::memcpy(&page.pixels[static_cast<size_t>((place->y + row) * _pageSize + place->x)], source,
-                    static_cast<size_t>(width));
+        std::memcpy(&page.pixels[static_cast<size_t>(place->y + row) * static_cast<size_t>(_pageSize) +
+                                 static_cast<size_t>(place->x)],
+                    source, static_cast<size_t>(width));
     }
     page.changed = Union(page.changed, *place);
 

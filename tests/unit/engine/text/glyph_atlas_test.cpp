@@ -17,8 +17,8 @@ std::uint32_t GlyphOf(const Font& font, char32_t character) {
 }
 
 std::uint8_t FieldAt(const GlyphAtlas& atlas, const AtlasGlyph& glyph, int x, int y) {
-    return atlas.Pixels(
-        glyph.page)[static_cast<size_t>((glyph.pixels.y + y) * atlas.PageSize() + glyph.pixels.x + x)];
+    const int index = (glyph.pixels.y + y) * atlas.PageSize() + glyph.pixels.x + x;
+    return atlas.Pixels(glyph.page)[static_cast<size_t>(index)];
 }
 
 TEST_F(TextTest, AtlasFieldIsInsideAboveHalfAndOutsideBelow) {

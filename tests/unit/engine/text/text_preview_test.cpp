@@ -20,7 +20,7 @@ public:
     static constexpr float kScale = 1.0f;
 
     Canvas(int width, int height)
-        : _width(width), _height(height), _pixels(static_cast<size_t>(width * height)) {}
+        : _width(width), _height(height), _pixels(static_cast<size_t>(width) * static_cast<size_t>(height)) {}
 
     void Fill(Rect area, const Color& top, const Color& bottom) {
         for (int y = 0; y < _height; ++y) {
@@ -40,13 +40,16 @@ public:
     }
 
     [[nodiscard]] Color At(Vec2 point) const {
-        return _pixels[static_cast<size_t>((_height - 1 - static_cast<int>(point.y)) * _width +
-                                           static_cast<int>(point.x))];
+        return _pixels[Index(static_cast<int>(point.x), _height - 1 - static_cast<int>(point.y))];
     }
 
     void WritePng(const std::string& file) const;
 
 private:
+    [[nodiscard]] size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    }
+
     void DrawQuad(const TextQuad& quad, Vec2 at, GlyphAtlas& atlas) {
         const TextVertex& low = quad.corners[0];
         const TextVertex& high = quad.corners[2];
@@ -90,7 +93,8 @@ private:
         const auto read = [&](int px, int py) {
             px = std::clamp(px, 0, size - 1);
             py = std::clamp(py, 0, size - 1);
-            return pixels[static_cast<size_t>(py * size + px)] / 255.0f;
+            return pixels[static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)] /
+                   255.0f;
         };
         const float topRow = read(x, y) * (1 - fx) + read(x + 1, y) * fx;
         const float bottomRow = read(x, y + 1) * (1 - fx) + read(x + 1, y + 1) * fx;
@@ -98,7 +102,7 @@ private:
     }
 
     void Blend(int x, int y, const Color& color) {
-        Color& pixel = _pixels[static_cast<size_t>(y * _width + x)];
+        Color& pixel = _pixels[Index(x, y)];
         pixel = Mix(pixel, color.WithAlpha(1.0f), color.a);
     }
 
@@ -137,7 +141,7 @@ void Canvas::WritePng(const std::string& file) const {
     for (int y = 0; y < _height; ++y) {
         raw.push_back(0);
         for (int x = 0; x < _width; ++x) {
-            const Color& pixel = _pixels[static_cast<size_t>(y * _width + x)];
+            const Color& pixel = _pixels[Index(x, y)];
             for (const float channel : {pixel.r, pixel.g, pixel.b}) {
                 raw.push_back(static_cast<char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)));
             }
