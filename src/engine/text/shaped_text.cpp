@@ -82,7 +82,7 @@ void ShapedText::Shape(const RichText& text, const Font* main) {
     }
     if (runFont != nullptr) ShapeRun(plain, runBegin, plain.size(), *runFont);
     _endsWithLineBreak = plain.ends_with('\n') || plain.ends_with('\r');
-    MarkBreaks(text);
+    Annotate(text);
 }
 
 void ShapedText::ShapeRun(std::string_view plain, size_t begin, size_t end, const Font& font) {
@@ -110,7 +110,7 @@ void ShapedText::ShapeRun(std::string_view plain, size_t begin, size_t end, cons
     }
 }
 
-void ShapedText::MarkBreaks(const RichText& text) {
+void ShapedText::Annotate(const RichText& text) {
     static std::once_flag ready;
     std::call_once(ready, init_linebreak);
     const std::string_view plain = text.plain;
@@ -120,8 +120,14 @@ void ShapedText::MarkBreaks(const RichText& text) {
                             _breaks.data());
     }
     size_t span = 0;
+    size_t counted = 0;
+    std::uint32_t characters = 0;
     for (size_t i = 0; i < _glyphs.size(); ++i) {
         ShapedGlyph& glyph = _glyphs[i];
+        for (; counted < glyph.cluster; ++counted) {
+            characters += (static_cast<unsigned char>(plain[counted]) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        glyph.character = characters;
         const bool startsCluster = i == 0 || _glyphs[i - 1].cluster != glyph.cluster;
         if (startsCluster && glyph.cluster > 0) {
             const char opportunity = _breaks[glyph.cluster - 1];

@@ -14,8 +14,9 @@ class Font;
 /// One glyph in the order of the text, sized for a font size of one.
 struct ShapedGlyph {
     std::uint32_t glyph = 0;
-    /// The first byte of its character in the plain text.
+    /// The first byte of its character in the plain text, and that character's place among them.
     std::uint32_t cluster = 0;
+    std::uint32_t character = 0;
     /// The font of the chain that drew it.
     const Font* font = nullptr;
     std::uint16_t span = 0;
@@ -43,7 +44,8 @@ public:
 
 private:
     void ShapeRun(std::string_view plain, size_t begin, size_t end, const Font& font);
-    void MarkBreaks(const RichText& text);
+    /// Adds what each glyph's character says: breaks, blanks, spans and counts.
+    void Annotate(const RichText& text);
 
     std::vector<ShapedGlyph> _glyphs;
     std::vector<char> _breaks;

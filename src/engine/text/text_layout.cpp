@@ -97,6 +97,56 @@ int TextLayout::CharacterCount() {
     return _shapedText.CharacterCount();
 }
 
+Rect TextLayout::Caret(int character) {
+    Arrange();
+    if (!_style.font) return {};
+    const Line* line = nullptr;
+    if (_lines.empty()) {
+        // An empty field still shows where typing will begin.
+        _trial.clear();
+        EndLine(0, 0, _fontSize, _trial);
+        PlaceLines(_trial);
+        line = &_trial.front();
+    } else {
+        const std::vector<ShapedGlyph>& glyphs = _shapedText.Glyphs();
+        const auto reaches = [&](const Line& candidate) {
+            return candidate.end > candidate.begin &&
+                   glyphs[candidate.end - 1].character >= static_cast<std::uint32_t>(character);
+        };
+        const auto found = std::find_if(_lines.begin(), _lines.end(), reaches);
+        line = found != _lines.end() ? &*found : &_lines.back();
+    }
+    const float x = PenBefore(*line, static_cast<std::uint32_t>(std::max(character, 0)));
+    return {{x, line->pen.y - line->descent}, {x, line->pen.y + line->ascent}};
+}
+
+int TextLayout::CharacterAt(Vec2 point) {
+    Arrange();
+    if (_lines.empty()) return 0;
+    const auto below = [&](const Line& line) { return point.y < line.pen.y - line.descent; };
+    auto line = std::find_if_not(_lines.begin(), _lines.end(), below);
+    if (line == _lines.end()) line = std::prev(_lines.end());
+    const std::vector<ShapedGlyph>& glyphs = _shapedText.Glyphs();
+    float pen = line->pen.x;
+    for (size_t i = line->begin; i < line->end; ++i) {
+        const float advance = glyphs[i].advance * GlyphSize(glyphs[i], _fontSize);
+        const bool closing = i + 1 == line->end && glyphs[i].advance == 0.0f;
+        if (closing || point.x < pen + advance * 0.5f) return static_cast<int>(glyphs[i].character);
+        pen += advance;
+    }
+    const bool last = std::next(line) == _lines.end();
+    return last ? CharacterCount() : static_cast<int>(glyphs[std::next(line)->begin].character);
+}
+
+float TextLayout::PenBefore(const Line& line, std::uint32_t character) const {
+    const std::vector<ShapedGlyph>& glyphs = _shapedText.Glyphs();
+    float pen = line.pen.x;
+    for (size_t i = line.begin; i < line.end && glyphs[i].character < character; ++i) {
+        pen += glyphs[i].advance * GlyphSize(glyphs[i], _fontSize);
+    }
+    return pen;
+}
+
 std::span<const TextQuad> TextLayout::Quads() {
     Arrange();
     if (!_quadsBuilt) {
@@ -136,11 +186,16 @@ void TextLayout::Arrange() {
     }
     Break(_fontSize, width, _lines);
     Truncate();
-    const float height = Extent(_lines).y;
+    PlaceLines(_lines);
+    _arranged = true;
+}
+
+void TextLayout::PlaceLines(std::vector<Line>& lines) const {
+    const float height = Extent(lines).y;
     float top = _style.vertical == VerticalAlignment::Top      ? _box.max.y
                 : _style.vertical == VerticalAlignment::Bottom ? _box.min.y + height
                                                                : _box.Center().y + height * 0.5f;
-    for (Line& line : _lines) {
+    for (Line& line : lines) {
         const float lineHeight = LineHeight(line);
         const float x = _style.horizontal == HorizontalAlignment::Left ? _box.min.x
                         : _style.horizontal == HorizontalAlignment::Right
@@ -150,7 +205,6 @@ void TextLayout::Arrange() {
         line.pen = {x, top - (lineHeight - line.ascent - line.descent) * 0.5f - line.ascent};
         top -= lineHeight;
     }
-    _arranged = true;
 }
 
 bool TextLayout::Fits(float size) {

@@ -62,6 +62,12 @@ public:
     /// Characters, not bytes, of the text without its tags.
     [[nodiscard]] int CharacterCount();
 
+    /// Where a text field's caret stands before the character (0 to `CharacterCount()`): as tall as
+    /// its line, and no wider.
+    [[nodiscard]] Rect Caret(int character);
+    /// The caret place nearest to a point in the box, for a tap into a text field.
+    [[nodiscard]] int CharacterAt(Vec2 point);
+
     /// Rasterises new glyphs into the current `GlyphAtlas`.
     [[nodiscard]] std::span<const TextQuad> Quads();
     /// Changes whenever `Quads()` would give something new, so a renderer knows to upload again.
@@ -95,6 +101,9 @@ private:
     [[nodiscard]] float LineHeight(const Line& line) const;
     [[nodiscard]] Vec2 Extent(const std::vector<Line>& lines) const;
     void Truncate();
+    void PlaceLines(std::vector<Line>& lines) const;
+    /// The caret's x on the line before the character; the line's end when it lies further on.
+    [[nodiscard]] float PenBefore(const Line& line, std::uint32_t character) const;
     void Place();
     void BuildQuads();
     void AddLayer(Vec2 offset, float expandWidth, const Color& color, bool gradient);

@@ -287,5 +287,35 @@ TEST_F(TextLayoutTest, NoFontDrawsNothing) {
     EXPECT_EQ(layout.CharacterCount(), 0);
 }
 
+TEST_F(TextLayoutTest, CaretsAndTapsMeetAtEveryCharacter) {
+    TextStyle style = Style(30);
+    style.horizontal = HorizontalAlignment::Left;
+    for (const std::string_view text :
+         {"Level 24", "ab\ncd\n", "Clear the board 你好世界 now", "\xF0\x9F\x98\x80 é"}) {
+        TextLayout layout = Layout(text, style, {WidthOf("Clear the board"), 400});
+        for (int character = 0; character <= layout.CharacterCount(); ++character) {
+            const Rect caret = layout.Caret(character);
+            EXPECT_GT(caret.Size().y, 30.0f);
+            EXPECT_EQ(layout.CharacterAt(caret.Center()), character) << text << " at " << character;
+        }
+    }
+
+    TextLayout lines = Layout("ab\ncd", style, {400, 400});
+    EXPECT_NEAR(lines.Caret(0).min.x, -200.0f, 0.01f);
+    EXPECT_NEAR(lines.Caret(2).min.x, -200.0f + WidthOf("ab"), 0.01f) << "before the line break";
+    EXPECT_LT(lines.Caret(3).max.y, lines.Caret(2).min.y + 0.01f) << "on the next line";
+    EXPECT_EQ(lines.CharacterAt({1000, 1000}), 2) << "right of the first line";
+    EXPECT_EQ(lines.CharacterAt({1000, -1000}), 5) << "right of the last";
+}
+
+TEST_F(TextLayoutTest, AnEmptyFieldShowsItsCaretWhereTypingBegins) {
+    TextLayout empty = Layout("", Style(30), {400, 200});
+    const Rect caret = empty.Caret(0);
+    EXPECT_NEAR(caret.min.x, 0.0f, 0.01f);
+    EXPECT_NEAR(caret.Center().y, 0.0f, 0.01f) << "the empty line is centred like any other";
+    EXPECT_NEAR(caret.Size().y, (GameFont()->Ascent() + GameFont()->Descent()) * 30.0f, 0.01f);
+    EXPECT_EQ(empty.CharacterAt({50, 50}), 0);
+}
+
 }  // namespace
 }  // namespace zindora
