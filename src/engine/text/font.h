@@ -33,6 +33,7 @@ public:
 
     [[nodiscard]] bool HasCharacter(char32_t character) const;
 
+    /// Set once, while loading, before any label uses the font.
     void SetFallbacks(std::vector<std::shared_ptr<const Font>> fallbacks);
     [[nodiscard]] std::span<const std::shared_ptr<const Font>> Fallbacks() const { return _fallbacks; }
 
