@@ -225,6 +225,13 @@ TEST_F(TextTest, PreviewDrawsTheGameStyles) {
     TextLayout pack = Layout("Starter pack deluxe", small, {250, 60});
     canvas.Draw(pack, {520, 80}, atlas);
 
+    // A counter on its dark pill, small.
+    canvas.Fill({{440, 138}, {640, 182}}, Hex("#16205c"), Hex("#16205c"));
+    TextStyle counter = Style(28);
+    counter.outline = TextOutline{Hex("#0b1030"), 2.0f};
+    TextLayout coins = Layout("2,450  x60  1h", counter, {200, 44});
+    canvas.Draw(coins, {540, 160}, atlas);
+
     canvas.WritePng("build/text-preview.png");
 
     // The face is white, its rim dark green, and the button shows between the letters' rims.
