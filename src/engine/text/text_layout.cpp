@@ -311,7 +311,7 @@ void TextLayout::Place() {
         for (size_t i = line.begin; i < line.end; ++i) {
             const ShapedGlyph& glyph = glyphs[i];
             const float size = GlyphSize(glyph, _fontSize);
-            if (!glyph.blank) {
+            if (!glyph.blank && size > 0.0f) {
                 const AtlasGlyph& atlasGlyph = atlas.Glyph(*glyph.font, glyph.glyph);
                 const RichSpan& span = _rich.spans[glyph.span];
                 const Color color =

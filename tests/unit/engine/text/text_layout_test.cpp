@@ -263,6 +263,34 @@ TEST_F(TextLayoutTest, AnyBytesLayOutWithoutHarm) {
     }
 }
 
+TEST_F(TextLayoutTest, SizesAndBoxesOutOfReasonDrawNothingHarmful) {
+    struct Case {
+        float size;
+        Rect box;
+        std::optional<BestFit> fit;
+    };
+    const Case cases[] = {
+        {0, {{-100, -50}, {100, 50}}, std::nullopt},     {-20, {{-100, -50}, {100, 50}}, std::nullopt},
+        {30, {{100, 50}, {-100, -50}}, std::nullopt},    {30, {}, BestFit{0, 30}},
+        {30, {{-100, -50}, {100, 50}}, BestFit{40, -5}},
+    };
+    for (const Case& test : cases) {
+        TextStyle style = Style(test.size);
+        style.outline = TextOutline{kBlack, 2};
+        style.bestFit = test.fit;
+        TextLayout layout;
+        layout.SetText("Level <size=0>24</size>");
+        layout.SetStyle(style);
+        layout.SetBox(test.box);
+        for (const TextQuad& quad : layout.Quads()) {
+            for (const TextVertex& corner : quad.corners)
+                EXPECT_TRUE(std::isfinite(corner.position.x + corner.position.y));
+        }
+        EXPECT_TRUE(std::isfinite(layout.PreferredSize().y));
+        EXPECT_TRUE(std::isfinite(layout.Caret(3).min.x));
+    }
+}
+
 TEST_F(TextLayoutTest, SettingWhatIsSetChangesNothing) {
     TextLayout layout = Layout("Level 24", Style(30), {300, 80});
     const TextQuad* drawn = layout.Quads().data();
