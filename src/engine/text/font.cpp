@@ -9,21 +9,6 @@
 namespace zindora {
 namespace {
 
-struct Library {
-    Library() {
-        if (FT_Init_FreeType(&handle) != 0) throw Error("the font rasteriser could not start");
-        // Wide enough for the thickest outline a label asks for; see `GlyphAtlas::kSpreadPixels`.
-        FT_UInt spread = GlyphAtlas::kSpreadPixels;
-        FT_Property_Set(handle, "sdf", "spread", &spread);
-        FT_Property_Set(handle, "bsdf", "spread", &spread);
-    }
-    ~Library() { FT_Done_FreeType(handle); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    FT_Library handle = nullptr;
-};
-
 std::uint32_t NextFontId() {
     static std::atomic<std::uint32_t> last = 0;
     return ++last;
@@ -32,8 +17,17 @@ std::uint32_t NextFontId() {
 }  // namespace
 
 FT_Library Rasteriser() {
-    static const Library library;
-    return library.handle;
+    // Never closed: fonts held by static caches may be released after any destructor of ours.
+    static const FT_Library library = [] {
+        FT_Library handle = nullptr;
+        if (FT_Init_FreeType(&handle) != 0) throw Error("the font rasteriser could not start");
+        // Wide enough for the thickest outline a label asks for; see `GlyphAtlas::kSpreadPixels`.
+        FT_UInt spread = GlyphAtlas::kSpreadPixels;
+        FT_Property_Set(handle, "sdf", "spread", &spread);
+        FT_Property_Set(handle, "bsdf", "spread", &spread);
+        return handle;
+    }();
+    return library;
 }
 
 FontFaces::~FontFaces() {

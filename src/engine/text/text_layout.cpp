@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/text/font.h"
-#include "engine/text/font_faces.h"
 
 namespace zindora {
 namespace {
