@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/error.h"
@@ -69,6 +70,11 @@ Font::~Font() = default;
 bool Font::HasCharacter(char32_t character) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(_faces->shaper, character, &glyph) != 0;
+}
+
+void Font::SetBoldness(float ems) {
+    constexpr float kBoldest = 0.1f;
+    _boldness = std::clamp(ems, 0.0f, kBoldest);
 }
 
 void Font::SetFallbacks(std::vector<std::shared_ptr<const Font>> fallbacks) {

@@ -33,6 +33,11 @@ public:
 
     [[nodiscard]] bool HasCharacter(char32_t character) const;
 
+    /// Thickens every stroke by this many ems on each side, so that a fallback drawn in a regular
+    /// weight sits well beside the game's extra-bold face. At most a tenth of an em.
+    void SetBoldness(float ems);
+    [[nodiscard]] float Boldness() const { return _boldness; }
+
     /// Set once, while loading, before any label uses the font.
     void SetFallbacks(std::vector<std::shared_ptr<const Font>> fallbacks);
     [[nodiscard]] std::span<const std::shared_ptr<const Font>> Fallbacks() const { return _fallbacks; }
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<FontFaces> _faces;
     float _ascent = 0.0f;
     float _descent = 0.0f;
+    float _boldness = 0.0f;
     std::vector<std::shared_ptr<const Font>> _fallbacks;
 };
 

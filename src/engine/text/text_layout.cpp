@@ -316,7 +316,8 @@ void TextLayout::Place() {
                 const Color color =
                     span.color ? span.color->WithAlpha(span.color->a * _style.color.a) : _style.color;
                 if (atlasGlyph.pixels.width > 0)
-                    _placed.push_back({atlasGlyph, pen + glyph.offset * size, size, color});
+                    _placed.push_back(
+                        {atlasGlyph, pen + glyph.offset * size, size, glyph.font->Boldness() * size, color});
             }
             pen.x += glyph.advance * size;
         }
@@ -338,7 +339,7 @@ void TextLayout::AddLayer(Vec2 offset, float expandWidth, const Color& color, bo
     for (const Placed& placed : _placed) {
         // The field reaches `kSpread` pixels beyond the outline; a quad keeps one pixel more than
         // its shape needs, for smoothing.
-        const float expand = std::min(expandWidth / placed.size * kEm, kSpread - 1.0f);
+        const float expand = std::min((expandWidth + placed.boldness) / placed.size * kEm, kSpread - 1.0f);
         const float inset = kSpread - expand - 1.0f;
         const PixelRect& pixels = placed.atlas.pixels;
         const Vec2 uvMin =

@@ -88,6 +88,8 @@ private:
         AtlasGlyph atlas;
         Vec2 origin{};
         float size = 0.0f;
+        /// Interface units by which its font thickens it.
+        float boldness = 0.0f;
         Color color;
     };
 

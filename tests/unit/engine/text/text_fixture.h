@@ -20,8 +20,11 @@ inline std::shared_ptr<Font> LoadTestFont(const std::string& file) {
 }
 
 inline std::shared_ptr<const Font> FallbackFont() {
-    static const std::shared_ptr<const Font> font =
-        LoadTestFont("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+    static const std::shared_ptr<const Font> font = [] {
+        auto fallback = LoadTestFont("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+        fallback->SetBoldness(0.035f);
+        return fallback;
+    }();
     return font;
 }
 

@@ -234,6 +234,14 @@ TEST_F(TextLayoutTest, OutlineAndDropLieBeneathTheGlyphs) {
     }
 }
 
+TEST_F(TextLayoutTest, AFallbackDrawnBolderThickensOnlyItsOwnGlyphs) {
+    TextLayout layout = Layout("A你", Style(40), {kRoom, kRoom});
+    const auto quads = layout.Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NEAR(quads[0].corners[0].edge, 128.0f / 255.0f, 1e-4f);
+    EXPECT_LT(quads[1].corners[0].edge, quads[0].corners[0].edge);
+}
+
 TEST_F(TextLayoutTest, AnyBytesLayOutWithoutHarm) {
     struct Case {
         std::string text;
