@@ -43,7 +43,7 @@ class GlyphAtlas : public Current<GlyphAtlas> {
 public:
     static constexpr int kDefaultPageSize = 1024;
     /// Glyphs are rasterised at this many pixels to the em, and their fields reach this many pixels
-    /// beyond the outline: the thickest outline is a sixth of an em.
+    /// beyond the outline: outlines reach at most a seventh of an em.
     static constexpr int kEmPixels = 48;
     static constexpr int kSpreadPixels = 8;
 
