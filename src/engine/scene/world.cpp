@@ -176,6 +176,11 @@ void World::RunUpdates() {
     _phaseList = std::move(list);
 }
 
+void World::RunLatePhase() {
+    RunStarts();
+    latePhase();
+}
+
 void World::SendBackground() {
     HookScope scope(*this);
     std::vector<Ref<Component>> list;

@@ -19,10 +19,11 @@ class TemplateLibrary;
 ///     world.RunFixedUpdates(steps);   // as many physics steps as the clock owes
 ///     world.RunUpdates();
 ///     world.RunLatePhase();           // tweens, animation, layout and the like
+///     // draw
 ///     world.EndFrame();               // the destroyed go, then the save commits
 ///
-/// and `Quit` once at the end. Systems that keep data per node listen to `nodeDestroyed` and
-/// `componentDestroyed` and need no other knowledge of the tree.
+/// and `Quit` once at the end, after `SendBackground`. Systems that keep data per node listen to
+/// `nodeDestroyed` and `componentDestroyed` and need no other knowledge of the tree.
 class World : public Current<World> {
 public:
     World();
@@ -43,7 +44,8 @@ public:
     void RunStarts();
     void RunFixedUpdates(int steps);
     void RunUpdates();
-    void RunLatePhase() { latePhase(); }
+    /// Starts what the update made first, since nothing is drawn before it has started.
+    void RunLatePhase();
     /// Frees what was destroyed during the frame, then raises `commit`.
     void EndFrame();
     /// Destroys every node, with the hooks a frame's end would run, then raises `commit`.

@@ -88,6 +88,21 @@ const std::vector<Scenario> kScenarios = {
          world.RunStarts();
      },
      {"N.Created", "N.Enabled", "-", "N.Start"}},
+    {"what an update makes starts before it is drawn",
+     [](World& world) {
+         Probe(world.Root().AddChild("A")).react = [](LifeProbe& probe, std::string_view hook) {
+             if (hook == "Update" && probe.GetNode().ChildCount() == 0)
+                 Probe(probe.GetNode().AddChild("New"));
+         };
+         world.RunStarts();
+         world.RunUpdates();
+         LifeProbe::Journal().push_back("-");
+         world.RunLatePhase();
+         world.EndFrame();
+         world.RunUpdates();
+     },
+     {"A.Created", "A.Enabled", "A.Start", "A.Update", "New.Created", "New.Enabled", "-", "New.Start",
+      "A.Update", "New.Update"}},
     {"destroyed before it started, it never starts",
      [](World& world) {
          Node& parent = world.Root().AddChild(Family());
