@@ -8,7 +8,7 @@ namespace zindora {
 
 class Node;
 class World;
-struct ComponentType;
+class ComponentType;
 struct FieldDeclaration;
 struct HandlerDeclaration;
 

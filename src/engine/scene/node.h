@@ -105,6 +105,8 @@ public:
     /// This node first, then each node above it.
     template <class T>
     [[nodiscard]] T* GetComponentInParent(Inactive inactive = Inactive::Skip) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInParent(Inactive inactive = Inactive::Skip) const;
 
     /// Takes effect at the end of the frame; see `Component::Destroy`.
     void Destroy();
@@ -207,6 +209,16 @@ T* Node::GetComponentInParent(Inactive inactive) const {
         if (T* match = node->GetComponent<T>()) return match;
     }
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> Node::GetComponentsInParent(Inactive inactive) const {
+    std::vector<T*> found;
+    for (const Node* node = this; node != nullptr; node = node->_parent) {
+        if (inactive == Inactive::Skip && !node->_activeInTree) continue;
+        for (T* match : node->GetComponents<T>()) found.push_back(match);
+    }
+    return found;
 }
 
 template <class T>

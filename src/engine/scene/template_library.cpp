@@ -246,7 +246,8 @@ void TemplateBuilder::AddComponent(const pugi::xml_node& element, const Componen
     Component* component = nullptr;
     if (edits) {
         for (const auto& existing : node._components) {
-            if (typeid(*existing) == type.TypeInfo()) {
+            const Component& held = *existing;
+            if (typeid(held) == type.TypeInfo()) {
                 component = existing.get();
                 break;
             }

@@ -223,7 +223,7 @@ void World::Mark(Doomed doomed) {
         if (component->_marked || component->_dying) return;
         component->_marked = true;
     }
-    _doomed.push_back(std::move(doomed));
+    _doomed.push_back(doomed);
 }
 
 void World::EndFrame() {

@@ -25,6 +25,7 @@ void ExpectSameTurn(Quat actual, Quat expected) {
 
 std::vector<std::string> ChildNames(const Node& node) {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(node.ChildCount()));
     for (int index = 0; index < node.ChildCount(); ++index) names.push_back(node.Child(index).Name());
     return names;
 }
@@ -160,6 +161,7 @@ public:
 
 std::vector<int> Scores(const std::vector<IScore*>& found) {
     std::vector<int> scores;
+    scores.reserve(found.size());
     for (const IScore* score : found) scores.push_back(score->Score());
     return scores;
 }
@@ -183,6 +185,7 @@ TEST(SceneNode, QueriesComponentsThroughBaseClassesAndInterfaces) {
     EXPECT_EQ(hidden.GetComponentInChildren<Gem>(), nullptr);
     EXPECT_EQ(hidden.GetComponentInChildren<Gem>(Inactive::Include)->Score(), 10);
     EXPECT_EQ(leaf.GetComponentInParent<Gem>(Inactive::Include), nullptr);
+    EXPECT_THAT(Scores(leaf.GetComponentsInParent<IScore>()), ElementsAre(5, 1));
 }
 
 TEST(SceneNode, RemovesAComponentAtTheFrameEnd) {
