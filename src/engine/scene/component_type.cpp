@@ -150,8 +150,13 @@ void ParseText(std::string_view text, TemplateRef& value) {
     value.path = path;
 }
 
-void ThrowNotEnumerator(std::string_view text) {
-    ThrowNot(text, "one of the names the field allows");
+void ThrowNotEnumerator(std::string_view text, std::span<const Enumerator> enumerators) {
+    std::string names;
+    for (const Enumerator& enumerator : enumerators) {
+        names += names.empty() ? "" : ", ";
+        names += enumerator.name;
+    }
+    ThrowNot(text, fmt::format("one of {}", names));
 }
 
 void ThrowMissingComponent(std::string_view reference, const std::type_info& type) {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,12 +131,12 @@ void ParseText(std::string_view text, Vec2& value);
 void ParseText(std::string_view text, Vec3& value);
 void ParseText(std::string_view text, Color& value);
 void ParseText(std::string_view text, TemplateRef& value);
-[[noreturn]] void ThrowNotEnumerator(std::string_view text);
+[[noreturn]] void ThrowNotEnumerator(std::string_view text, std::span<const Enumerator> enumerators);
 
 template <NamedEnum E>
 void ParseText(std::string_view text, E& value) {
     const auto parsed = ParseEnum<E>(Trim(text));
-    if (!parsed) ThrowNotEnumerator(text);
+    if (!parsed) ThrowNotEnumerator(text, Enumerators<E>());
     value = *parsed;
 }
 
@@ -144,7 +145,11 @@ template <class T>
 void ParseText(std::string_view text, std::vector<T>& values) {
     values.clear();
     if (Trim(text).empty()) return;
-    for (const std::string_view item : Split(text, ',')) ParseText(Trim(item), values.emplace_back());
+    for (const std::string_view item : Split(text, ',')) {
+        T value{};
+        ParseText(Trim(item), value);
+        values.push_back(std::move(value));
+    }
 }
 
 template <class T>

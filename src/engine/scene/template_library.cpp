@@ -104,6 +104,7 @@ private:
     void AddComponent(const pugi::xml_node& element, const ComponentType& type, Node& node,
                       const Scope& scope, bool edits);
     void ApplyNodeAttributes(const pugi::xml_node& element, Node& node, const Scope& scope);
+    static void RejectOtherAttributes(const pugi::xml_node& element, const Scope& scope);
     Args InstanceArgs(const pugi::xml_node& element, const Scope& scope);
     std::optional<Arg> Substitute(const pugi::xml_attribute& attribute, int line, const Scope& scope) const;
     void LinkReference(Component& component, const FieldDeclaration& field, const Arg& arg);
@@ -160,6 +161,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const TemplateFile& file, Args args
             const auto& [name, arg] = *passOn.begin();
             Fail(arg, fmt::format("{} has no parameter {}", file.path, name));
         }
+        RejectOtherAttributes(root, scope);
         node = std::make_unique<Node>(std::string(LastSegment(file.path)));
     } else {
         node = BuildBase(root, scope, std::move(passOn));
@@ -208,6 +210,7 @@ void TemplateBuilder::Children(const pugi::xml_node& element, Node& node, const 
         if (tag == "Param") {
             if (!isRoot) Fail(scope, line, "a Param stands directly under the root");
         } else if (tag == "Node") {
+            RejectOtherAttributes(child, scope);
             Node& added = node.AddChild("Node");
             ApplyNodeAttributes(child, added, scope);
             Children(child, added, scope, false);
@@ -215,9 +218,13 @@ void TemplateBuilder::Children(const pugi::xml_node& element, Node& node, const 
             const std::string_view path = child.attribute("path").value();
             Node* target = path.empty() ? nullptr : node.Find(path);
             if (target == nullptr) Fail(scope, line, fmt::format("there is no node \"{}\" to edit", path));
+            RejectOtherAttributes(child, scope);
             ApplyNodeAttributes(child, *target, scope);
             Children(child, *target, scope, true);
         } else if (const ComponentType* type = ComponentTypes::Find(tag)) {
+            if (_library.IsTemplate(TemplatePathOf(tag))) {
+                Fail(scope, line, fmt::format("{} names both a component and a template", tag));
+            }
             AddComponent(child, *type, node, scope, edits);
         } else {
             AddInstance(child, node, scope);
@@ -273,6 +280,16 @@ void TemplateBuilder::AddComponent(const pugi::xml_node& element, const Componen
         } catch (const Error& error) {
             Fail(*arg, fmt::format("{}.{}: {}", type.Name(), field->name, error.what()));
         }
+    }
+}
+
+void TemplateBuilder::RejectOtherAttributes(const pugi::xml_node& element, const Scope& scope) {
+    const bool edit = std::string_view(element.name()) == "Edit";
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const std::string_view name = attribute.name();
+        if (IsNodeAttribute(name) || (edit && name == "path")) continue;
+        Fail(scope, scope.file->LineOf(element),
+             fmt::format("a {} has no attribute {}", element.name(), name));
     }
 }
 
@@ -406,6 +423,14 @@ void TemplateBuilder::LinkHandlers(Component& component, const FieldDeclaration&
 
 TemplateLibrary::TemplateLibrary() = default;
 TemplateLibrary::~TemplateLibrary() = default;
+
+bool TemplateLibrary::IsTemplate(std::string_view path) {
+    auto found = _exists.find(path);
+    if (found == _exists.end()) {
+        found = _exists.emplace(path, Assets::Get().Locate(std::string(path) + ".xml").has_value()).first;
+    }
+    return found->second;
+}
 
 const TemplateFile& TemplateLibrary::Load(std::string_view path) {
     if (const auto found = _files.find(path); found != _files.end()) return *found->second;

@@ -30,8 +30,11 @@ private:
     friend class TemplateBuilder;
 
     const TemplateFile& Load(std::string_view path);
+    [[nodiscard]] bool IsTemplate(std::string_view path);
 
     std::map<std::string, std::unique_ptr<TemplateFile>, std::less<>> _files;
+    /// Whether a component's name is also a template's, asked once per name.
+    std::map<std::string, bool, std::less<>> _exists;
 };
 
 /// `Instantiate` of the world's library.

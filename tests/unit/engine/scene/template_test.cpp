@@ -135,7 +135,7 @@ TEST_F(SceneTemplates, NamesTheFileAndLineOfEachMistake) {
         {"<Node>\n  <TestDialog price=\"3.5\"/>\n</Node>",
          "Bad.xml:2: TestDialog.price: \"3.5\" is not a whole number"},
         {"<Node>\n\n  <TestDialog currency=\"Silver\"/>\n</Node>",
-         "Bad.xml:3: TestDialog.currency: \"Silver\" is not"},
+         "Bad.xml:3: TestDialog.currency: \"Silver\" is not one of Coins, Gold"},
         {"<Node>\n  <TestDialog btnBuy=\"#Nope\"/>\n</Node>",
          "Bad.xml:2: TestDialog.btnBuy: there is no node #Nope"},
         {"<Node>\n  <TestDialog ttPrice=\"#Buy\"/>\n  <Button name=\"Buy\"/>\n</Node>",
@@ -151,6 +151,7 @@ TEST_F(SceneTemplates, NamesTheFileAndLineOfEachMistake) {
         {"<Node>\n  <Button colour=\"red\"/>\n</Node>",
          "Bad.xml:2: Templates/Button has no parameter colour"},
         {"<Node>\n  <Nothing/>\n</Node>", "Bad.xml:2: Nothing is neither a component nor a template"},
+        {"<Node>\n  <Node nmae=\"Panel\"/>\n</Node>", "Bad.xml:2: a Node has no attribute nmae"},
         {"<Node>\n  <Edit path=\"Panel\"/>\n</Node>", "Bad.xml:2: there is no node \"Panel\" to edit"},
         {"<Node>\n  <Node layer=\"40\"/>\n</Node>",
          "Bad.xml:2: layer: layer 40 of Node is not between 0 and 31"},
@@ -172,6 +173,14 @@ TEST_F(SceneTemplates, NamesTheFileAndLineOfEachMistake) {
         }
         EXPECT_EQ(world.Root().ChildCount(), 0);
     }
+}
+
+TEST_F(SceneTemplates, RefusesANameThatIsBothAComponentAndATemplate) {
+    Write("Templates/TestLabel", "<Node/>");
+    Write("Templates/Bad", "<Node>\n  <TestLabel/>\n</Node>");
+    EXPECT_THAT([&] { Instantiate("Templates/Bad", _world->Root()); },
+                ::testing::ThrowsMessage<Error>(
+                    HasSubstr("Bad.xml:2: TestLabel names both a component and a template")));
 }
 
 TEST_F(SceneTemplates, BlamesTheFileThatWroteAValuePassedIn) {
