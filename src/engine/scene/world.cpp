@@ -50,6 +50,19 @@ void World::KeepAcrossScenes(Node& node) {
     node.SetParent(*_persistentRoot, Keep::WorldPose);
 }
 
+Node* World::Find(std::string_view name) const {
+    const auto search = [&](const auto& self, Node& node) -> Node* {
+        if (!node._activeInTree) return nullptr;
+        if (node._name == name && !node._isWorldRoot) return &node;
+        for (const auto& child : node._children) {
+            if (Node* found = self(self, *child)) return found;
+        }
+        return nullptr;
+    };
+    Node* found = search(search, *_persistentRoot);
+    return found != nullptr ? found : search(search, *_root);
+}
+
 void World::UnloadScene() {
     for (int index = 0; index < _root->ChildCount(); ++index) _root->Child(index).Destroy();
 }

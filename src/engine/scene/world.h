@@ -35,6 +35,9 @@ public:
     [[nodiscard]] Node& PersistentRoot() const { return *_persistentRoot; }
     /// Moves the node under the persistent root, where it stands in the world as before.
     void KeepAcrossScenes(Node& node);
+    /// The first node of that name that is active in the tree, persistent ones first, each root's
+    /// subtree depth first in drawing order; null when there is none.
+    [[nodiscard]] Node* Find(std::string_view name) const;
     /// Destroys everything under `Root`, at the end of the frame.
     void UnloadScene();
 

@@ -40,6 +40,9 @@ TEST(SceneNode, FindsByNameAndPath) {
     EXPECT_EQ(dialog.Find("Panel/Sell"), nullptr);
     EXPECT_EQ(dialog.FindChild("Buy"), nullptr);
     EXPECT_EQ(label.Path(), "Dialog/Panel/Buy/Label");
+    EXPECT_EQ(world.Find("Label"), &label);
+    dialog.SetActive(false);
+    EXPECT_EQ(world.Find("Label"), nullptr);
 }
 
 TEST(SceneNode, OrdersSiblingsForDrawing) {
