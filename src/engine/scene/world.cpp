@@ -190,6 +190,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLatePhase() {
+    HookScope scope(*this);
     RunStarts();
     latePhase();
 }
@@ -253,6 +254,7 @@ void World::EndFrame() {
         }
         _doomed.clear();
     }
+    HookScope scope(*this);
     commit();
 }
 

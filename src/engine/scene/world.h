@@ -67,13 +67,9 @@ public:
     Event<Node&> nodeDestroyed;
     Event<Component&> componentDestroyed;
 
-private:
-    friend class Node;
-    friend class Component;
-    friend class TemplateBuilder;
-
-    /// Holds freeing back while hooks run, so a hook that destroyed its own node at once returns
-    /// into memory that is still there.
+    /// Holds freeing back while game code runs, so that code which destroyed its own node at once
+    /// returns into memory that is still there; the last scope to close frees. Every phase holds
+    /// one; so must whatever runs game code between them, such as taps.
     class HookScope {
     public:
         explicit HookScope(World& world) : _world(world) { ++_world._hookDepth; }
@@ -84,6 +80,11 @@ private:
     private:
         World& _world;
     };
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class TemplateBuilder;
 
     struct Doomed {
         Ref<Node> node;

@@ -255,6 +255,19 @@ TEST(SceneLifecycle, SurvivesDestroyingItsOwnNodeFromInsideAHook) {
     }
 }
 
+TEST(SceneLifecycle, SurvivesALatePhaseListenerDestroyingItsOwner) {
+    World world;
+    LifeProbe& probe = Probe(world.Root().AddChild("N"));
+    world.latePhase.Add({&probe, [&probe] {
+                             probe.GetNode().DestroyNow();
+                             probe.label = "after";
+                         }});
+    world.RunLatePhase();
+    world.RunLatePhase();
+
+    EXPECT_EQ(world.Root().ChildCount(), 0);
+}
+
 TEST(SceneLifecycle, KeepsPlayingWhenAHookThrows) {
     World world;
     const int faults = FaultCount();
