@@ -89,6 +89,12 @@ public:
         Attach(std::move(component));
         return added;
     }
+    /// The first `T`, added when there is none.
+    template <class T>
+    T& GetOrAddComponent() {
+        T* found = GetComponent<T>();
+        return found != nullptr ? *found : AddComponent<T>();
+    }
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(_components.size()); }
     [[nodiscard]] Component& ComponentAt(int index) const;
 

@@ -453,6 +453,12 @@ Node& TemplateLibrary::Instantiate(std::string_view path, Node& parent) {
     return parent.AddChild(std::move(root));
 }
 
+void TemplateLibrary::Check(std::string_view path) {
+    TemplateBuilder builder(*this);
+    const auto root = builder.Build(Load(path));
+    builder.Link();
+}
+
 Node& Instantiate(std::string_view path, Node& parent) {
     return World::Get().Templates().Instantiate(path, parent);
 }

@@ -25,6 +25,9 @@ public:
     /// Builds a copy, last among `parent`'s children and named like the template. Every field is
     /// linked before the first hook runs; on an active parent the copy is created at once.
     Node& Instantiate(std::string_view path, Node& parent);
+    /// Builds a copy outside the world and throws it away, running no hook: a test that every
+    /// template is sound.
+    void Check(std::string_view path);
 
 private:
     friend class TemplateBuilder;

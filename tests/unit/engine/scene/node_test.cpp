@@ -189,6 +189,8 @@ TEST(SceneNode, QueriesComponentsThroughBaseClassesAndInterfaces) {
     EXPECT_EQ(hidden.GetComponentInChildren<Gem>(Inactive::Include)->Score(), 10);
     EXPECT_EQ(leaf.GetComponentInParent<Gem>(Inactive::Include), nullptr);
     EXPECT_THAT(Scores(leaf.GetComponentsInParent<IScore>()), ElementsAre(5, 1));
+    EXPECT_EQ(&row.GetOrAddComponent<Coin>(), row.GetComponent<GoldCoin>());
+    EXPECT_EQ(leaf.GetOrAddComponent<Gem>().Score(), 10);
 }
 
 TEST(SceneNode, RemovesAComponentAtTheFrameEnd) {

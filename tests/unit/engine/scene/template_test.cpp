@@ -172,7 +172,14 @@ TEST_F(SceneTemplates, NamesTheFileAndLineOfEachMistake) {
             EXPECT_THAT(error.what(), HasSubstr(test.error));
         }
         EXPECT_EQ(world.Root().ChildCount(), 0);
+        EXPECT_THROW(world.Templates().Check("Templates/Bad"), Error);
     }
+}
+
+TEST_F(SceneTemplates, ChecksATemplateWithoutRunningAnything) {
+    _world->Templates().Check("Templates/EnergyDialog");
+    EXPECT_TRUE(LifeProbe::Journal().empty());
+    EXPECT_EQ(_world->Root().ChildCount(), 0);
 }
 
 TEST_F(SceneTemplates, RefusesANameThatIsBothAComponentAndATemplate) {
