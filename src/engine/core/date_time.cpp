@@ -41,6 +41,7 @@ std::int64_t LocalOffsetTicks() {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
+    if (!(std::abs(seconds) < 9e11)) throw Error("a time span of {} seconds", seconds);
     return TimeSpan(static_cast<std::int64_t>(std::round(seconds * static_cast<double>(kTicksPerSecond))));
 }
 

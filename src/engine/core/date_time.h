@@ -27,7 +27,7 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : _ticks(hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
 
-    /// Rounded to the nearest tick.
+    /// Rounded to the nearest tick. Throws `Error` beyond some 28,000 years.
     [[nodiscard]] static TimeSpan FromSeconds(double seconds);
     [[nodiscard]] static TimeSpan FromDays(double days) { return FromSeconds(days * 86'400.0); }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
 #include "engine/core/number_text.h"
+#include "engine/core/rounding.h"
+#include "engine/core/strings.h"
 
 namespace zindora {
 namespace {
@@ -46,6 +49,26 @@ bool SameIgnoringCase(std::string_view one, std::string_view other) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return std::equal(one.begin(), one.end(), other.begin(), other.end(),
                       [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+template <class Whole>
+std::optional<Whole> WholeOf(const Json& value, std::optional<Whole> (*round)(double),
+                             std::optional<Whole> (*parse)(std::string_view)) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<Whole>::max())) return std::nullopt;
+            return static_cast<Whole>(number);
+        }
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<Whole>::min() || number > std::numeric_limits<Whole>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<Whole>(number);
+    }
+    if (value.is_number_float()) return round(value.get<double>());
+    if (value.is_string()) return parse(Trim(value.get_ref<const std::string&>()));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -97,6 +120,24 @@ const Json* FindMemberIgnoringCase(const Json& object, std::string_view key) {
         if (SameIgnoringCase(member.key(), key)) return &member.value();
     }
     return nullptr;
+}
+
+std::optional<int> JsonToInt(const Json& value) {
+    return WholeOf<int>(value, RoundToInt, ParseInt);
+}
+
+std::optional<std::int64_t> JsonToInt64(const Json& value) {
+    return WholeOf<std::int64_t>(value, RoundToInt64, ParseInt64);
+}
+
+std::optional<float> JsonToFloat(const Json& value) {
+    if (value.is_number()) {
+        const auto number = static_cast<float>(value.get<double>());
+        if (std::isfinite(number)) return number;
+        return std::nullopt;
+    }
+    if (value.is_string()) return ParseFloat(Trim(value.get_ref<const std::string&>()));
+    return std::nullopt;
 }
 
 }  // namespace zindora

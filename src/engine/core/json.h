@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace zindora {
 
 /// JSON as saves, design tables and the servers hold it. Objects keep their members in the order
 /// they were read or added, so a text read and written again keeps its order; whole numbers stay
-/// exact to 64 bits (ticks).
+/// exact to 64 bits (ticks). Headers name it through this file alone; sources that read or build
+/// values include <nlohmann/json.hpp>.
 using Json = nlohmann::ordered_json;
 
 /// Why a text is not JSON, and where: a byte offset from the start and the line and column.
@@ -42,5 +44,13 @@ struct JsonError {
 /// the servers are read; the first such member. Nothing for a missing member or a value that is no
 /// object.
 [[nodiscard]] const Json* FindMemberIgnoringCase(const Json& object, std::string_view key);
+
+/// Values read loosely, as tables and saves expect of a number field: a whole number that fits, a
+/// fraction rounded half to even, or a text holding a number (white space around allowed). Nothing
+/// for any other value.
+[[nodiscard]] std::optional<int> JsonToInt(const Json& value);
+[[nodiscard]] std::optional<std::int64_t> JsonToInt64(const Json& value);
+/// A number, or a text holding one, as the nearest float.
+[[nodiscard]] std::optional<float> JsonToFloat(const Json& value);
 
 }  // namespace zindora

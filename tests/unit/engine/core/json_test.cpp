@@ -88,5 +88,33 @@ TEST(Json, FindsMembersInEitherCasePreferringTheExactName) {
     EXPECT_EQ(FindMemberIgnoringCase(Json::array({1}), "code"), nullptr);
 }
 
+TEST(Json, ReadsNumberFieldsLoosely) {
+    const Json values =
+        ParseJson(R"([7, 2.5, 3.5, -2.5, " 12 ", "1.5", "x", true, null, 2147483648, -2147483649,
+                                      1e300, 18446744073709551615, "3E+2"])");
+    const std::optional<int> ints[] = {7, 2, 4, -2, 12, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    const std::optional<float> floats[] = {7.0f,
+                                           2.5f,
+                                           3.5f,
+                                           -2.5f,
+                                           12.0f,
+                                           1.5f,
+                                           {},
+                                           {},
+                                           {},
+                                           2147483648.0f,
+                                           -2147483649.0f,
+                                           {},
+                                           18446744073709551615.0f,
+                                           300.0f};
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(JsonToInt(values[i]), ints[i]) << values[i];
+        EXPECT_EQ(JsonToFloat(values[i]), floats[i]) << values[i];
+    }
+    EXPECT_EQ(JsonToInt64(values[9]), 2147483648);
+    EXPECT_EQ(JsonToInt64(values[12]), std::nullopt);
+    EXPECT_EQ(JsonToInt64(ParseJson("639000000000123457")), 639000000000123457);
+}
+
 }  // namespace
 }  // namespace zindora
