@@ -12,7 +12,8 @@ namespace zindora {
                                                               std::string_view relative);
 
 /// `PathInside`, and also nothing when a symbolic link on the way leads out of `root`: for folders
-/// that others can write into, such as the data folder. The path need not exist yet.
+/// that others can write into, such as the data folder. The path need not exist yet; the root
+/// itself does not count as inside.
 [[nodiscard]] std::optional<std::filesystem::path> ResolvedPathInside(const std::filesystem::path& root,
                                                                       std::string_view relative);
 

@@ -24,6 +24,8 @@ struct CustomLayout {
     bool grouping = false;
     int thousands = 0;
     int percents = 0;
+    /// Sections (";") and exponents ("0.0E+00"), which no text of the game uses.
+    bool unsupported = false;
 };
 
 /// Calls `visit(c, literal)` for every character of a custom format, quotes and escapes resolved.
@@ -47,8 +49,12 @@ CustomLayout LayOut(std::string_view format) {
     CustomLayout layout;
     bool point = false;
     int commas = 0;
+    char previous = 0;
     WalkCustom(format, [&](char c, bool literal) {
-        if (literal) return;
+        if (literal) {
+            previous = 0;
+            return;
+        }
         if ((c == '0' || c == '#') && !point) {
             if (commas > 0 && layout.wholePlaces > 0) layout.grouping = true;
             commas = 0;
@@ -66,6 +72,9 @@ CustomLayout LayOut(std::string_view format) {
         } else if (c == '%') {
             ++layout.percents;
         }
+        const bool exponent = (previous == 'E' || previous == 'e') && (c == '0' || c == '+' || c == '-');
+        if (c == ';' || exponent) layout.unsupported = true;
+        previous = c;
     });
     if (!point) layout.thousands += commas;
     return layout;
@@ -81,6 +90,7 @@ void WriteGrouped(std::string& out, std::string_view whole, size_t from, size_t 
 
 std::string CustomNumber(DecimalNumber number, std::string_view format) {
     const CustomLayout layout = LayOut(format);
+    if (layout.unsupported) throw Error("\"{}\" is a number format the game does not use", format);
     number.Shift(2 * layout.percents - 3 * layout.thousands);
     number.Round(layout.fractionPlaces);
     std::string whole = number.WholeDigits();

@@ -58,6 +58,7 @@ TEST(Format, WritesNumbersInEachFormatTheTextsUse) {
         {"0,", 123456, "123"},
         {"#", 0, ""},
         {"'#'0", 7, "#7"},
+        {"0 each", 5, "5 each"},
         {"", 0.1f, "0.1"},
         {"", 1e-5f, "1E-05"},
         {"", -42, "-42"},
@@ -92,6 +93,8 @@ TEST(Format, RefusesMalformedTextsAndFormats) {
     }
     EXPECT_THROW((void)Format("{0:D2}", 1.5f), Error);
     EXPECT_THROW((void)Format("{0:Q}", 1), Error);
+    EXPECT_THROW((void)Format("{0:0;(0)}", -1), Error);
+    EXPECT_THROW((void)Format("{0:0.0E+00}", 1.5), Error);
     EXPECT_THROW((void)Format("{0:Z}", DateTime()), Error);
     EXPECT_THROW((void)Format("{0:hh}", TimeSpan()), Error);
     EXPECT_EQ(Format("{0:D2}", "text"), "text");
