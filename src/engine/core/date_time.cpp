@@ -27,7 +27,7 @@ std::int64_t Checked(std::int64_t ticks) {
     return ticks;
 }
 
-/// Whole milliseconds, the precision of the runtime's fractional additions.
+/// Whole milliseconds: fractional days, hours and seconds are added to the millisecond.
 std::int64_t MillisecondTicks(double amount, double millisecondsPerUnit) {
     const double milliseconds = std::round(amount * millisecondsPerUnit);
     if (!(std::abs(milliseconds) < 4e14)) throw Error("a date-time outside years 1 to 9999");

@@ -14,7 +14,7 @@
 
 namespace zindora {
 
-/// One value handed to `Format`, written as the runtime the game's texts were made for writes it.
+/// One value handed to `Format`. It refers to a text it is given, so it lives no longer than the call.
 class FormatArg {
 public:
     template <std::integral Whole>
