@@ -45,12 +45,6 @@ std::string Reason(const nlohmann::json::parse_error& failure) {
     return std::string(what);
 }
 
-bool SameIgnoringCase(std::string_view one, std::string_view other) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [&](char a, char b) { return lower(a) == lower(b); });
-}
-
 template <class Whole>
 std::optional<Whole> WholeOf(const Json& value, std::optional<Whole> (*round)(double),
                              std::optional<Whole> (*parse)(std::string_view)) {
@@ -117,7 +111,7 @@ const Json* FindMemberIgnoringCase(const Json& object, std::string_view key) {
         if (member.key() == key) return &member.value();
     }
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if (SameIgnoringCase(member.key(), key)) return &member.value();
+        if (EqualsIgnoringCase(member.key(), key)) return &member.value();
     }
     return nullptr;
 }
