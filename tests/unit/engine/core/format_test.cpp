@@ -1,5 +1,7 @@
 #include "engine/core/format.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/error.h"
@@ -22,6 +24,9 @@ TEST(Format, WritesNumbersInEachFormatTheTextsUse) {
         {"D2", 0, "00"},
         {"D2", 123, "123"},
         {"d3", std::int64_t{7}, "007"},
+        {"D2", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+        {"N0", std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+        {"", std::size_t{42}, "42"},
         {"00", 7, "07"},
         {"00", -7, "-07"},
         {"00", 0, "00"},
