@@ -99,26 +99,24 @@ void WriteFraction(std::string& out, const DatePiece& piece, const DateTime& tim
     out += digits;
 }
 
+/// "M" and "d" write a number in one or two letters, a short name in three and the whole name in more.
+void WriteNumberOrName(std::string& out, int count, int number, std::string_view name) {
+    if (count <= 2) {
+        out += fmt::format("{:0{}}", number, count);
+    } else {
+        out += name.substr(0, count == 3 ? 3 : std::string_view::npos);
+    }
+}
+
 void WritePiece(std::string& out, const DatePiece& piece, const DateTime& time) {
     const int width = std::min(piece.count, 2);
     const auto number = [&](int value, int digits) { out += fmt::format("{:0{}}", value, digits); };
     switch (piece.letter) {
         case 0: out += piece.literal; break;
-        case 'y':
-            piece.count <= 2 ? number(time.Year() % 100, piece.count) : number(time.Year(), piece.count);
-            break;
-        case 'M':
-            if (piece.count <= 2)
-                number(time.Month(), width);
-            else
-                out += kMonthNames[time.Month() - 1].substr(0, piece.count == 3 ? 3 : std::string_view::npos);
-            break;
+        case 'y': number(piece.count <= 2 ? time.Year() % 100 : time.Year(), piece.count); break;
+        case 'M': WriteNumberOrName(out, piece.count, time.Month(), kMonthNames[time.Month() - 1]); break;
         case 'd':
-            if (piece.count <= 2)
-                number(time.Day(), width);
-            else
-                out += kDayNames[static_cast<int>(time.WeekDay())].substr(
-                    0, piece.count == 3 ? 3 : std::string_view::npos);
+            WriteNumberOrName(out, piece.count, time.Day(), kDayNames[static_cast<int>(time.WeekDay())]);
             break;
         case 'h': number(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, width); break;
         case 'H': number(time.Hour(), width); break;
