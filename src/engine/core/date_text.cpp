@@ -187,6 +187,10 @@ struct DateFields {
     int second = 0;
     std::int64_t fraction = 0;
     std::optional<int> meridiem;
+    /// Seconds east of Greenwich, when the text gives them.
+    std::optional<std::int64_t> offset;
+    /// A "Z" where the format reads a kind.
+    bool universal = false;
 };
 
 int FullYear(int twoDigits) {
@@ -217,6 +221,33 @@ std::optional<DateTime> Assemble(const DateFields& fields, DateKind kind) {
     return DateTime(whole.Ticks() + fields.fraction, kind);
 }
 
+/// The zone's offset from universal time in seconds: nothing when the text names none, and false
+/// when it names one badly.
+bool ReadZone(Cursor& cursor, std::optional<std::int64_t>& offset) {
+    cursor.SkipSpaces();
+    if (cursor.Take('Z') || cursor.Take("GMT") || cursor.Take("UTC")) {
+        offset = 0;
+        return true;
+    }
+    const char sign = cursor.Peek();
+    if (sign != '+' && sign != '-') return true;
+    ++cursor.at;
+    const auto hours = cursor.Number(2, 2);
+    cursor.Take(':');
+    const auto minutes = cursor.IsDigit() ? cursor.Number(2, 2) : std::optional<int>(0);
+    if (!hours || !minutes || *hours > 14 || *minutes > 59) return false;
+    offset = (sign == '-' ? -1 : 1) * (*hours * 3600 + *minutes * 60);
+    return true;
+}
+
+bool ReadKind(Cursor& cursor, DateFields& fields) {
+    if (cursor.Take('Z')) {
+        fields.universal = true;
+        return true;
+    }
+    return (cursor.Peek() != '+' && cursor.Peek() != '-') || ReadZone(cursor, fields.offset);
+}
+
 bool ReadPiece(Cursor& cursor, const DatePiece& piece, DateFields& fields) {
     const auto read = [&](int& field, int twoDigitsLength = 2) {
         const auto value =
@@ -244,6 +275,7 @@ bool ReadPiece(Cursor& cursor, const DatePiece& piece, DateFields& fields) {
             return piece.letter == 'F' || cursor.at - start == static_cast<size_t>(piece.count);
         }
         case 't': return (fields.meridiem = cursor.Meridiem(piece.count > 1)).has_value();
+        case 'K': return ReadKind(cursor, fields);
         default: return false;
     }
 }
@@ -295,23 +327,14 @@ bool ReadTime(Cursor& cursor, DateFields& fields) {
     return true;
 }
 
-/// The zone's offset from universal time in seconds: nothing when the text names none, and false
-/// when it names one badly.
-bool ReadZone(Cursor& cursor, std::optional<std::int64_t>& offset) {
-    cursor.SkipSpaces();
-    if (cursor.Take('Z') || cursor.Take("GMT") || cursor.Take("UTC")) {
-        offset = 0;
-        return true;
-    }
-    const char sign = cursor.Peek();
-    if (sign != '+' && sign != '-') return true;
-    ++cursor.at;
-    const auto hours = cursor.Number(2, 2);
-    cursor.Take(':');
-    const auto minutes = cursor.IsDigit() ? cursor.Number(2, 2) : std::optional<int>(0);
-    if (!hours || !minutes || *hours > 14 || *minutes > 59) return false;
-    offset = (sign == '-' ? -1 : 1) * (*hours * 3600 + *minutes * 60);
-    return true;
+/// A reading in a named zone becomes local time, as the game compares times on the device's clock.
+std::optional<DateTime> Resolve(const DateFields& fields) {
+    if (!fields.offset) return Assemble(fields, fields.universal ? DateKind::Utc : DateKind::Unspecified);
+    const auto reading = Assemble(fields, DateKind::Utc);
+    if (!reading) return std::nullopt;
+    const std::int64_t utc = reading->Ticks() - *fields.offset * TimeSpan::kTicksPerSecond;
+    if (utc < 0 || utc > DateTime::kMaxTicks) return std::nullopt;
+    return DateTime(utc, DateKind::Utc).ToLocalTime();
 }
 
 }  // namespace
@@ -333,7 +356,7 @@ std::optional<DateTime> ParseDateTimeExact(std::string_view text, std::string_vi
         if (!ReadPiece(cursor, piece, fields)) return std::nullopt;
     }
     if (!cursor.Done()) return std::nullopt;
-    return Assemble(fields, DateKind::Unspecified);
+    return Resolve(fields);
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
@@ -343,14 +366,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     const bool separated = cursor.Take('T') || cursor.Peek() == ' ';
     cursor.SkipSpaces();
     if (separated && cursor.IsDigit() && !ReadTime(cursor, fields)) return std::nullopt;
-    std::optional<std::int64_t> offset;
-    if (!ReadZone(cursor, offset) || !cursor.Done()) return std::nullopt;
-    if (!offset) return Assemble(fields, DateKind::Unspecified);
-    const auto reading = Assemble(fields, DateKind::Utc);
-    if (!reading) return std::nullopt;
-    const std::int64_t utc = reading->Ticks() - *offset * TimeSpan::kTicksPerSecond;
-    if (utc < 0 || utc > DateTime::kMaxTicks) return std::nullopt;
-    return DateTime(utc, DateKind::Utc).ToLocalTime();
+    if (!ReadZone(cursor, fields.offset) || !cursor.Done()) return std::nullopt;
+    return Resolve(fields);
 }
 
 std::string TimeSpanText(TimeSpan span) {

@@ -15,9 +15,11 @@ namespace zindora {
 /// Throws `Error` for a letter that is no standard format.
 [[nodiscard]] std::string FormatDateTime(const DateTime& time, std::string_view format = {});
 
-/// Reads a text written in exactly this format; the kind is unspecified. "MM", "dd", "HH" and the
-/// like need two digits, "M", "d", "H" one or two, "yyyy" four; nothing may precede or follow.
-/// Names of months and days and zones are not read; without a date the day is 1/1/0001.
+/// Reads a text written in exactly this format. "MM", "dd", "HH" and the like need two digits, "M",
+/// "d", "H" one or two, "yyyy" four; nothing may precede or follow. The kind is unspecified, unless
+/// the format reads one ("K", as in "o"): then "Z" gives universal time and an offset local time, so
+/// that "o" reads back every kind. Names of months and days are not read; without a date the day is
+/// 1/1/0001.
 [[nodiscard]] std::optional<DateTime> ParseDateTimeExact(std::string_view text, std::string_view format);
 
 /// Reads any of the date-time texts an en-US player's device writes or a server sends: "12/17/2026

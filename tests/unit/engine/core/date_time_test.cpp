@@ -137,6 +137,8 @@ TEST_F(DateTimeTest, ReadsExactFormatsStrictly) {
         {"2026121x", "yyyyMMdd", {}},
         {"13:00:00 PM", "h:mm:ss tt", {}},
         {"20261217", "yyyyMM'", {}},
+        {"2026-12-17T23:59:26.0000000+03:00", "o", DateTime(2026, 12, 17, 21, 59, 26)},
+        {"2026-12-17T23:59:26.000000Z", "o", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseDateTimeExact(c.text, c.format), c.expected) << c.text << " as " << c.format;
@@ -184,11 +186,15 @@ TEST_F(DateTimeTest, ReadsBackWhatItWrites) {
         const DateTime whole(moment.Ticks() - moment.Ticks() % TimeSpan::kTicksPerSecond);
         EXPECT_EQ(ParseDateTime(FormatDateTime(whole)), whole) << FormatDateTime(whole);
         EXPECT_EQ(ParseDateTimeExact(FormatDateTime(whole, "yyyyMMddHHmmss"), "yyyyMMddHHmmss"), whole);
+        for (const DateKind kind : EnumValues<DateKind>()) {
+            const DateTime marked = moment.WithKind(kind);
+            const auto back = ParseDateTimeExact(FormatDateTime(marked, "o"), "o");
+            ASSERT_TRUE(back.has_value()) << FormatDateTime(marked, "o");
+            EXPECT_EQ(back->Ticks(), marked.Ticks());
+            EXPECT_EQ(back->Kind(), kind);
+        }
         const DateTime local = moment.WithKind(DateKind::Local);
-        const auto back = ParseDateTime(FormatDateTime(local, "o"));
-        ASSERT_TRUE(back.has_value()) << FormatDateTime(local, "o");
-        EXPECT_EQ(back->Ticks(), local.Ticks());
-        EXPECT_EQ(back->Kind(), DateKind::Local);
+        EXPECT_EQ(ParseDateTime(FormatDateTime(local, "o")), local);
     }
 }
 
