@@ -11,8 +11,9 @@ namespace zindora {
 /// Writes a date-time in one of the formats of the game's saves, logs and servers, with the en-US
 /// names: custom ("yyyyMMddHHmmss", "yyyy.MM.dd_HH.mm.ss", "HH:mm:ss.fff", "MMMM d") or one of the
 /// standard letters "G" (also the empty format: "12/17/2026 11:59:26 PM"), "g", "d", "T", "t", "s",
-/// "u" and "o" (the round trip, with the offset of a local reading, which the engine's clock gives).
-/// Throws `Error` for a letter that is no standard format.
+/// "u" and "o" (the round trip, with the offset of a local reading, which the engine's clock gives:
+/// formats with "K" or "z" belong on the main thread, others run on any). Throws `Error` for a
+/// letter that is no standard format.
 [[nodiscard]] std::string FormatDateTime(const DateTime& time, std::string_view format = {});
 
 /// Reads a text written in exactly this format. "MM", "dd", "HH" and the like need two digits, "M",
