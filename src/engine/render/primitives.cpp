@@ -69,8 +69,11 @@ MeshData Ellipsoid(Vec3 radii, const Paint& paint, int segments, int rings) {
             // The seam's last column repeats the first exactly, so the surface closes by position.
             const float around =
                 i == segments ? 0.0f : 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
-            const Vec3 unit(std::sin(polar) * std::cos(around), std::cos(polar),
-                            std::sin(polar) * std::sin(around));
+            // The poles are exact, so that every column meets at one point.
+            const bool pole = j == 0 || j == rings;
+            const Vec3 unit = pole ? Vec3(0.0f, j == 0 ? 1.0f : -1.0f, 0.0f)
+                                   : Vec3(std::sin(polar) * std::cos(around), std::cos(polar),
+                                          std::sin(polar) * std::sin(around));
             mesh.vertices.push_back({unit * radii, glm::normalize(unit / radii), color});
         }
     }

@@ -25,7 +25,7 @@ namespace primitives {
 [[nodiscard]] MeshData RoundedBox(Vec3 size, float radius, const Paint& paint, int cornerSegments = 4);
 /// A ring lying flat, around the y axis.
 [[nodiscard]] MeshData Torus(float ringRadius, float tubeRadius, const Paint& paint, int segments = 36,
-                             int sides = 18);
+                             int sides = 20);
 
 /// Adds `part`, moved by `transform`, to `into`: several primitives make one model.
 void Append(MeshData& into, const MeshData& part, const Mat4& transform);
