@@ -56,6 +56,7 @@ uniform vec3 uSun;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform float uHighlight;
+uniform float uExposure;
 out vec4 outColor;
 
 float Lit() {
@@ -78,13 +79,22 @@ void main() {
     float lit = Lit();
     float toSun = max(dot(n, uToSun), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    // Light that misses the sun still reaches a shadow a little: toys sit in a bright room.
-    vec3 color = albedo * (ambient * mix(0.82, 1.0, lit) + uSun * toSun * lit);
+    // In shadow the sky's light is partly blocked too, which grounds the pieces on the table.
+    // Shade also deepens the colour, as on painted toys, so a yellow turns warm rather than olive.
+    vec3 shaded = pow(albedo, vec3(1.3));
+    vec3 color = shaded * ambient * mix(0.7, 1.0, lit) + albedo * uSun * toSun * lit;
     vec3 halfway = normalize(uToSun + vec3(0.0, 1.0, 0.0));
-    float shininess = mix(10.0, 80.0, gloss);
+    float shininess = mix(12.0, 120.0, gloss * gloss);
     float highlight = pow(max(dot(n, halfway), 0.0), shininess) * gloss * uHighlight * lit;
-    float rim = pow(1.0 - max(n.y, 0.0), 3.0) * gloss * 0.18;
-    color += uSun * highlight + uSky * rim * albedo;
+    float sheen = pow(max(dot(n, halfway), 0.0), 6.0) * gloss * 0.08;
+    float rim = pow(1.0 - max(n.y, 0.0), 4.0) * gloss * 0.12;
+    color += uSun * (highlight + sheen) + uSky * rim * albedo;
+    // Past the knee, brights are eased towards white with their hue kept, rather than clipped
+    // channel by channel into flat, shifted patches.
+    float peak = max(max(color.r, color.g), color.b) * uExposure;
+    const float knee = 0.8;
+    float eased = peak <= knee ? peak : knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
+    color *= peak > 0.0 ? uExposure * eased / peak : 1.0;
     outColor = vec4(color, 1.0);
 }
 )";

@@ -79,13 +79,15 @@ struct Particle {
 /// The sun and the sky, in sRGB colours.
 struct Lighting {
     /// The way the sunlight travels.
-    Vec3 sunDirection{0.35f, -1.0f, -0.45f};
-    Color sun{1.0f, 0.97f, 0.9f, 1.0f};
-    float sunStrength = 0.92f;
-    Color sky{0.86f, 0.92f, 1.0f, 1.0f};
-    Color ground{0.58f, 0.5f, 0.48f, 1.0f};
-    float ambientStrength = 0.52f;
-    float highlightStrength = 0.6f;
+    Vec3 sunDirection{0.4f, -1.0f, -0.5f};
+    Color sun{1.0f, 0.97f, 0.92f, 1.0f};
+    float sunStrength = 0.8f;
+    Color sky{0.82f, 0.9f, 1.0f, 1.0f};
+    Color ground{0.45f, 0.4f, 0.45f, 1.0f};
+    float ambientStrength = 0.42f;
+    float highlightStrength = 0.9f;
+    /// Scales the light before brights are eased towards white.
+    float exposure = 1.0f;
     bool shadows = true;
     /// The heights between which things cast shadows on the table; the camera's view gives the rest.
     float shadowFloor = -0.5f;

@@ -64,7 +64,8 @@ WorldPass::WorldPass()
                     _lit.Uniform("uSun"),
                     _lit.Uniform("uSky"),
                     _lit.Uniform("uGround"),
-                    _lit.Uniform("uHighlight")};
+                    _lit.Uniform("uHighlight"),
+                    _lit.Uniform("uExposure")};
     _lit.Use();
     glUniform1i(_lit.Uniform("uTexture"), 0);
     glUniform1i(_lit.Uniform("uShadowMap"), 1);
@@ -104,19 +105,25 @@ void WorldPass::Draw(const WorldDrawList& list, const Camera& camera, const Mesh
 }
 
 void WorldPass::Gather(const WorldDrawList& list, std::uint32_t layerMask, const MeshStore& meshes) {
-    _order.clear();
     _instances.clear();
     _groups.clear();
     _outlined.clear();
-    const auto itemsMeshes = list.Meshes();
-    for (std::uint32_t i = 0; i < itemsMeshes.size(); ++i) {
-        const MeshItem& item = itemsMeshes[i];
+    GatherMeshes(list.Meshes(), layerMask, meshes);
+    GatherCubes(list.Cubes(), layerMask);
+}
+
+void WorldPass::GatherMeshes(std::span<const MeshItem> items, std::uint32_t layerMask,
+                             const MeshStore& meshes) {
+    _order.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        const MeshItem& item = items[i];
         if ((item.layer & layerMask) != 0 && item.mesh != MeshStore::kCube && meshes.Has(item.mesh))
             _order.push_back(i);
     }
-    std::ranges::stable_sort(_order, {}, [&](std::uint32_t i) { return itemsMeshes[i].mesh; });
+    // By mesh, then by place in the list; std::sort, unlike a stable sort, needs no buffer.
+    std::ranges::sort(_order, {}, [&](std::uint32_t i) { return std::pair(items[i].mesh, i); });
     for (const std::uint32_t i : _order) {
-        const MeshItem& item = itemsMeshes[i];
+        const MeshItem& item = items[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());
         _instances.push_back({item.matrix, Vec4(LinearColor(item.tint), 1.0f)});
         if (_groups.empty() || _groups.back().mesh != item.mesh)
@@ -124,12 +131,14 @@ void WorldPass::Gather(const WorldDrawList& list, std::uint32_t layerMask, const
         ++_groups.back().count;
         if (item.outline) _outlined.push_back({instance, item.mesh, *item.outline});
     }
+}
+
+void WorldPass::GatherCubes(std::span<const CubeItem> cubes, std::uint32_t layerMask) {
     _order.clear();
-    const auto cubes = list.Cubes();
     for (std::uint32_t i = 0; i < cubes.size(); ++i) {
         if ((cubes[i].layer & layerMask) != 0) _order.push_back(i);
     }
-    std::ranges::stable_sort(_order, {}, [&](std::uint32_t i) { return cubes[i].texture; });
+    std::ranges::sort(_order, {}, [&](std::uint32_t i) { return std::pair(cubes[i].texture, i); });
     for (const std::uint32_t i : _order) {
         const CubeItem& cube = cubes[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());
@@ -199,6 +208,7 @@ void WorldPass::DrawLit(const WorldDrawList& list, const Camera& camera, const M
     glUniform3fv(u.sky, 1, glm::value_ptr(LinearColor(light.sky, light.ambientStrength)));
     glUniform3fv(u.ground, 1, glm::value_ptr(LinearColor(light.ground, light.ambientStrength)));
     glUniform1f(u.highlight, light.highlightStrength);
+    glUniform1f(u.exposure, light.exposure);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Texture());
     glVertexAttrib2f(shaders::kUv, 0.0f, 0.0f);

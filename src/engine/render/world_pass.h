@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -42,10 +43,12 @@ private:
         Outline outline;
     };
     struct LitUniforms {
-        GLint viewProjection, lightMatrix, shadows, shadowTexel, toSun, sun, sky, ground, highlight;
+        GLint viewProjection, lightMatrix, shadows, shadowTexel, toSun, sun, sky, ground, highlight, exposure;
     };
 
     void Gather(const WorldDrawList& list, std::uint32_t layerMask, const MeshStore& meshes);
+    void GatherMeshes(std::span<const MeshItem> items, std::uint32_t layerMask, const MeshStore& meshes);
+    void GatherCubes(std::span<const CubeItem> cubes, std::uint32_t layerMask);
     void DrawShadows(const Mat4& sunViewProjection, const MeshStore& meshes, int& drawCalls);
     void DrawLit(const WorldDrawList& list, const Camera& camera, const Mat4& sunViewProjection,
                  const MeshStore& meshes, const TextureStore& textures, int& drawCalls);
