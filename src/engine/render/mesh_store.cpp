@@ -19,7 +19,7 @@ struct GpuVertex {
 
 void Attribute(GLuint slot, GLint size, GLenum type, GLboolean normalized, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalized, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, type, normalized, stride, BufferOffset(offset));
 }
 
 template <class Vertex, class Index>
