@@ -1,0 +1,44 @@
+#include "engine/platform/device_facts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/device_services.h"
+
+namespace zindora {
+namespace {
+
+struct LanguageCase {
+    const char* code;
+    const char* region;
+    const char* name;
+};
+
+TEST(LanguageName, SpellsTheSystemLanguageInEnglish) {
+    for (const LanguageCase& c :
+         {LanguageCase{"en", "US", "English"}, LanguageCase{"fr", "", "French"},
+          LanguageCase{"DE", "AT", "German"}, LanguageCase{"zh", "CN", "ChineseSimplified"},
+          LanguageCase{"zh", "TW", "ChineseTraditional"}, LanguageCase{"zh", "Hant", "ChineseTraditional"},
+          LanguageCase{"pt", "BR", "Portuguese"}, LanguageCase{"vi", "", "Vietnamese"},
+          LanguageCase{"nb", "NO", "Norwegian"}, LanguageCase{"xx", "", "Unknown"},
+          LanguageCase{"", "", "Unknown"}}) {
+        EXPECT_EQ(LanguageName(c.code, c.region), c.name) << c.code;
+    }
+}
+
+struct LinkCase {
+    const char* url;
+    bool opens;
+};
+
+TEST(DeviceServices, OpensOnlyWebLinks) {
+    for (const LinkCase& c :
+         {LinkCase{"https://example.com/privacy", true}, LinkCase{"HTTP://example.com", true},
+          LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
+          LinkCase{"https://", false}, LinkCase{"https://a.b/\nrm", false},
+          LinkCase{"https://a.b/x?y=1", true}, LinkCase{"", false}}) {
+        EXPECT_EQ(DeviceServices::IsWebLink(c.url), c.opens) << c.url;
+    }
+}
+
+}  // namespace
+}  // namespace zindora
