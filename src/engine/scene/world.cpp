@@ -34,8 +34,11 @@ World::~World() {
 }
 
 World::HookScope::~HookScope() {
-    if (--_world._hookDepth > 0) return;
-    // Freeing runs destructors, which may bury more.
+    if (_world._hookDepth > 1) {
+        --_world._hookDepth;
+        return;
+    }
+    // Destructors may bury more; what they bury waits for this loop rather than freeing under it.
     while (!_world._buriedNodes.empty() || !_world._buriedComponents.empty()) {
         std::vector<std::unique_ptr<Node>> nodes;
         std::vector<std::unique_ptr<Component>> components;
@@ -44,6 +47,7 @@ World::HookScope::~HookScope() {
         components.clear();
         nodes.clear();
     }
+    --_world._hookDepth;
 }
 
 void World::KeepAcrossScenes(Node& node) {
