@@ -45,7 +45,8 @@ int RunWindowedGame(const Options& options) {
     Game::Setup setup;
     setup.engine.dataDir = options.dataDir;
     setup.engine.assetFolders = BuiltInAssetFolders();
-    setup.engine.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    setup.engine.seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setup.engine.start = ReadDeviceClock();
     setup.width = window.DrawableWidth();
     setup.height = window.DrawableHeight();
