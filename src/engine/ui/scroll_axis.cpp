@@ -78,6 +78,14 @@ void ScrollAxis::Stop() {
     _offsetAtLastStep = _offset;
 }
 
+void ScrollAxis::Shift(float delta) {
+    _offset += delta;
+    _dragStartOffset += delta;
+    _offsetAtLastStep += delta;
+    _glideFrom += delta;
+    _glideTo += delta;
+}
+
 void ScrollAxis::BeginDrag(float pointer) {
     _dragging = true;
     _gliding = false;

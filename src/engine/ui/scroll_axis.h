@@ -53,6 +53,9 @@ public:
     void SetOffset(float offset);
     void SetNormalized(float normalized);
     void Stop();
+    /// Moves the content by `delta` without disturbing its motion: a row above the view that grew
+    /// when it was measured must not make the rows in view jump.
+    void Shift(float delta);
 
     /// The pointer's coordinate along this axis, in canvas units (y up).
     void BeginDrag(float pointer);
