@@ -31,6 +31,7 @@ struct Placed {
 
 std::vector<Placed> FromTopLeft(const Rect& area, const std::vector<Rect>& rects) {
     std::vector<Placed> placed;
+    placed.reserve(rects.size());
     for (const Rect& rect : rects) {
         placed.push_back({rect.min.x - area.min.x, area.max.y - rect.max.y, rect.Size().x, rect.Size().y});
     }
