@@ -10,8 +10,6 @@ struct GroupSettings {
     bool interactable = true;
     /// Graphics below stop taps. A group can be see-through to taps and still be fully drawn.
     bool blocksTaps = true;
-    /// Starts afresh instead of taking on the groups above.
-    bool ignoreParentGroups = false;
 };
 
 /// The groups of a node and all its ancestors taken together. Alpha multiplies; the two switches are
@@ -23,7 +21,6 @@ struct GroupState {
 
     /// The state of a child that carries `group`, under a parent in this state.
     [[nodiscard]] GroupState Under(const GroupSettings& group) const {
-        if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksTaps};
         return {alpha * group.alpha, interactable && group.interactable, blocksTaps && group.blocksTaps};
     }
 

@@ -37,6 +37,7 @@ void PointerTracker::Down(int id, Vec2 position, PointerRoute route, std::vector
             Nearest(route, [](const PointerHandlers& handles) { return handles.drag; })) {
         pointer.dragTarget = dragger->target;
         pointer.dragAtOnce = dragger->handles.dragAtOnce;
+        events.push_back(EventFor(PointerEventKind::Grab, dragger->target, pointer));
     }
     _pointers.push_back(pointer);
 }

@@ -29,7 +29,9 @@ struct RouteStep {
 };
 using PointerRoute = std::span<const RouteStep>;
 
-ZINDORA_ENUM(PointerEventKind, Down, Up, Click, BeginDrag, Drag, EndDrag);
+/// `Grab` goes to the node that would take a drag, as the press begins: a gliding list stops under
+/// the finger that touches it.
+ZINDORA_ENUM(PointerEventKind, Down, Up, Click, Grab, BeginDrag, Drag, EndDrag);
 
 /// An event for the scene to deliver to `target`. Positions are in canvas units.
 struct PointerEvent {

@@ -77,10 +77,6 @@ bool IsDigit(char32_t character) {
     return character >= '0' && character <= '9';
 }
 
-bool IsAsciiLetter(char32_t character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
 }  // namespace
 
 CharacterKind KindOf(char32_t character) {
@@ -240,16 +236,9 @@ bool TextEdit::DeleteSelection() {
 
 bool TextEdit::Accepts(char32_t character, int index) const {
     if (!IsValid(character) || KindOf(character) == CharacterKind::Control) return false;
+    if (_contentType == ContentType::Standard) return true;
     const bool signAllowed = index == 0 && !_text.starts_with('-');
-    switch (_contentType) {
-        case ContentType::Standard: return true;
-        case ContentType::IntegerNumber: return IsDigit(character) || (character == '-' && signAllowed);
-        case ContentType::DecimalNumber:
-            return IsDigit(character) || (character == '-' && signAllowed) ||
-                   (character == '.' && _text.find('.') == std::string::npos);
-        case ContentType::Alphanumeric: return IsDigit(character) || IsAsciiLetter(character);
-    }
-    return false;
+    return IsDigit(character) || (character == '-' && signAllowed);
 }
 
 void TextEdit::MoveTo(std::size_t byte, bool extendSelection) {

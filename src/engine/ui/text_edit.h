@@ -10,8 +10,8 @@
 namespace zindora {
 
 /// What an input field accepts besides what its own check says: names and chat take any text,
-/// the debug fields take numbers.
-ZINDORA_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric);
+/// the debug fields take whole numbers.
+ZINDORA_ENUM(ContentType, Standard, IntegerNumber);
 
 /// The Unicode kind of a character, as the character filters of input fields need it.
 enum class CharacterKind {

@@ -34,8 +34,8 @@ struct RowChanges {
 /// from the content's top, as in `ScrollAxis`.
 ///
 /// Each frame the view calls `Update` with the scroll offset and applies the changes; after laying
-/// out a new row it reports `SetMeasuredHeight` and shifts the scroll by what that returns, so that
-/// the rows in view stay where the player sees them.
+/// out a new row it reports `SetMeasuredHeight` and passes what that returns to `ScrollAxis::Shift`,
+/// so that the rows in view stay where the player sees them.
 class VirtualList {
 public:
     struct Settings {

@@ -32,10 +32,6 @@ TEST(GroupState, CombinesTheChainOfGroups) {
         {"a group deeper down cannot switch back on",
          {{1.0f, false, true}, {1.0f, true, true}},
          {1.0f, false, true}},
-        {"ignoring the groups above", {{0.2f, false, false}, {0.5f, true, true, true}}, {0.5f, true, true}},
-        {"and groups below it follow it",
-         {{0.2f, false, false}, {0.5f, true, true, true}, {0.5f}},
-         {0.25f, true, true}},
     };
     for (const auto& [what, chain, expected] : cases) {
         SCOPED_TRACE(what);

@@ -137,6 +137,23 @@ TEST(ScrollAxis, WheelNormalisedPositionAndGlides) {
     EXPECT_EQ(axis.Offset(), held);
 }
 
+TEST(ScrollAxis, AShiftMovesTheContentWithoutStoppingIt) {
+    ScrollAxis gliding = List();
+    gliding.GlideTo(1000, 0.5f);
+    gliding.Step(kFrame);
+    gliding.Shift(30);
+    for (int frame = 0; frame < 40; ++frame) gliding.Step(kFrame);
+    EXPECT_FLOAT_EQ(gliding.Offset(), 1030.0f);
+
+    // Under a finger, the content keeps its place relative to the finger.
+    ScrollAxis dragged = List();
+    dragged.SetOffset(200);
+    dragged.BeginDrag(0);
+    dragged.Shift(-50);
+    dragged.Drag(20);
+    EXPECT_FLOAT_EQ(dragged.Offset(), 170.0f);
+}
+
 TEST(ScrollAxis, ContentThatShrinksUnderTheViewSpringsBack) {
     ScrollAxis axis = List();
     axis.SetOffset(1500);

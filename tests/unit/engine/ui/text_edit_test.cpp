@@ -140,8 +140,7 @@ TEST(TextEdit, ContentTypesAcceptTheirCharacters) {
     const Case cases[] = {
         {ContentType::Standard, "Joe's team 1!", "Joe's team 1!"},
         {ContentType::IntegerNumber, "-12a-3.4", "-1234"},
-        {ContentType::DecimalNumber, "-1.2.3-", "-1.23"},
-        {ContentType::Alphanumeric, "ab_1 \xC3\xA9Z", "ab1Z"},
+        {ContentType::IntegerNumber, "4-5\xD9\xA3", "45"},
     };
     for (const auto& [type, typed, expected] : cases) {
         SCOPED_TRACE(EnumName(type));
