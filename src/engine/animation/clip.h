@@ -86,9 +86,29 @@ struct Skin {
 };
 
 /// The clips, skins and rest pose of one animated thing, read from one JSON file through `Assets`
-/// ("Animations/Chest" is "Animations/Chest.json"). JSON because clips are lists of numbers that
-/// art tools write and people read; docs/animation.md gives the format. Sets are shared: every
-/// player of one file holds the same copy, which goes when the last of them does.
+/// ("Animations/Chest" is "Animations/Chest.json"). JSON because a clip is lists of numbers, which
+/// art tools write and people read more easily as arrays than as XML attributes. Sets are shared:
+/// every player of one file holds the same copy, which goes when the last of them does.
+///
+///     {"frameRate": 30,
+///      "pose": [{"path": "Lid", "property": "sprite", "value": "lid"}],
+///      "skins": {"Red": {"sprites": {"lid": "Chests/red_lid"}, "colors": {"glow": "#ff4040"}}},
+///      "clips": {"open": {"length": 1, "loop": false,
+///                         "tracks": [{"path": "Lid", "property": "position", "keys": [
+///                                       {"time": 0, "value": [0, 0, 0], "interpolation": "eased",
+///                                        "ease": "OutQuad"},
+///                                       {"frame": 30, "value": [0, 2, 0]}]}],
+///                         "events": [{"frame": 15, "name": "Burst", "text": "coins", "int": 3,
+///                                     "float": 0.5}]}}}
+///
+/// A time is "time" in seconds or "frame" at the clip's rate (the file's, or 30); a clip lasts
+/// "length" seconds, or "frames", or up to its last key or event. Properties are "position",
+/// "scale" and "rotation" (Euler degrees, three numbers each) and "active" (true or false) of the
+/// node at "path" below the player's, or one that a component registers (`AnimatableProperties`).
+/// Interpolation is "step", "linear" (the default), "eased" with an "ease" named like `Ease`, or
+/// "cubic" with optional "in" and "out" slopes per second. A sprite's value is a name that the
+/// skin turns into a sprite, or the sprite itself; a colour is "#rrggbb[aa]" or a name for the
+/// skin. The pose is put back whenever a skin is chosen.
 class ClipSet {
 public:
     /// Throws an `Error` that names the file and what is wrong in it.

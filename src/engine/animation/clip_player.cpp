@@ -156,8 +156,9 @@ bool ClipPlayer::SetSkin(std::string_view name) {
     _skin = skin;
     _skinName = name;
     _skinChosen = true;
+    const Ref<ClipPlayer> self = this;
     ApplyPose();
-    if (_clip != nullptr && _state != State::Idle) Show();
+    if (self && _clip != nullptr && _state != State::Idle) Show();
     return true;
 }
 
@@ -235,15 +236,13 @@ bool ClipPlayer::PlayOn(double& seconds) {
     if (seconds <= 0.0 || to < length) {
         _time = to;
         _mixElapsed += seconds;
-        Show();
-        Pass(from, to, included);
+        if (Show()) Pass(from, to, included);
         return false;
     }
     seconds = to - length;
     _mixElapsed += length - from;
     _time = length;
-    Show();
-    return Pass(from, length, included) && EndRound();
+    return Show() && Pass(from, length, included) && EndRound();
 }
 
 bool ClipPlayer::EndRound() {
@@ -315,11 +314,11 @@ void ClipPlayer::Bind(const Clip& clip) {
                          track.property, track.path);
             continue;
         }
-        _bound.push_back(std::move(bound));
+        _bound.push_back(bound);
     }
 }
 
-void ClipPlayer::Show() {
+bool ClipPlayer::Show() {
     const Ref<ClipPlayer> self = this;
     const float weight =
         _mixSeconds > 0.0f ? static_cast<float>(std::min(_mixElapsed / _mixSeconds, 1.0)) : 1.0f;
@@ -330,8 +329,9 @@ void ClipPlayer::Show() {
         if (weight < 1.0f && bound.mixFrom) value.number = glm::mix(*bound.mixFrom, value.number, weight);
         Apply(bound, value);
         // Showing a node or hiding one runs hooks, which may change anything.
-        if (!self || _serial != serial) return;
+        if (!self || _serial != serial) return false;
     }
+    return true;
 }
 
 void ClipPlayer::Apply(const Bound& bound, TrackValue value) {

@@ -32,8 +32,8 @@ enum class FrameCallbackResult { Added, NoSuchClip, FrameOutOfRange, AlreadyAdde
 /// magic wand's flash, a booster's pop. One clip plays at a time, with clips queued after it; each
 /// has its skin, speed and flip, and listeners hear it start, pass its named events, complete at
 /// each end (every loop's too) and finish once nothing more is queued. It runs on game time in the
-/// world's late phase, after the updates and the tweens have moved things, so that a clip has the
-/// last word on what it animates.
+/// world's late phase, after the components' updates, so that a clip has the last word on what it
+/// animates; a player that is not active in the tree stands still.
 ///
 /// A listener may destroy the node, play another clip or seek: the player stops what it was doing
 /// at once and goes on from the new state in the next frame.
@@ -164,7 +164,8 @@ private:
     void Begin(const Clip& clip, std::optional<ClipWrap> wrap);
     void StartQueued();
     void Bind(const Clip& clip);
-    void Show();
+    /// False when showing a node ran hooks that changed the play or destroyed the player.
+    bool Show();
     void Apply(const Bound& bound, TrackValue value);
     void ApplyPose();
     /// Runs the events and frame callbacks from `from` to `to`; false when the play was changed.

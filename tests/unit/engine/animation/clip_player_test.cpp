@@ -14,7 +14,6 @@ namespace zindora::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 TEST_F(ClipPlayerTest, EndsEachWayOfWrapping) {
     struct Case {
