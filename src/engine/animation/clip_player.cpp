@@ -210,7 +210,8 @@ void ClipPlayer::LatePhase() {
 }
 
 void ClipPlayer::Advance(double seconds) {
-    double left = seconds * _speed;
+    // Templates may set the speed below 0; it holds the clip as 0 does.
+    double left = seconds * std::max(_speed, 0.0f);
     for (int round = 0; round < kMostRoundsPerFrame; ++round) {
         if (_state == State::Waiting) {
             if (_wait > left) {
@@ -409,8 +410,10 @@ bool ClipPlayer::Pass(double from, double to, bool fromIncluded) {
         }
         const Ref<ClipPlayer> self = this;
         const auto serial = _serial;
-        const std::vector<Callback<>> callbacks = _marks[next->index].callbacks;
-        for (const Callback<>& callback : callbacks) {
+        const std::size_t mark = next->index;
+        // By index, since a callback may add to the list or take callbacks away.
+        for (std::size_t index = 0; mark < _marks.size() && index < _marks[mark].callbacks.size(); ++index) {
+            const Callback<> callback = _marks[mark].callbacks[index];
             Guarded("clip frame callback", callback);
             if (!self) return false;
         }
