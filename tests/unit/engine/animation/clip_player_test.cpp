@@ -284,6 +284,13 @@ TEST_F(ClipPlayerTest, TemplatesNameTheClipsTheStartClipTheSkinAndHandlers) {
     Frame(kFrame, 16);
     EXPECT_THAT(chest.GetComponent<ChestProbe>()->finished, ElementsAre("open"));
 
+    // A copy holds the same clips and starts afresh, with the skin the original shows now.
+    player.SetSkin("Red");
+    Node& copy = Clone(chest, _world.Root());
+    Frame();
+    EXPECT_EQ(copy.GetComponent<ClipPlayer>()->CurrentClip(), "open");
+    EXPECT_EQ(Image(*copy.GetComponent<ClipPlayer>(), "Body").sprite, "Chests/red_body");
+
     // A player whose clip was chosen in code before it started keeps it.
     Node& other = Instantiate("Templates/Chest", _world.Root());
     other.GetComponent<ClipPlayer>()->Play("idle");
@@ -301,8 +308,14 @@ TEST_F(ClipPlayerTest, HiddenPlayersStandStill) {
     player.GetNode().SetActive(true);
     Frame(kFrame, 2);
     EXPECT_DOUBLE_EQ(player.Time(), 0.25);
+    // A part that goes while the clip plays is left alone.
+    player.Play("open");
+    player.GetNode().Find("Lid")->DestroyNow();
+    Frame(kFrame, 16);
+    EXPECT_TRUE(Image(player, "Glow").GetNode().IsActiveSelf());
+
     EXPECT_FALSE(player.Play("missing"));
-    EXPECT_EQ(player.CurrentClip(), "idle");
+    EXPECT_EQ(player.CurrentClip(), "open");
     player.Stop();
     EXPECT_EQ(player.CurrentClip(), "");
     EXPECT_FALSE(player.IsPlaying());
