@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -109,7 +111,7 @@ public:
     Event<const std::string&> onStart;
     /// Each named event of a clip as the play passes it.
     Event<const ClipEvent&> onEvent;
-    /// Each end of a clip: every round of a loop, and the end of a clip that plays once.
+    /// Each end of a clip: every round of a loop, and the end of a clip that does not loop.
     Event<const std::string&> onComplete;
     /// The end of the last clip of a chain, with nothing queued after it; never for a loop.
     Event<const std::string&> onFinish;
