@@ -17,10 +17,15 @@ function(zindora_layer name)
         target_link_libraries(${target} INTERFACE ${arg_USES})
         return()
     endif()
-    add_library(${target} OBJECT ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES} INTERFACE $<TARGET_OBJECTS:${target}>)
-    add_dependencies(${target} check_includes)
+    # The objects go to whoever links the layer, by way of an interface target, so that a program
+    # that links a layer directly gets them once.
+    set(objects ${target}_objects)
+    add_library(${objects} OBJECT ${sources})
+    target_include_directories(${objects} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${objects} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
+    add_dependencies(${objects} check_includes)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${objects} $<TARGET_OBJECTS:${objects}> ${arg_LIBRARIES})
 endfunction()
 
 add_custom_target(check_includes
