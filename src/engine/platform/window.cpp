@@ -1,0 +1,250 @@
+#include "engine/platform/window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/error.h"
+#include "engine/platform/no_display.h"
+
+namespace zindora {
+
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+namespace {
+
+/// Leaves room for the title bar and the task bar.
+constexpr float kScreenShare = 0.9f;
+
+void SetContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws into its own multisampled picture; the window only shows it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+}
+
+/// The window's size in points: the canvas's shape as large as the usable screen allows.
+std::pair<int, int> FittedSize(const Canvas& canvas) {
+    SDL_Rect usable{0, 0, canvas.PixelWidth(), canvas.PixelHeight()};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {canvas.PixelWidth(), canvas.PixelHeight()};
+    const float fit = std::min(static_cast<float>(usable.w) / static_cast<float>(canvas.PixelWidth()),
+                               static_cast<float>(usable.h) / static_cast<float>(canvas.PixelHeight())) *
+                      kScreenShare;
+    return {std::max(1, static_cast<int>(static_cast<float>(canvas.PixelWidth()) * fit)),
+            std::max(1, static_cast<int>(static_cast<float>(canvas.PixelHeight()) * fit))};
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options)
+    : _handles(std::make_unique<Handles>()), _canvas(options.canvasWidth, options.canvasHeight) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw NoDisplay("no display: {}", SDL_GetError());
+    }
+    SetContextAttributes();
+    const auto [width, height] = FittedSize(_canvas);
+    _handles->window =
+        SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_handles->window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("no display: the window cannot open: {}", SDL_GetError());
+    }
+    _handles->context = SDL_GL_CreateContext(_handles->window);
+    if (_handles->context == nullptr) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(_handles->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("no display: no OpenGL ES 3.0 context: {}", why);
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    _pending.reserve(16);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(_handles->context);
+    SDL_DestroyWindow(_handles->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::Poll(PlatformEvent& event) {
+    while (_nextPending == _pending.size()) {
+        _pending.clear();
+        _nextPending = 0;
+        SDL_Event sdl;
+        if (SDL_PollEvent(&sdl) == 0) return false;
+        Translate(&sdl);
+    }
+    event = std::move(_pending[_nextPending++]);
+    return true;
+}
+
+void Window::Push(PlatformEventKind kind, int finger, Vec2 position) {
+    PlatformEvent& event = _pending.emplace_back();
+    event.kind = kind;
+    event.finger = finger;
+    event.position = position;
+}
+
+void Window::EnterBackground() {
+    if (_inBackground) return;
+    _inBackground = true;
+    Push(PlatformEventKind::Background);
+}
+
+void Window::Translate(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+        case SDL_QUIT:
+            EnterBackground();
+            Push(PlatformEventKind::Quit);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: EnterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (_inBackground) Push(PlatformEventKind::Foreground);
+            _inBackground = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_CLOSE: EnterBackground(); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (_inBackground) Push(PlatformEventKind::Foreground);
+                    _inBackground = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Push(PlatformEventKind::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Push(PlatformEventKind::FocusLost); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            Push(_mouseDown ? PlatformEventKind::PointerDown : PlatformEventKind::PointerUp, 0,
+                 WindowPointToUi(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            Push(PlatformEventKind::PointerMove, 0,
+                 WindowPointToUi(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Push(PlatformEventKind::Wheel);
+            _pending.back().wheel = Vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (finger == 0) break;
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(_handles->window, &width, &height);
+            const Vec2 at = WindowPointToUi(e.tfinger.x * static_cast<float>(width),
+                                            e.tfinger.y * static_cast<float>(height));
+            const PlatformEventKind kind = e.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
+                                           : e.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
+                                                                    : PlatformEventKind::PointerMove;
+            Push(kind, finger, at);
+            if (kind == PlatformEventKind::PointerUp) _touches[static_cast<size_t>(finger)] = 0;
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Push(PlatformEventKind::TextInput);
+            _pending.back().text = e.text.text;
+            break;
+        default: break;
+    }
+}
+
+int Window::FingerFor(std::int64_t touch, bool starting) {
+    // SDL's ids may be 0, so ours store the id plus one.
+    const std::int64_t key = touch + 1;
+    for (size_t slot = 1; slot < _touches.size(); ++slot) {
+        if (_touches[slot] == key) return static_cast<int>(slot);
+    }
+    if (!starting) return 0;
+    for (size_t slot = 1; slot < _touches.size(); ++slot) {
+        if (_touches[slot] == 0) {
+            _touches[slot] = key;
+            return static_cast<int>(slot);
+        }
+    }
+    return 0;
+}
+
+Vec2 Window::WindowPointToUi(float x, float y) const {
+    int points = 0;
+    int pointsHeight = 0;
+    SDL_GetWindowSize(_handles->window, &points, &pointsHeight);
+    const float scale = points > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(points) : 1.0f;
+    const Vec2 pixel = _canvas.DrawableToPixel(Vec2(x, y) * scale, Letterbox());
+    return _canvas.PixelToUi(pixel);
+}
+
+PixelRect Window::Letterbox() const {
+    return _canvas.Letterbox(DrawableWidth(), DrawableHeight());
+}
+
+int Window::DrawableWidth() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(_handles->window, &width, nullptr);
+    return std::max(width, 1);
+}
+
+int Window::DrawableHeight() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(_handles->window, nullptr, &height);
+    return std::max(height, 1);
+}
+
+bool Window::IsHidden() const {
+    return _inBackground ||
+           (SDL_GetWindowFlags(_handles->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(_handles->window);
+}
+void Window::StartTextInput() {
+    SDL_StartTextInput();
+}
+void Window::StopTextInput() {
+    SDL_StopTextInput();
+}
+
+DeviceFacts Window::Device() const {
+    DeviceFacts facts;
+    const Vec2 half = _canvas.UiSize() * 0.5f;
+    // A desktop window has no notch: the whole canvas is safe.
+    facts.safeArea = Rect{-half, half};
+    int points = 0;
+    SDL_GetWindowSize(_handles->window, &points, nullptr);
+    facts.pixelScale = points > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(points) : 1.0f;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales(); locales != nullptr) {
+        if (locales[0].language != nullptr) {
+            facts.language =
+                LanguageName(locales[0].language, locales[0].country != nullptr ? locales[0].country : "");
+        }
+        SDL_free(locales);
+    }
+    return facts;
+}
+
+}  // namespace zindora

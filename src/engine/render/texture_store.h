@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/gl.h"
+#include "engine/render/texture_id.h"
+
+namespace zindora {
+
+/// How the bytes of a bitmap read.
+enum class PixelFormat : std::uint8_t {
+    /// Four bytes a pixel, sRGB colour and straight alpha: pictures and atlases.
+    Rgba,
+    /// One byte a pixel of coverage, drawn as white with that alpha: glyph atlases.
+    Alpha,
+};
+
+/// The textures on the GPU, by id. Id 0 is a white pixel that always exists.
+class TextureStore {
+public:
+    TextureStore();
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    /// Throws when the bytes are not a picture SDL2_image can read.
+    TextureId AddPng(std::string_view bytes);
+    TextureId AddBitmap(int width, int height, PixelFormat format, std::span<const std::uint8_t> pixels);
+    /// Replaces the pixels of `area` (rows from the top), as a glyph atlas grows.
+    void Update(TextureId id, const PixelRect& area, std::span<const std::uint8_t> pixels);
+    void Remove(TextureId id);
+
+    [[nodiscard]] GLuint Handle(TextureId id) const;
+    [[nodiscard]] PixelRect Size(TextureId id) const;
+
+private:
+    struct Entry {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        PixelFormat format = PixelFormat::Rgba;
+    };
+
+    TextureId Store(const Entry& entry);
+    [[nodiscard]] const Entry& Find(TextureId id) const;
+
+    std::vector<Entry> _entries;
+};
+
+}  // namespace zindora
