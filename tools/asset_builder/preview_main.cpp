@@ -1,0 +1,186 @@
+// zindora-preview: draws models from their recipes, offscreen, for a person to judge.
+//
+//     zindora-preview [--grey] [--columns N] [--view PIXELS] OUT.png RECIPE...  each model from three sides
+//     zindora-preview [--grey] --pile COUNT OUT.png RECIPE...      a pile of them on the table
+//
+// Each view is 90 pixels, the size at which a player must name a toy. --grey draws without colour,
+// so that toys can be told apart by their outline alone.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asset_builder/model_recipe.h"
+#include "asset_builder/recipe_text.h"
+#include "engine/core/color.h"
+#include "engine/core/files.h"
+#include "engine/platform/offscreen_context.h"
+#include "engine/render/frame.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_draw_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zindora;
+
+/// World units across one view: a toy of one unit fills most of it.
+constexpr float kViewUnits = 1.2f;
+constexpr Color kTableColor{0.18f, 0.36f, 0.7f, 1.0f};
+
+struct Options {
+    bool grey = false;
+    int pile = 0;
+    int columns = 4;
+    /// Pixels per view; 90 is what the player sees, more is for looking closer.
+    int view = 90;
+    fs::path out;
+    std::vector<fs::path> recipes;
+};
+
+void MakeGrey(MeshData& mesh) {
+    for (MeshVertex& v : mesh.vertices) {
+        const auto luma = static_cast<std::uint8_t>(std::lround(0.2126f * static_cast<float>(v.color[0]) +
+                                                                0.7152f * static_cast<float>(v.color[1]) +
+                                                                0.0722f * static_cast<float>(v.color[2])));
+        v.color = {luma, luma, luma, v.color[3]};
+    }
+}
+
+std::vector<MeshData> LoadModels(const Options& options) {
+    std::vector<MeshData> models;
+    for (const fs::path& recipe : options.recipes) {
+        const auto text = ReadFile(recipe);
+        if (!text) throw Error("{} cannot be read", recipe.string());
+        try {
+            models.push_back(build::BuildModel(*text).mesh);
+        } catch (const build::RecipeError& error) {
+            throw Error("{}:{}: {}", recipe.string(), error.Line(), error.what());
+        }
+        if (options.grey) MakeGrey(models.back());
+        std::cout << recipe.stem().string() << ": " << models.back().indices.size() / 3 << " triangles, "
+                  << models.back().hull.size() << " hull corners\n";
+    }
+    return models;
+}
+
+Mat4 Place(Vec3 position, Vec3 degrees, float scale = 1.0f) {
+    return ComposeMatrix(position, RotationFromAngles(degrees), Vec3(scale));
+}
+
+/// The same pile on every run, without the engine's random source.
+float Jitter(int i, int salt) {
+    const float x = std::sin(static_cast<float>(i * 127 + salt * 311) * 12.9898f) * 43758.5453f;
+    return x - std::floor(x);
+}
+
+void DrawSheet(const Options& options, const std::vector<MeshData>& models) {
+    const int columns = std::max(1, std::min(options.columns, static_cast<int>(models.size())));
+    const int rows = (static_cast<int>(models.size()) + columns - 1) / columns;
+    // Above as it lies on the table, tipped towards the eye, and from its side.
+    const std::array<Vec3, 3> views{{{0, 20, 0}, {-70, 0, 0}, {-10, -90, -80}}};
+    const int width = columns * 3 * options.view, height = rows * options.view;
+    Renderer renderer(width, height);
+    WorldDrawList world;
+    const Vec2 size(static_cast<float>(columns * 3) * kViewUnits, static_cast<float>(rows) * kViewUnits);
+    const MeshId table =
+        renderer.AddMesh(primitives::RoundedBox({size.x + 2, 1, size.y + 2}, 0.1f, {kTableColor, 0.1f}));
+    world.AddMesh({table, Place({0, -1.1f, 0}, {})});
+    for (size_t i = 0; i < models.size(); ++i) {
+        const MeshId mesh = renderer.AddMesh(models[i]);
+        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        for (size_t view = 0; view < views.size(); ++view) {
+            const float x =
+                (static_cast<float>(column * 3 + static_cast<int>(view)) + 0.5f) * kViewUnits - size.x * 0.5f;
+            const float z = size.y * 0.5f - (static_cast<float>(row) + 0.5f) * kViewUnits;
+            world.AddMesh({mesh, Place({x, 0, z}, views[view])});
+        }
+    }
+    Camera camera;
+    camera.viewSize = size;
+    Frame frame;
+    frame.background = kTableColor;
+    frame.AddWorld(world, camera);
+    renderer.Draw(frame);
+    renderer.SaveScreenshot(options.out);
+}
+
+void DrawPile(const Options& options, const std::vector<MeshData>& models) {
+    constexpr int kWidth = 720, kHeight = 960;
+    Renderer renderer(kWidth, kHeight);
+    std::vector<MeshId> meshes;
+    for (const MeshData& model : models) meshes.push_back(renderer.AddMesh(model));
+    WorldDrawList world;
+    const Vec2 size(7.2f, 9.6f);
+    const MeshId table =
+        renderer.AddMesh(primitives::RoundedBox({6.6f, 1, 9.0f}, 0.25f, {kTableColor, 0.15f}));
+    world.AddMesh({table, Place({0, -0.5f, 0}, {})});
+    const int across = 7, down = 10;
+    for (int i = 0; i < options.pile; ++i) {
+        const int layer = i / (across * down), cell = i % (across * down);
+        const float x = -2.85f + static_cast<float>(cell % across) * 0.95f + (Jitter(i, 1) - 0.5f) * 0.5f;
+        const float z = -4.1f + static_cast<float>(cell / across) * 0.92f + (Jitter(i, 3) - 0.5f) * 0.5f;
+        const Vec3 turn(Jitter(i, 4) * 360.0f, Jitter(i, 5) * 360.0f, Jitter(i, 6) * 360.0f);
+        const auto which =
+            static_cast<size_t>(Jitter(i, 7) * static_cast<float>(meshes.size())) % meshes.size();
+        world.AddMesh({meshes[which], Place({x, 0.45f + static_cast<float>(layer) * 0.6f, z}, turn)});
+    }
+    Camera camera;
+    camera.viewSize = size;
+    Frame frame;
+    frame.background = Color{0.13f, 0.26f, 0.55f, 1.0f};
+    frame.AddWorld(world, camera);
+    renderer.Draw(frame);
+    renderer.SaveScreenshot(options.out);
+}
+
+Options ReadOptions(std::span<char*> arguments) {
+    Options options;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view word = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (word == "--grey") {
+            options.grey = true;
+        } else if (word == "--pile" && hasValue) {
+            options.pile = std::stoi(arguments[++i]);
+        } else if (word == "--view" && hasValue) {
+            options.view = std::clamp(std::stoi(arguments[++i]), 16, 512);
+        } else if (word == "--columns" && hasValue) {
+            options.columns = std::stoi(arguments[++i]);
+        } else if (options.out.empty()) {
+            options.out = word;
+        } else {
+            options.recipes.emplace_back(word);
+        }
+    }
+    if (options.out.empty() || options.recipes.empty()) {
+        throw Error(
+            "usage: zindora-preview [--grey] [--pile COUNT] [--columns N] [--view PIXELS] OUT.png RECIPE...");
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = ReadOptions(std::span<char*>(argv, static_cast<size_t>(argc)));
+        const std::vector<MeshData> models = LoadModels(options);
+        const OffscreenContext context;
+        if (options.pile > 0) {
+            DrawPile(options, models);
+        } else {
+            DrawSheet(options, models);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zindora-preview: " << error.what() << "\n";
+        return 1;
+    }
+}
