@@ -63,6 +63,7 @@ std::vector<Vec3> ReducedHull(std::span<const Vec3> points, size_t maxCorners, f
         }
     }
     std::vector<Vec3> corners;
+    corners.reserve(maxCorners);
     for (const size_t i : chosen) corners.push_back(points[i]);
     std::vector<HullPlane> planes = HullPlanes(corners);
     while (!planes.empty()) {

@@ -53,19 +53,25 @@ void MakeGrey(MeshData& mesh) {
     }
 }
 
-std::vector<MeshData> LoadModels(const Options& options) {
-    std::vector<MeshData> models;
+struct Named {
+    std::string name;
+    build::Model model;
+};
+
+std::vector<Named> LoadModels(const Options& options) {
+    std::vector<Named> models;
     for (const fs::path& recipe : options.recipes) {
         const auto text = ReadFile(recipe);
         if (!text) throw Error("{} cannot be read", recipe.string());
         try {
-            models.push_back(build::BuildModel(*text).mesh);
+            models.push_back({recipe.stem().string(), build::BuildModel(*text)});
         } catch (const build::RecipeError& error) {
             throw Error("{}:{}: {}", recipe.string(), error.Line(), error.what());
         }
-        if (options.grey) MakeGrey(models.back());
-        std::cout << recipe.stem().string() << ": " << models.back().indices.size() / 3 << " triangles, "
-                  << models.back().hull.size() << " hull corners\n";
+        const MeshData& mesh = models.back().model.mesh;
+        if (options.grey) MakeGrey(models.back().model.mesh);
+        std::cout << models.back().name << ": " << mesh.indices.size() / 3 << " triangles, "
+                  << mesh.hull.size() << " hull corners\n";
     }
     return models;
 }
@@ -80,7 +86,7 @@ float Jitter(int i, int salt) {
     return x - std::floor(x);
 }
 
-void DrawSheet(const Options& options, const std::vector<MeshData>& models) {
+void DrawSheet(const Options& options, const std::vector<Named>& models) {
     const int columns = std::max(1, std::min(options.columns, static_cast<int>(models.size())));
     const int rows = (static_cast<int>(models.size()) + columns - 1) / columns;
     // Above as it lies on the table, tipped towards the eye, and from its side.
@@ -93,7 +99,7 @@ void DrawSheet(const Options& options, const std::vector<MeshData>& models) {
         renderer.AddMesh(primitives::RoundedBox({size.x + 2, 1, size.y + 2}, 0.1f, {kTableColor, 0.1f}));
     world.AddMesh({table, Place({0, -1.1f, 0}, {})});
     for (size_t i = 0; i < models.size(); ++i) {
-        const MeshId mesh = renderer.AddMesh(models[i]);
+        const MeshId mesh = renderer.AddMesh(models[i].model.mesh);
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         for (size_t view = 0; view < views.size(); ++view) {
             const float x =
@@ -111,28 +117,48 @@ void DrawSheet(const Options& options, const std::vector<MeshData>& models) {
     renderer.SaveScreenshot(options.out);
 }
 
-void DrawPile(const Options& options, const std::vector<MeshData>& models) {
-    constexpr int kWidth = 720, kHeight = 960;
+/// The game's portrait view: the table with the pile on it and the tray below, its first slots
+/// filled in their tray pose. Recipes named "table" and "tray" stand in for the plain ones.
+void DrawPile(const Options& options, const std::vector<Named>& models) {
+    constexpr int kWidth = 720, kHeight = 1280;
     Renderer renderer(kWidth, kHeight);
-    std::vector<MeshId> meshes;
-    for (const MeshData& model : models) meshes.push_back(renderer.AddMesh(model));
     WorldDrawList world;
-    const Vec2 size(7.2f, 9.6f);
-    const MeshId table =
-        renderer.AddMesh(primitives::RoundedBox({6.6f, 1, 9.0f}, 0.25f, {kTableColor, 0.15f}));
-    world.AddMesh({table, Place({0, -0.5f, 0}, {})});
-    const int across = 7, down = 10;
+    std::vector<std::pair<MeshId, const build::Model*>> toys;
+    MeshId table = 0, tray = 0;
+    for (const Named& named : models) {
+        const MeshId mesh = renderer.AddMesh(named.model.mesh);
+        if (named.name == "table") {
+            table = mesh;
+        } else if (named.name == "tray") {
+            tray = mesh;
+        } else {
+            toys.emplace_back(mesh, &named.model);
+        }
+    }
+    if (toys.empty()) throw Error("a pile needs toys");
+    // The plain table is centred on the origin; a recipe's has its top at y = 0.
+    const bool plainTable = table == 0;
+    if (plainTable)
+        table = renderer.AddMesh(primitives::RoundedBox({6.8f, 0.6f, 8.6f}, 0.25f, {kTableColor, 0.15f}));
+    world.AddMesh({table, Place({0, plainTable ? -0.3f : 0.0f, 0.9f}, {})});
+    constexpr float kTrayZ = -4.7f, kSlot = 0.811f;
+    if (tray != 0) world.AddMesh({tray, Place({0, 0, kTrayZ}, {})});
+    for (size_t slot = 0; slot < std::min<size_t>(3, toys.size()); ++slot) {
+        const build::ModelPose& pose = toys[slot].second->pose;
+        const Vec3 at(-3.0f * kSlot + static_cast<float>(slot) * kSlot, 0.4f, kTrayZ);
+        world.AddMesh({toys[slot].first, Place(at, pose.trayAngles, pose.trayScale)});
+    }
+    const int across = 7, down = 9;
     for (int i = 0; i < options.pile; ++i) {
-        const int layer = i / (across * down), cell = i % (across * down);
+        const int layer = i / (across * down), cell = i % (across * down), row = cell / across;
         const float x = -2.85f + static_cast<float>(cell % across) * 0.95f + (Jitter(i, 1) - 0.5f) * 0.5f;
-        const float z = -4.1f + static_cast<float>(cell / across) * 0.92f + (Jitter(i, 3) - 0.5f) * 0.5f;
+        const float z = -3.0f + static_cast<float>(row) * 0.9f + (Jitter(i, 3) - 0.5f) * 0.5f;
         const Vec3 turn(Jitter(i, 4) * 360.0f, Jitter(i, 5) * 360.0f, Jitter(i, 6) * 360.0f);
-        const auto which =
-            static_cast<size_t>(Jitter(i, 7) * static_cast<float>(meshes.size())) % meshes.size();
-        world.AddMesh({meshes[which], Place({x, 0.45f + static_cast<float>(layer) * 0.6f, z}, turn)});
+        const auto which = static_cast<size_t>(Jitter(i, 7) * static_cast<float>(toys.size())) % toys.size();
+        world.AddMesh({toys[which].first, Place({x, 0.5f + static_cast<float>(layer) * 0.6f, z}, turn)});
     }
     Camera camera;
-    camera.viewSize = size;
+    camera.viewSize = {7.2f, 12.8f};
     Frame frame;
     frame.background = Color{0.13f, 0.26f, 0.55f, 1.0f};
     frame.AddWorld(world, camera);
@@ -171,7 +197,7 @@ Options ReadOptions(std::span<char*> arguments) {
 int main(int argc, char** argv) {
     try {
         const Options options = ReadOptions(std::span<char*>(argv, static_cast<size_t>(argc)));
-        const std::vector<MeshData> models = LoadModels(options);
+        const std::vector<Named> models = LoadModels(options);
         const OffscreenContext context;
         if (options.pile > 0) {
             DrawPile(options, models);
