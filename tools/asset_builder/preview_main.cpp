@@ -90,7 +90,7 @@ void DrawSheet(const Options& options, const std::vector<Named>& models) {
     const int columns = std::max(1, std::min(options.columns, static_cast<int>(models.size())));
     const int rows = (static_cast<int>(models.size()) + columns - 1) / columns;
     // Above as it lies on the table, tipped towards the eye, and from its side.
-    const std::array<Vec3, 3> views{{{0, 20, 0}, {-70, 0, 0}, {-10, -90, -80}}};
+    const std::array<Vec3, 3> views{{{0, 20, 0}, {70, 0, 0}, {-10, -90, -80}}};
     const int width = columns * 3 * options.view, height = rows * options.view;
     Renderer renderer(width, height);
     WorldDrawList world;
