@@ -11,13 +11,15 @@
 namespace zindora::build {
 
 /// How a model stands in a tray slot and in the unlock showcase, under the names of the model's
-/// design row, which takes them over.
+/// design row, which takes them over. Both are seen from the camera high above the table, so a
+/// model is stood up by default, its -z side to the eye and a little of its top showing; the
+/// showcase then spins it about the picture's upright, which turns it about its own.
 struct ModelPose {
     float trayScale = 0.8f;
     std::optional<Vec3> trayPosition;
-    Vec3 trayAngles{};
+    Vec3 trayAngles{80.0f, 0.0f, 0.0f};
     float showScale = 1.0f;
-    Vec3 showAngles{};
+    Vec3 showAngles{70.0f, 0.0f, 0.0f};
 
     /// A JSON object: {"pointScale": 0.8, "pointAngle": {"x": 0, ...}, ...}.
     [[nodiscard]] std::string Encode() const;

@@ -117,8 +117,9 @@ void DrawSheet(const Options& options, const std::vector<Named>& models) {
     renderer.SaveScreenshot(options.out);
 }
 
-/// The game's portrait view: the table with the pile on it and the tray below, its first slots
-/// filled in their tray pose. Recipes named "table" and "tray" stand in for the plain ones.
+/// The game's portrait view: the table with the pile on it and the tray below, its slots filled
+/// with toys from across the list in their tray pose. Recipes named "table" and "tray" stand in for the plain
+/// ones.
 void DrawPile(const Options& options, const std::vector<Named>& models) {
     constexpr int kWidth = 720, kHeight = 1280;
     Renderer renderer(kWidth, kHeight);
@@ -143,10 +144,11 @@ void DrawPile(const Options& options, const std::vector<Named>& models) {
     world.AddMesh({table, Place({0, plainTable ? -0.3f : 0.0f, 0.9f}, {})});
     constexpr float kTrayZ = -4.7f, kSlot = 0.811f;
     if (tray != 0) world.AddMesh({tray, Place({0, 0, kTrayZ}, {})});
-    for (size_t slot = 0; slot < std::min<size_t>(3, toys.size()); ++slot) {
-        const build::ModelPose& pose = toys[slot].second->pose;
+    for (size_t slot = 0; slot < std::min<size_t>(7, toys.size()); ++slot) {
+        const auto& [mesh, model] = toys[slot * toys.size() / 7];
+        const build::ModelPose& pose = model->pose;
         const Vec3 at(-3.0f * kSlot + static_cast<float>(slot) * kSlot, 0.4f, kTrayZ);
-        world.AddMesh({toys[slot].first, Place(at, pose.trayAngles, pose.trayScale)});
+        world.AddMesh({mesh, Place(at, pose.trayAngles, pose.trayScale)});
     }
     const int across = 7, down = 9;
     for (int i = 0; i < options.pile; ++i) {
