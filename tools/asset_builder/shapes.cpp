@@ -133,8 +133,10 @@ Surface RoundedBox(Vec3 size, float radius, float detail) {
 }
 
 Surface Torus(float ringRadius, float tubeRadius, float detail) {
-    const int around = Around(ringRadius + tubeRadius, detail) + 4;
-    const int sides = Around(tubeRadius, detail) + 2;
+    // Thin rings are common (seams, bands, handles) and need few sides to look round.
+    const int around =
+        std::clamp(static_cast<int>(std::lround((ringRadius + tubeRadius) * 44.0f * detail)) + 6, 10, 48);
+    const int sides = std::clamp(static_cast<int>(std::lround(tubeRadius * 30.0f * detail)) + 6, 6, 24);
     Loft loft;
     loft.wrap = true;
     for (int i = 0; i < around; ++i) {
