@@ -47,7 +47,7 @@ bool BuildOne(const fs::path& root, const fs::path& out, std::string_view relati
     try {
         for (const build::BuiltFile& built : kind->Build(source)) WriteFile(out / built.path, built.bytes);
     } catch (const build::RecipeError& error) {
-        std::cerr << source.path << ":" << error.Line() << ": " << error.what() << "\n";
+        std::cerr << error.Where(source.path) << "\n";
         return false;
     }
     return true;

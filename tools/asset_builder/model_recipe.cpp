@@ -243,7 +243,6 @@ Surface ModelReader::ReadShape(WordReader& words, const std::string& shape, Coat
 void ModelReader::ReadPart(WordReader& words, const std::string& shape) {
     Coat coat;
     Placement place;
-    // Options may come before the shape's numbers are done with, so read the shape first.
     const Surface base = ReadShape(words, shape, coat, place);
     Surface part;
     for (int copy = 0; copy < place.repeat; ++copy) {

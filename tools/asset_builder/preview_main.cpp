@@ -66,7 +66,7 @@ std::vector<Named> LoadModels(const Options& options) {
         try {
             models.push_back({recipe.stem().string(), build::BuildModel(*text)});
         } catch (const build::RecipeError& error) {
-            throw Error("{}:{}: {}", recipe.string(), error.Line(), error.what());
+            throw Error(error.Where(recipe.string()));
         }
         const MeshData& mesh = models.back().model.mesh;
         if (options.grey) MakeGrey(models.back().model.mesh);

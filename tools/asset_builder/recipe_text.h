@@ -18,6 +18,10 @@ public:
     RecipeError(int line, const std::string& message) : Error(message), _line(line) {}
 
     [[nodiscard]] int Line() const { return _line; }
+    /// "assets/Elements/duck.model:4: message", as compilers say it.
+    [[nodiscard]] std::string Where(std::string_view path) const {
+        return fmt::format("{}:{}: {}", path, _line, what());
+    }
 
 private:
     int _line;

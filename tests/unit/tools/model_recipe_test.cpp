@@ -132,6 +132,7 @@ TEST(ModelRecipe, BadRecipeNamesItsLine) {
         } catch (const RecipeError& error) {
             EXPECT_EQ(error.Line(), bad.line) << bad.recipe;
             EXPECT_NE(std::string(error.what()).find(bad.says), std::string::npos) << error.what();
+            EXPECT_TRUE(error.Where("toy.model").starts_with(fmt::format("toy.model:{}: ", bad.line)));
         }
     }
 }
