@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -39,15 +40,14 @@ struct Placement {
 class ModelReader {
 public:
     Model Read(std::string_view recipe);
+    /// Reads one of the options every part takes; false when the word is none of them.
+    bool ReadOption(WordReader& words, Coat& coat, Placement& place);
 
 private:
     void ReadStatement(const Statement& statement);
     void ReadPaint(WordReader& words);
     void ReadPose(WordReader& words, bool tray);
     void ReadPart(WordReader& words, const std::string& shape);
-    Surface ReadShape(WordReader& words, const std::string& shape, Coat& coat, Placement& place);
-    /// Reads the options every part takes; false when the word is none of them.
-    bool ReadOption(WordReader& words, Coat& coat, Placement& place);
     void Finish(int line);
 
     Model _model;
@@ -149,101 +149,151 @@ bool ModelReader::ReadOption(WordReader& words, Coat& coat, Placement& place) {
     return true;
 }
 
-Surface ModelReader::ReadShape(WordReader& words, const std::string& shape, Coat& coat, Placement& place) {
-    const auto positive = [&](std::string_view what) {
-        const float value = words.Number(what);
-        if (value <= 0.0f) words.Fail(fmt::format("{} should be above 0", what));
-        return value;
-    };
-    const auto options = [&](const auto& extra) {
-        while (!words.AtEnd()) {
-            if (!extra(words.Peek()) && !ReadOption(words, coat, place)) {
-                words.Fail(fmt::format("'{}' is neither a paint nor an option of {}", words.Peek(), shape));
-            }
-        }
-    };
-    const auto none = [](const std::string&) { return false; };
-    if (shape == "ellipsoid") {
-        Vec3 radii(positive("the radius"));
-        if (words.PeekIsNumber()) radii = {radii.x, positive("the radius"), positive("the radius")};
-        options(none);
-        return shapes::Ellipsoid(radii, place.detail);
+/// Reads the words of one shape: its numbers, then the options it shares with every shape and
+/// its own.
+class ShapeReader {
+public:
+    using OptionReader = std::function<bool(const std::string&)>;
+
+    ShapeReader(ModelReader& model, WordReader& words, Coat& coat, Placement& place)
+        : _model(model), _words(words), _coat(coat), _place(place) {}
+
+    Surface Read(const std::string& shape);
+
+private:
+    Surface Ellipsoid();
+    Surface Box();
+    Surface Torus();
+    Surface Lathe();
+    Surface Tube();
+    Surface Extrusion();
+    float Positive(std::string_view what);
+    /// Reads options to the end, asking `extra` first about each word.
+    void Options(const OptionReader& extra = {});
+    bool Flag(const std::string& word, std::string_view name, bool& flag);
+
+    ModelReader& _model;
+    WordReader& _words;
+    Coat& _coat;
+    Placement& _place;
+    std::string _shape;
+};
+
+Surface ShapeReader::Read(const std::string& shape) {
+    _shape = shape;
+    if (shape == "ellipsoid") return Ellipsoid();
+    if (shape == "box") return Box();
+    if (shape == "torus") return Torus();
+    if (shape == "lathe") return Lathe();
+    if (shape == "tube") return Tube();
+    if (shape == "extrude") return Extrusion();
+    _words.Fail(fmt::format("'{}' is not a shape: ellipsoid, box, torus, lathe, tube or extrude", shape));
+}
+
+float ShapeReader::Positive(std::string_view what) {
+    const float value = _words.Number(what);
+    if (value <= 0.0f) _words.Fail(fmt::format("{} should be above 0", what));
+    return value;
+}
+
+void ShapeReader::Options(const OptionReader& extra) {
+    while (!_words.AtEnd()) {
+        const bool known = (extra && extra(_words.Peek())) || _model.ReadOption(_words, _coat, _place);
+        if (!known)
+            _words.Fail(fmt::format("'{}' is neither a paint nor an option of {}", _words.Peek(), _shape));
     }
-    if (shape == "box") {
-        const Vec3 size{positive("the width"), positive("the height"), positive("the depth")};
-        const float round =
-            words.PeekIsNumber() ? words.Number("the rounding") : std::min({size.x, size.y, size.z}) * 0.15f;
-        options(none);
-        return shapes::RoundedBox(size, round, place.detail);
+}
+
+bool ShapeReader::Flag(const std::string& word, std::string_view name, bool& flag) {
+    if (word != name) return false;
+    (void)_words.Word(name);
+    flag = true;
+    return true;
+}
+
+Surface ShapeReader::Ellipsoid() {
+    Vec3 radii(Positive("the radius"));
+    if (_words.PeekIsNumber()) radii = {radii.x, Positive("the radius"), Positive("the radius")};
+    Options();
+    return shapes::Ellipsoid(radii, _place.detail);
+}
+
+Surface ShapeReader::Box() {
+    const Vec3 size{Positive("the width"), Positive("the height"), Positive("the depth")};
+    const float round =
+        _words.PeekIsNumber() ? _words.Number("the rounding") : std::min({size.x, size.y, size.z}) * 0.15f;
+    Options();
+    return shapes::RoundedBox(size, round, _place.detail);
+}
+
+Surface ShapeReader::Torus() {
+    const float ring = Positive("the ring's radius");
+    const float tube = Positive("the tube's radius");
+    Options();
+    return shapes::Torus(ring, tube, _place.detail);
+}
+
+Surface ShapeReader::Lathe() {
+    const std::vector<Vec2> profile = Pairs(_words, "a lathe's profile of radius,height", 2);
+    shapes::Ribs ribs;
+    bool sharp = false;
+    Options([&](const std::string& word) {
+        if (Flag(word, "sharp", sharp)) return true;
+        if (word != "ribs") return false;
+        (void)_words.Word(word);
+        ribs.count = _words.Count("the number of ribs", 2, 24);
+        ribs.depth = std::clamp(_words.Number("the depth of the ribs"), 0.0f, 0.5f);
+        return true;
+    });
+    return shapes::Lathe(profile, ribs, sharp, _place.detail);
+}
+
+Surface ShapeReader::Tube() {
+    std::vector<Vec4> path;
+    while (_words.PeekIsTuple()) {
+        const auto v = _words.Tuple("a tube's point x,y,z,radius", 4);
+        path.emplace_back(v[0], v[1], v[2], std::max(0.0f, v[3]));
     }
-    if (shape == "torus") {
-        const float ring = positive("the ring's radius");
-        const float tube = positive("the tube's radius");
-        options(none);
-        return shapes::Torus(ring, tube, place.detail);
+    if (path.size() < 2) _words.Fail("a tube needs at least 2 points x,y,z,radius");
+    bool round = false;
+    Options([&](const std::string& word) { return Flag(word, "round", round); });
+    return shapes::Tube(path, round, _place.detail);
+}
+
+Surface ShapeReader::Extrusion() {
+    std::vector<Vec2> outline;
+    bool star = false, polygon = false, smooth = false;
+    if (Flag(_words.Peek(), "star", star)) {
+        const int points = _words.Count("the star's points", 3, 12);
+        const float outer = Positive("the star's radius");
+        outline = shapes::StarOutline(points, outer, Positive("the star's inner radius"));
+    } else if (Flag(_words.Peek(), "polygon", polygon)) {
+        const int sides = _words.Count("the number of sides", 3, 32);
+        outline = shapes::PolygonOutline(sides, Positive("the radius"));
+    } else {
+        outline = Pairs(_words, "an outline of x,y", 3);
     }
-    if (shape == "lathe") {
-        const std::vector<Vec2> profile = Pairs(words, "a lathe's profile of radius,height", 2);
-        shapes::Ribs ribs;
-        bool sharp = false;
-        options([&](const std::string& word) {
-            if (word == "sharp") return (void)words.Word(word), sharp = true;
-            if (word != "ribs") return false;
-            (void)words.Word(word);
-            ribs.count = words.Count("the number of ribs", 2, 24);
-            ribs.depth = std::clamp(words.Number("the depth of the ribs"), 0.0f, 0.5f);
-            return true;
-        });
-        return shapes::Lathe(profile, ribs, sharp, place.detail);
+    float depth = 0.2f, bevel = 0.0f;
+    Options([&](const std::string& word) {
+        if (Flag(word, "smooth", smooth)) return true;
+        if (word != "depth" && word != "bevel") return false;
+        const bool isDepth = word == "depth";
+        (void)_words.Word(word);
+        if (isDepth) depth = Positive("the depth");
+        if (!isDepth) bevel = std::max(0.0f, _words.Number("the bevel"));
+        return true;
+    });
+    if (smooth) {
+        const int steps = std::max(2, static_cast<int>(std::lround(4 * _place.detail)));
+        outline = Spline(std::span<const Vec2>(outline), steps, true);
     }
-    if (shape == "tube") {
-        std::vector<Vec4> path;
-        while (words.PeekIsTuple()) {
-            const auto v = words.Tuple("a tube's point x,y,z,radius", 4);
-            path.emplace_back(v[0], v[1], v[2], std::max(0.0f, v[3]));
-        }
-        if (path.size() < 2) words.Fail("a tube needs at least 2 points x,y,z,radius");
-        bool round = false;
-        options([&](const std::string& word) {
-            return word == "round" && ((void)words.Word(word), round = true);
-        });
-        return shapes::Tube(path, round, place.detail);
-    }
-    if (shape == "extrude") {
-        std::vector<Vec2> outline;
-        if (words.Peek() == "star") {
-            (void)words.Word("star");
-            const int points = words.Count("the star's points", 3, 12);
-            const float outer = positive("the star's radius");
-            outline = shapes::StarOutline(points, outer, positive("the star's inner radius"));
-        } else if (words.Peek() == "polygon") {
-            (void)words.Word("polygon");
-            const int sides = words.Count("the number of sides", 3, 32);
-            outline = shapes::PolygonOutline(sides, positive("the radius"));
-        } else {
-            outline = Pairs(words, "an outline of x,y", 3);
-        }
-        float depth = 0.2f, bevel = 0.0f;
-        bool smooth = false;
-        options([&](const std::string& word) {
-            if (word == "depth") return (void)words.Word(word), depth = positive("the depth"), true;
-            if (word == "bevel")
-                return (void)words.Word(word), bevel = std::max(0.0f, words.Number("the bevel")), true;
-            if (word == "smooth") return (void)words.Word(word), smooth = true;
-            return false;
-        });
-        if (smooth)
-            outline = Spline(std::span<const Vec2>(outline),
-                             std::max(2, static_cast<int>(std::lround(4 * place.detail))), true);
-        return shapes::Extrusion(outline, depth, bevel, place.detail);
-    }
-    words.Fail(fmt::format("'{}' is not a shape: ellipsoid, box, torus, lathe, tube or extrude", shape));
+    return shapes::Extrusion(outline, depth, bevel, _place.detail);
 }
 
 void ModelReader::ReadPart(WordReader& words, const std::string& shape) {
     Coat coat;
     Placement place;
-    const Surface base = ReadShape(words, shape, coat, place);
+    const Surface base = ShapeReader(*this, words, coat, place).Read(shape);
     Surface part;
     for (int copy = 0; copy < place.repeat; ++copy) {
         const float around = 360.0f * static_cast<float>(copy) / static_cast<float>(place.repeat);
