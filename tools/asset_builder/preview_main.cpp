@@ -1,7 +1,7 @@
 // zindora-preview: draws models from their recipes, offscreen, for a person to judge.
 //
 //     zindora-preview [--grey] [--columns N] [--view PIXELS] OUT.png RECIPE...  each model from three sides
-//     zindora-preview [--grey] --pile COUNT OUT.png RECIPE...      a pile of them on the table
+//     zindora-preview [--grey] --pile COUNT OUT.png RECIPE...      a pile of them dropped on the table
 //
 // Each view is 90 pixels, the size at which a player must name a toy. --grey draws without colour,
 // so that toys can be told apart by their outline alone.
@@ -19,6 +19,7 @@
 #include "asset_builder/recipe_text.h"
 #include "engine/core/color.h"
 #include "engine/core/files.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/offscreen_context.h"
 #include "engine/render/frame.h"
 #include "engine/render/primitives.h"
@@ -117,6 +118,48 @@ void DrawSheet(const Options& options, const std::vector<Named>& models) {
     renderer.SaveScreenshot(options.out);
 }
 
+/// Drops the toys on the table, walled in, and lets them settle as the game's physics would.
+std::vector<std::pair<MeshId, Mat4>> DropPile(
+    int count, const std::vector<std::pair<MeshId, const build::Model*>>& toys) {
+    PhysicsWorld physics;
+    const Vec2 table(6.6f, 8.4f);
+    const Vec3 tableCentre(0, 0, 0.9f);
+    physics.Add({BoxCollider{{table.x * 0.5f, 0.5f, table.y * 0.5f}},
+                 BodyKind::Static,
+                 {tableCentre - Vec3(0, 0.5f, 0)}});
+    for (const float side : {-1.0f, 1.0f}) {
+        physics.Add({BoxCollider{{0.5f, 3, table.y * 0.5f}},
+                     BodyKind::Static,
+                     {tableCentre + Vec3(side * (table.x * 0.5f + 0.5f), 3, 0)}});
+        physics.Add({BoxCollider{{table.x * 0.5f, 3, 0.5f}},
+                     BodyKind::Static,
+                     {tableCentre + Vec3(0, 3, side * (table.y * 0.5f + 0.5f))}});
+    }
+    std::vector<std::pair<MeshId, BodyId>> bodies;
+    constexpr int kAcross = 6, kDown = 8;
+    for (int i = 0; i < count; ++i) {
+        const int layer = i / (kAcross * kDown), cell = i % (kAcross * kDown);
+        const Vec3 at(
+            -2.6f + static_cast<float>(cell % kAcross) * 1.04f + (Jitter(i, 1) - 0.5f) * 0.3f,
+            1.0f + static_cast<float>(layer) * 1.1f,
+            tableCentre.z - 3.6f + static_cast<float>(cell / kAcross) * 1.03f + (Jitter(i, 3) - 0.5f) * 0.3f);
+        const Vec3 turn(Jitter(i, 4) * 360.0f, Jitter(i, 5) * 360.0f, Jitter(i, 6) * 360.0f);
+        const auto which = static_cast<size_t>(i) % toys.size();
+        BodySettings body{
+            HullCollider{toys[which].second->mesh.hull}, BodyKind::Dynamic, {at, RotationFromAngles(turn)}};
+        bodies.emplace_back(toys[which].first, physics.Add(body));
+    }
+    constexpr int kSettleSteps = 400;
+    for (int step = 0; step < kSettleSteps; ++step) physics.Step();
+    std::vector<std::pair<MeshId, Mat4>> placed;
+    placed.reserve(bodies.size());
+    for (const auto& [mesh, id] : bodies) {
+        const BodyPose pose = physics.Get(id).Pose();
+        placed.emplace_back(mesh, ComposeMatrix(pose.position, pose.rotation, Vec3(1.0f)));
+    }
+    return placed;
+}
+
 /// The game's portrait view: the table with the pile on it and the tray below, its slots filled
 /// with toys from across the list in their tray pose. Recipes named "table" and "tray" stand in for the plain
 /// ones.
@@ -150,15 +193,7 @@ void DrawPile(const Options& options, const std::vector<Named>& models) {
         const Vec3 at(-3.0f * kSlot + static_cast<float>(slot) * kSlot, 0.4f, kTrayZ);
         world.AddMesh({mesh, Place(at, pose.trayAngles, pose.trayScale)});
     }
-    const int across = 7, down = 9;
-    for (int i = 0; i < options.pile; ++i) {
-        const int layer = i / (across * down), cell = i % (across * down), row = cell / across;
-        const float x = -2.85f + static_cast<float>(cell % across) * 0.95f + (Jitter(i, 1) - 0.5f) * 0.5f;
-        const float z = -3.0f + static_cast<float>(row) * 0.9f + (Jitter(i, 3) - 0.5f) * 0.5f;
-        const Vec3 turn(Jitter(i, 4) * 360.0f, Jitter(i, 5) * 360.0f, Jitter(i, 6) * 360.0f);
-        const auto which = static_cast<size_t>(Jitter(i, 7) * static_cast<float>(toys.size())) % toys.size();
-        world.AddMesh({toys[which].first, Place({x, 0.5f + static_cast<float>(layer) * 0.6f, z}, turn)});
-    }
+    for (const auto& [mesh, matrix] : DropPile(options.pile, toys)) world.AddMesh({mesh, matrix});
     Camera camera;
     camera.viewSize = {7.2f, 12.8f};
     Frame frame;
