@@ -138,11 +138,10 @@ std::vector<std::pair<MeshId, Mat4>> DropPile(
     std::vector<std::pair<MeshId, BodyId>> bodies;
     constexpr int kAcross = 6, kDown = 8;
     for (int i = 0; i < count; ++i) {
-        const int layer = i / (kAcross * kDown), cell = i % (kAcross * kDown);
-        const Vec3 at(
-            -2.6f + static_cast<float>(cell % kAcross) * 1.04f + (Jitter(i, 1) - 0.5f) * 0.3f,
-            1.0f + static_cast<float>(layer) * 1.1f,
-            tableCentre.z - 3.6f + static_cast<float>(cell / kAcross) * 1.03f + (Jitter(i, 3) - 0.5f) * 0.3f);
+        const int layer = i / (kAcross * kDown), cell = i % (kAcross * kDown), row = cell / kAcross;
+        const Vec3 at(-2.6f + static_cast<float>(cell % kAcross) * 1.04f + (Jitter(i, 1) - 0.5f) * 0.3f,
+                      1.0f + static_cast<float>(layer) * 1.1f,
+                      tableCentre.z - 3.6f + static_cast<float>(row) * 1.03f + (Jitter(i, 3) - 0.5f) * 0.3f);
         const Vec3 turn(Jitter(i, 4) * 360.0f, Jitter(i, 5) * 360.0f, Jitter(i, 6) * 360.0f);
         const auto which = static_cast<size_t>(i) % toys.size();
         BodySettings body{
