@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/strings.h"
@@ -15,6 +16,19 @@ std::optional<std::filesystem::path> PathInside(const std::filesystem::path& roo
         if (step == "..") return std::nullopt;
     }
     return root / relative;
+}
+
+std::optional<std::filesystem::path> ResolvedPathInside(const std::filesystem::path& root,
+                                                        std::string_view relative) {
+    auto path = PathInside(root, relative);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    const auto base = std::filesystem::weakly_canonical(root, error);
+    const auto resolved = std::filesystem::weakly_canonical(*path, error);
+    if (error) return std::nullopt;
+    const auto [end, inside] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    if (end != base.end() || inside == resolved.end()) return std::nullopt;
+    return path;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,13 @@ namespace zindora {
 
 /// The runs between white space. They point into `text`.
 [[nodiscard]] std::vector<std::string_view> Words(std::string_view text);
+
+/// Whether the texts are equal when ASCII letters of either case count as one, as names of members,
+/// headers and languages are compared.
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view one, std::string_view other);
+
+/// The text with every occurrence of `from`, taken from left to right without overlap, replaced by
+/// `to`. An empty `from` replaces nothing.
+[[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 }  // namespace zindora

@@ -12,8 +12,8 @@ namespace zindora {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// A finger on the screen as one frame sees it. Positions are pixels of the canvas, counted from its
-/// top-left corner as the renderer's `Canvas` counts them, which also maps them to interface units.
+/// A finger on the screen as one frame sees it. Positions are interface units from the canvas's
+/// middle, y up, as the window reports pointers; the renderer's `Canvas` maps them to pixels.
 struct Touch {
     int fingerId = 0;
     Vec2 position{};

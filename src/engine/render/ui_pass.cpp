@@ -14,8 +14,7 @@ namespace {
 
 void Attribute(GLuint slot, GLint size, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalized, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, type, normalized, sizeof(UiVertex), BufferOffset(offset));
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void UiPass::Draw(const UiDrawList& list, const Camera& camera, const TextureSto
     for (const UiBatch& batch : list.Batches()) {
         glBindTexture(GL_TEXTURE_2D, textures.Handle(batch.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     glBindVertexArray(0);

@@ -13,7 +13,7 @@
 namespace zindora {
 namespace {
 
-constexpr float kCubeGloss = 0.5f;
+constexpr float kCubeGloss = 0.1f;
 
 float Linear(float c) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
@@ -40,8 +40,7 @@ GLenum DepthFunction(DepthTest test) {
 
 void QuadAttribute(GLuint slot, GLint size, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalized, sizeof(WorldVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, type, normalized, sizeof(WorldVertex), BufferOffset(offset));
 }
 
 }  // namespace
@@ -268,7 +267,7 @@ void WorldPass::DrawBlended(const WorldDrawList& list, const Camera& camera, con
         }
         glBindTexture(GL_TEXTURE_2D, textures.Handle(batch.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/device_services.h"
+
 namespace zindora {
 namespace {
 
@@ -20,6 +22,21 @@ TEST(LanguageName, SpellsTheSystemLanguageInEnglish) {
           LanguageCase{"nb", "NO", "Norwegian"}, LanguageCase{"xx", "", "Unknown"},
           LanguageCase{"", "", "Unknown"}}) {
         EXPECT_EQ(LanguageName(c.code, c.region), c.name) << c.code;
+    }
+}
+
+struct LinkCase {
+    const char* url;
+    bool opens;
+};
+
+TEST(DeviceServices, OpensOnlyWebLinks) {
+    for (const LinkCase& c :
+         {LinkCase{"https://example.com/privacy", true}, LinkCase{"HTTP://example.com", true},
+          LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
+          LinkCase{"https://", false}, LinkCase{"https://a.b/\nrm", false},
+          LinkCase{"https://a.b/x?y=1", true}, LinkCase{"", false}}) {
+        EXPECT_EQ(DeviceServices::IsWebLink(c.url), c.opens) << c.url;
     }
 }
 

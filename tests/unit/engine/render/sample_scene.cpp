@@ -96,7 +96,7 @@ float Jitter(int i, int salt) {
 }  // namespace
 
 SampleScene::SampleScene(Renderer& renderer, const Canvas& canvas)
-    : camera(Camera::Fitting(canvas)), _renderer(renderer), _canvas(canvas) {
+    : camera(Camera::Fitting(canvas)), _canvas(canvas) {
     for (const MeshData& model : {Apple(), Donut(), Gift(), Grapes(), Duck(), Mushroom(), Ball()}) {
         _models.push_back(renderer.AddMesh(model));
     }

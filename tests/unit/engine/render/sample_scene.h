@@ -28,7 +28,6 @@ private:
     void AddToys();
     void AddInterface();
 
-    Renderer& _renderer;
     const Canvas& _canvas;
     std::vector<MeshId> _models;
     MeshId _table = 0;

@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include "engine/core/error.h"
+
+namespace zindora {
+namespace {
+
+const std::filesystem::path& MadeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw Error("cannot make the data folder {}: {}", folder.string(), error.message());
+    return folder;
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSetup& setup)
+    : _dataDir(setup.dataDir),
+      _lock(MadeFolder(setup.dataDir)),
+      _clock(setup.start),
+      _random(setup.seed),
+      _assets(setup.assetFolders),
+      _store(setup.dataDir / "saved.db"),
+      _http(setup.httpTiming),
+      _audio(setup.audio) {
+    _world.commit.Add({this, &Engine::Commit});
+}
+
+Engine::~Engine() {
+    Quit();
+}
+
+void Engine::Frame(const DeviceTime& now) {
+    _clock.Advance(now);
+    _touches.BeginFrame();
+    _http.Update();
+    _world.RunStarts();
+    RunFixedSteps();
+    _world.RunUpdates();
+    _routines.OnFrame();
+    _tweens.Update(_clock.Delta(), _clock.UnscaledDelta());
+    _world.RunLatePhase();
+    _world.EndFrame();
+}
+
+void Engine::RunFixedSteps() {
+    _unsteppedTime += _clock.Delta();
+    while (_unsteppedTime >= Clock::kFixedStep) {
+        _unsteppedTime -= Clock::kFixedStep;
+        _world.RunFixedUpdates(1);
+        _physics.Step();
+        _routines.OnFixedStep();
+        _world.afterFixedStep();
+    }
+}
+
+void Engine::Background() {
+    _world.SendBackground();
+    Commit();
+}
+
+void Engine::Foreground() {
+    _world.SendForeground();
+}
+
+void Engine::Focus(bool focused) {
+    _world.SendFocus(focused);
+}
+
+void Engine::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _world.Quit();
+    Commit();
+}
+
+void Engine::Commit() {
+    Guarded("saving", [&] { _store.Commit(); });
+}
+
+}  // namespace zindora
