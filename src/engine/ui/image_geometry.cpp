@@ -15,18 +15,26 @@ float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-Vec2 UvOf(const Rect& drawn, const Rect& uv, Vec2 point) {
+Vec2 UvOf(const Rect& drawn, const SpriteFrame& sprite, Vec2 point) {
     const Vec2 size = glm::max(drawn.Size(), Vec2{1e-6f});
-    return uv.min + (point - drawn.min) / size * uv.Size();
+    return sprite.AtlasUv((point - drawn.min) / size);
 }
 
-/// One axis of a nine-slice: the four positions and the four texture coordinates along it.
+/// The atlas region under `part` of the drawn rectangle, as `UiMesh::AddQuad` takes it.
+Rect UvRectOf(const Rect& drawn, const SpriteFrame& sprite, const Rect& part) {
+    const Vec2 lowerLeft = UvOf(drawn, sprite, part.min);
+    const Vec2 upperRight = UvOf(drawn, sprite, part.max);
+    return {{lowerLeft.x, upperRight.y}, {upperRight.x, lowerLeft.y}};
+}
+
+/// One axis of a nine-slice: the four positions and the four texture coordinates along it, from the
+/// left or the bottom. Texture rows run down, so along y the coordinates fall.
 struct SliceAxis {
     std::array<float, 4> at{};
     std::array<float, 4> uv{};
 };
 
-SliceAxis Slice(float min, float max, float uvMin, float uvMax, float startPixels, float endPixels,
+SliceAxis Slice(float min, float max, float uvStart, float uvEnd, float startPixels, float endPixels,
                 float spritePixels) {
     float start = startPixels / SpriteFrame::kPixelsPerUnit;
     float end = endPixels / SpriteFrame::kPixelsPerUnit;
@@ -37,28 +45,36 @@ SliceAxis Slice(float min, float max, float uvMin, float uvMax, float startPixel
         start *= shrink;
         end *= shrink;
     }
-    const float uvPerPixel = spritePixels > 0.0f ? (uvMax - uvMin) / spritePixels : 0.0f;
+    const float uvPerPixel = spritePixels > 0.0f ? (uvEnd - uvStart) / spritePixels : 0.0f;
     return {{min, min + start, max - end, max},
-            {uvMin, uvMin + startPixels * uvPerPixel, uvMax - endPixels * uvPerPixel, uvMax}};
+            {uvStart, uvStart + startPixels * uvPerPixel, uvEnd - endPixels * uvPerPixel, uvEnd}};
+}
+
+SliceAxis SliceX(const Rect& rect, const SpriteFrame& sprite) {
+    return Slice(rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x, sprite.border.x, sprite.border.z,
+                 sprite.pixelSize.x);
+}
+
+SliceAxis SliceY(const Rect& rect, const SpriteFrame& sprite) {
+    return Slice(rect.min.y, rect.max.y, sprite.uv.max.y, sprite.uv.min.y, sprite.border.y, sprite.border.w,
+                 sprite.pixelSize.y);
 }
 
 void BuildSliced(const Rect& rect, const SpriteFrame& sprite, bool fillCenter, const Color& color,
                  UiMesh& mesh) {
-    const SliceAxis x = Slice(rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x, sprite.border.x,
-                              sprite.border.z, sprite.pixelSize.x);
-    const SliceAxis y = Slice(rect.min.y, rect.max.y, sprite.uv.min.y, sprite.uv.max.y, sprite.border.y,
-                              sprite.border.w, sprite.pixelSize.y);
+    const SliceAxis x = SliceX(rect, sprite);
+    const SliceAxis y = SliceY(rect, sprite);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !fillCenter) continue;
             const Rect where{{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}};
             if (where.IsEmpty()) continue;
-            mesh.AddQuad(where, {{x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}}, color);
+            mesh.AddQuad(where, {{x.uv[column], y.uv[row + 1]}, {x.uv[column + 1], y.uv[row]}}, color);
         }
     }
 }
 
-void BuildLinearFill(const Rect& drawn, const Rect& uv, const ImageShape& shape, float amount,
+void BuildLinearFill(const Rect& drawn, const SpriteFrame& sprite, const ImageShape& shape, float amount,
                      const Color& color, UiMesh& mesh) {
     Rect where = drawn;
     const bool horizontal = shape.fillMethod == FillMethod::Horizontal;
@@ -70,7 +86,7 @@ void BuildLinearFill(const Rect& drawn, const Rect& uv, const ImageShape& shape,
     } else {
         where.max[axis] = drawn.min[axis] + length;
     }
-    mesh.AddQuad(where, {UvOf(drawn, uv, where.min), UvOf(drawn, uv, where.max)}, color);
+    mesh.AddQuad(where, UvRectOf(drawn, sprite, where), color);
 }
 
 Vec2 BoundaryAlong(const Rect& rect, Vec2 centre, Vec2 direction) {
@@ -126,7 +142,7 @@ Sweep SweepOf(const Rect& drawn, const ImageShape& shape, float amount) {
     return {corner.centre, Radians(corner.inward - turn * 45.0f), turn * kFullTurn * 0.25f * amount};
 }
 
-void BuildRadialFill(const Rect& drawn, const Rect& uv, const ImageShape& shape, float amount,
+void BuildRadialFill(const Rect& drawn, const SpriteFrame& sprite, const ImageShape& shape, float amount,
                      const Color& color, UiMesh& mesh) {
     const Sweep sweep = SweepOf(drawn, shape, amount);
     const float span = std::abs(sweep.angle);
@@ -151,7 +167,7 @@ void BuildRadialFill(const Rect& drawn, const Rect& uv, const ImageShape& shape,
     }
 
     const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
-    const auto add = [&](Vec2 point) { mesh.vertices.push_back({point, UvOf(drawn, uv, point), color}); };
+    const auto add = [&](Vec2 point) { mesh.vertices.push_back({point, UvOf(drawn, sprite, point), color}); };
     add(sweep.centre);
     add(along(sweep.start));
     for (std::size_t i = 0; i < cornerCount; ++i) add(corners[i].second);
@@ -174,9 +190,9 @@ void BuildFilled(const Rect& drawn, const SpriteFrame& sprite, const ImageShape&
     const float amount = std::clamp(shape.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f || drawn.IsEmpty()) return;
     if (shape.fillMethod == FillMethod::Horizontal || shape.fillMethod == FillMethod::Vertical) {
-        BuildLinearFill(drawn, sprite.uv, shape, amount, color, mesh);
+        BuildLinearFill(drawn, sprite, shape, amount, color, mesh);
     } else {
-        BuildRadialFill(drawn, sprite.uv, shape, amount, color, mesh);
+        BuildRadialFill(drawn, sprite, shape, amount, color, mesh);
     }
 }
 
@@ -223,12 +239,8 @@ void BuildImageMesh(const Rect& rect, const SpriteFrame& sprite, const ImageShap
 std::optional<Vec2> UvAt(const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape, Vec2 point) {
     const Rect drawn = DrawnRect(rect, sprite, shape);
     if (!drawn.Contains(point)) return std::nullopt;
-    if (shape.type != ImageType::Sliced || !sprite.HasBorder()) return UvOf(drawn, sprite.uv, point);
-    const SliceAxis x = Slice(rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x, sprite.border.x,
-                              sprite.border.z, sprite.pixelSize.x);
-    const SliceAxis y = Slice(rect.min.y, rect.max.y, sprite.uv.min.y, sprite.uv.max.y, sprite.border.y,
-                              sprite.border.w, sprite.pixelSize.y);
-    return Vec2{MapSliced(point.x, x), MapSliced(point.y, y)};
+    if (shape.type != ImageType::Sliced || !sprite.HasBorder()) return UvOf(drawn, sprite, point);
+    return Vec2{MapSliced(point.x, SliceX(rect, sprite)), MapSliced(point.y, SliceY(rect, sprite))};
 }
 
 float AlphaMap::At(Vec2 uv) const {

@@ -16,13 +16,17 @@ namespace zindora {
 struct SpriteFrame {
     static constexpr float kPixelsPerUnit = 2.0f;
 
-    /// The picture's place in the atlas, from its bottom-left to its top-right corner.
+    /// The picture's region of the atlas, from 0 to 1 with rows from the top: min is its top-left corner.
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     Vec2 pixelSize{};
     /// The nine-slice borders in sprite pixels: left, bottom, right, top. Zero where it does not stretch.
     Vec4 border{};
 
     [[nodiscard]] Vec2 NativeSize() const { return pixelSize / kPixelsPerUnit; }
+    /// The atlas point for a point of the picture given as fractions of it from its bottom-left.
+    [[nodiscard]] Vec2 AtlasUv(Vec2 fraction) const {
+        return {uv.min.x + fraction.x * uv.Size().x, uv.max.y - fraction.y * uv.Size().y};
+    }
     [[nodiscard]] bool HasBorder() const { return border != Vec4{}; }
 };
 
@@ -58,7 +62,7 @@ void BuildImageMesh(const Rect& rect, const SpriteFrame& sprite, const ImageShap
                                        Vec2 point);
 
 /// The alpha channel of an atlas, kept in memory for the images that take taps only where they are
-/// opaque. Rows run from the bottom of the atlas up.
+/// opaque. Rows run from the top, as in the picture.
 struct AlphaMap {
     int width = 0;
     int height = 0;

@@ -8,22 +8,24 @@
 
 namespace zindora {
 
-/// One corner of the interface's geometry. `position` is in the node's own UI units, measured from
-/// its pivot (y up); the renderer takes it through the node's matrix into the world, where 100 units
-/// make a world unit and UI y runs along world z. `uv` points into the sprite's atlas with (0, 0) at
-/// the atlas's bottom-left; `color` is the tint times the group alpha, straight and in sRGB.
-struct UiVertex {
+/// One corner of a graphic's geometry. `position` is in the node's own UI units, measured from its
+/// pivot, y up. `uv` is a point of the atlas from 0 to 1 with rows from the top, as pictures are
+/// stored and as the renderer reads them. `color` is the tint times the group alpha, straight, sRGB.
+///
+/// The renderer's interface vertex takes the same position (after the node's matrix), the same uv,
+/// the colour as bytes and the clip rectangle of the graphic's `ClipState`.
+struct UiMeshVertex {
     Vec2 position{};
     Vec2 uv{};
     Color color;
 
-    bool operator==(const UiVertex&) const = default;
+    bool operator==(const UiMeshVertex&) const = default;
 };
 
 /// The triangles of one graphic, ready to be batched with others of the same texture and clip.
 /// Triangles wind counter-clockwise as seen from the camera.
 struct UiMesh {
-    std::vector<UiVertex> vertices;
+    std::vector<UiMeshVertex> vertices;
     std::vector<std::uint16_t> indices;
 
     void Clear() {
@@ -33,18 +35,17 @@ struct UiMesh {
     [[nodiscard]] bool IsEmpty() const { return indices.empty(); }
 
     /// Corners in order bottom-left, bottom-right, top-right, top-left.
-    void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
+    void AddQuad(const UiMeshVertex& a, const UiMeshVertex& b, const UiMeshVertex& c, const UiMeshVertex& d) {
         const auto first = static_cast<std::uint16_t>(vertices.size());
         vertices.insert(vertices.end(), {a, b, c, d});
-        indices.insert(indices.end(),
-                       {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2),
-                        first, static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<std::uint16_t>(first + corner));
     }
 
-    /// An upright quad whose texture coordinates stretch linearly over it.
+    /// An upright quad showing the atlas region `uv`, whose min is the region's top-left corner.
     void AddQuad(const Rect& where, const Rect& uv, const Color& color) {
-        AddQuad({where.min, uv.min, color}, {{where.max.x, where.min.y}, {uv.max.x, uv.min.y}, color},
-                {where.max, uv.max, color}, {{where.min.x, where.max.y}, {uv.min.x, uv.max.y}, color});
+        AddQuad({where.min, {uv.min.x, uv.max.y}, color}, {{where.max.x, where.min.y}, uv.max, color},
+                {where.max, {uv.max.x, uv.min.y}, color}, {{where.min.x, where.max.y}, uv.min, color});
     }
 };
 

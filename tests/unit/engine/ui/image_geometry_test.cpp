@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -37,14 +38,17 @@ TEST(ImageGeometry, SimpleImagesStretchOrKeepTheirProportions) {
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.vertices[0].position, rect.min);
     EXPECT_EQ(mesh.vertices[2].position, rect.max);
-    EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 1));
+    // Texture rows run down: the top-right corner shows the picture's first row.
+    EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 0));
+    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0, 1));
 
     mesh.Clear();
     const SpriteFrame wide{{{0.5f, 0}, {1, 0.25f}}, {200, 100}, {}};
     BuildImageMesh(rect, wide, {.preserveAspect = true}, kWhite, mesh);
     EXPECT_EQ(mesh.vertices[0].position, Vec2(-50, -25));
     EXPECT_EQ(mesh.vertices[2].position, Vec2(50, 25));
-    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0.5f, 0));
+    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0.5f, 0.25f));
+    EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 0));
     EXPECT_EQ(wide.NativeSize(), Vec2(100, 50));
 }
 
@@ -70,7 +74,7 @@ TEST(ImageGeometry, SlicedImagesKeepTheirBordersAtAtlasScale) {
         EXPECT_EQ(mesh.vertices.size(), quads * 4);
         EXPECT_EQ(mesh.indices.size(), quads * 6);
         std::set<float> xs;
-        for (const UiVertex& vertex : mesh.vertices) xs.insert(vertex.position.x);
+        for (const UiMeshVertex& vertex : mesh.vertices) xs.insert(vertex.position.x);
         std::set<float> expected(columns.begin(), columns.end());
         EXPECT_EQ(xs, expected);
         const Coverage coverage = CoverageOf(mesh);
@@ -83,8 +87,13 @@ TEST(ImageGeometry, SlicedImagesKeepTheirBordersAtAtlasScale) {
     UiMesh mesh;
     BuildImageMesh({{-100, -50}, {100, 50}}, frame, {.type = ImageType::Sliced}, kWhite, mesh);
     std::set<float> us;
-    for (const UiVertex& vertex : mesh.vertices) us.insert(std::round(vertex.uv.x * 1000.0f) / 1000.0f);
+    for (const UiMeshVertex& vertex : mesh.vertices) us.insert(std::round(vertex.uv.x * 1000.0f) / 1000.0f);
     EXPECT_EQ(us, (std::set<float>{0.0f, 0.2f, 0.8f, 1.0f}));
+    // Texture rows run down, so the bottom border shows the picture's last rows.
+    const std::map<float, float> vAtY{{-50.0f, 1.0f}, {-40.0f, 0.8f}, {40.0f, 0.2f}, {50.0f, 0.0f}};
+    for (const UiMeshVertex& vertex : mesh.vertices) {
+        EXPECT_NEAR(vertex.uv.y, vAtY.at(vertex.position.y), 1e-5f) << "at y " << vertex.position.y;
+    }
 }
 
 TEST(ImageGeometry, FilledImagesCoverTheirAmount) {
@@ -201,10 +210,11 @@ TEST(ImageGeometry, FilledImagesCoverTheirAmount) {
         if (c.vertices == 0) continue;
         const bool found = std::any_of(
             mesh.vertices.begin(), mesh.vertices.end(),
-            [&](const UiVertex& vertex) { return glm::length(vertex.position - c.mustHave) < 0.01f; });
+            [&](const UiMeshVertex& vertex) { return glm::length(vertex.position - c.mustHave) < 0.01f; });
         EXPECT_TRUE(found) << "no corner at " << c.mustHave.x << ", " << c.mustHave.y;
-        for (const UiVertex& vertex : mesh.vertices) {
-            const Vec2 expectedUv = (vertex.position - c.rect.min) / c.rect.Size();
+        for (const UiMeshVertex& vertex : mesh.vertices) {
+            const Vec2 fraction = (vertex.position - c.rect.min) / c.rect.Size();
+            const Vec2 expectedUv{fraction.x, 1.0f - fraction.y};
             EXPECT_NEAR(vertex.uv.x, expectedUv.x, 1e-4f);
             EXPECT_NEAR(vertex.uv.y, expectedUv.y, 1e-4f);
         }
@@ -220,6 +230,11 @@ TEST(ImageGeometry, AlphaHitTestReadsTheSpriteUnderThePoint) {
     EXPECT_TRUE(AlphaHitTest(rect, frame, {}, atlas, {90, 50}, 0.5f));
     EXPECT_TRUE(AlphaHitTest(rect, frame, {}, atlas, {10, 50}, 0.0f));
     EXPECT_FALSE(AlphaHitTest(rect, frame, {}, atlas, {110, 50}, 0.0f));
+
+    // An atlas whose first row, the top of the picture, is opaque.
+    const AlphaMap topOpaque{2, 2, {255, 255, 0, 0}};
+    EXPECT_TRUE(AlphaHitTest(rect, frame, {}, topOpaque, {50, 90}, 0.5f));
+    EXPECT_FALSE(AlphaHitTest(rect, frame, {}, topOpaque, {50, 10}, 0.5f));
 
     // Stretched wide, a sliced image keeps its borders in place: the middle maps to the sprite's middle.
     const Rect wide{{0, 0}, {400, 100}};

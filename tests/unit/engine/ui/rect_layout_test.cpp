@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas_fit.h"
+#include "engine/ui/canvas_area.h"
 
 namespace zindora {
 namespace {
@@ -83,45 +83,25 @@ TEST(RectLayout, SettersKeepWhatTheyDoNotChange) {
     EXPECT_FLOAT_EQ(raisedRect.max.y, before.max.y);
 }
 
-TEST(CanvasFit, KeepsTheReferenceWholeOnEveryShape) {
-    struct Case {
-        Vec2 window;
-        Vec2 canvas;
-    };
-    const Case cases[] = {
-        {{720, 1280}, {720, 1280}},   // the reference itself
-        {{1080, 1920}, {720, 1280}},  // same shape, more pixels
-        {{1080, 2340}, {720, 1560}},  // a long phone gains height
-        {{900, 2100}, {720, 1680}},   // 9:21
-        {{800, 2400}, {720, 1680}},   // longer than 9:21 is letterboxed to it
-        {{1536, 2048}, {960, 1280}},  // 3:4 tablet gains width
-        {{1920, 1080}, {960, 1280}},  // landscape is letterboxed to 3:4
-    };
-    for (const auto& [window, canvas] : cases) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        const Vec2 size = CanvasFit::CanvasSizeFor(window);
-        EXPECT_NEAR(size.x, canvas.x, 0.01f);
-        EXPECT_NEAR(size.y, canvas.y, 0.01f);
-    }
-}
-
-TEST(CanvasFit, MapsPixelsThroughTheLetterboxAndTheSafeArea) {
-    // The canvas chosen for 1080 x 2340, later shown in a window twice as wide.
-    const Vec2 canvas{720, 1560};
-    const CanvasFit fit(canvas, {2160, 2340}, {{0, 90}, {2160, 2340}});
-    EXPECT_FLOAT_EQ(fit.PixelsPerUnit(), 1.5f);
-    ExpectRect(fit.Viewport(), {{540, 0}, {1620, 2340}});
-    EXPECT_EQ(fit.ToCanvas({540, 0}), Vec2(-360, 780));
-    EXPECT_EQ(fit.ToCanvas({1080, 1170}), Vec2(0, 0));
-    EXPECT_EQ(fit.ToWindow({360, -780}), Vec2(1620, 2340));
-    EXPECT_FLOAT_EQ(fit.TopInset(), 60.0f);
-    EXPECT_FLOAT_EQ(fit.SafeArea().min.y, -780.0f);
-
-    const UiScaleFactors scale = fit.ScaleFactors();
+TEST(CanvasArea, GivesScaleFactorsAndTheSafeArea) {
+    // A long phone whose notch takes the top 60 units.
+    const CanvasArea phone({720, 1560}, {{-360, -780}, {360, 720}});
+    EXPECT_FLOAT_EQ(phone.TopInset(), 60.0f);
+    const UiScaleFactors scale = phone.ScaleFactors();
     EXPECT_FLOAT_EQ(scale.x, 1.0f);
     EXPECT_FLOAT_EQ(scale.y, 1560.0f / 1280.0f);
     EXPECT_FLOAT_EQ(scale.min, 1.0f);
     EXPECT_FLOAT_EQ(scale.max, scale.y);
+
+    // A tablet reports nothing; a safe area larger than the canvas is cut to it.
+    const CanvasArea tablet({960, 1280});
+    EXPECT_EQ(tablet.SafeArea(), tablet.Bounds());
+    EXPECT_FLOAT_EQ(tablet.TopInset(), 0.0f);
+    EXPECT_FLOAT_EQ(tablet.ScaleFactors().min, 1.0f);
+    EXPECT_FLOAT_EQ(tablet.ScaleFactors().max, 960.0f / 720.0f);
+    EXPECT_EQ(CanvasArea({960, 1280}, {{-2000, -2000}, {2000, 600}}).SafeArea(),
+              (Rect{{-480, -640}, {480, 600}}));
+    EXPECT_EQ(CanvasArea({960, 1280}, {{5000, 5000}, {6000, 6000}}).SafeArea(), tablet.Bounds());
 }
 
 }  // namespace
