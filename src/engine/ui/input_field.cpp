@@ -37,13 +37,23 @@ void InputField::Created() {
     _edit.SetCharacterLimit(_characterLimit);
     _edit.SetContentType(_contentType);
     _edit.SetText(_text);
-    if (_label) {
-        Node& caret = _label->GetNode().AddChild("Caret");
-        caret.AddComponent<UiRect>().SetSizeDelta({kCaretWidth, _label->FontSize()});
-        caret.AddComponent<Image>().SetRaycastTarget(false);
-        caret.SetActive(false);
-        _caret = &caret;
-    }
+    if (_label) SetTextLabel(*_label);
+    ShowText();
+}
+
+void InputField::SetTextLabel(Label& label) {
+    if (_caret) _caret->Destroy();
+    _label = &label;
+    Node& caret = label.GetNode().AddChild("Caret");
+    caret.SetActive(false);
+    caret.AddComponent<UiRect>().SetSizeDelta({kCaretWidth, label.FontSize()});
+    caret.AddComponent<Image>().SetRaycastTarget(false);
+    _caret = &caret;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(Node& placeholder) {
+    _placeholder = &placeholder;
     ShowText();
 }
 

@@ -29,6 +29,9 @@ public:
     /// From code: no check applies, and no event is raised.
     void SetText(std::string_view text);
     [[nodiscard]] TextEdit& Edit() { return _edit; }
+    /// The label that shows the text, and what shows while it is empty, as a template names them.
+    void SetTextLabel(Label& label);
+    void SetPlaceholder(Node& placeholder);
     [[nodiscard]] bool IsFocused() const { return _focused; }
     [[nodiscard]] bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }

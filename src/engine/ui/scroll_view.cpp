@@ -64,7 +64,8 @@ void ScrollView::Grab(const UiPointer& /*pointer*/) {
 void ScrollView::BeginDrag(const UiPointer& pointer) {
     if (!Reacts(GetNode())) return;
     SyncLengths();
-    _axis.BeginDrag(Along(pointer.position));
+    // From where the finger went down, so that the threshold's travel is not lost.
+    _axis.BeginDrag(Along(pointer.pressPosition));
 }
 
 void ScrollView::Drag(const UiPointer& pointer) {

@@ -18,6 +18,7 @@ public:
     static void Declare(Declaration<ScrollView>& declare);
 
     [[nodiscard]] UiRect* Content() const { return _content.Get(); }
+    void SetContent(UiRect& content) { _content = &content; }
     [[nodiscard]] ScrollAxis& Axis() { return _axis; }
     [[nodiscard]] ScrollDirection Direction() const { return _direction; }
     /// 1 at the top and 0 at the bottom; 0 at the left and 1 at the right.

@@ -51,6 +51,7 @@ void ToggleSet::Declare(Declaration<ToggleSet>& declare) {
 
 void ToggleSet::Add(Toggle& toggle) {
     _group.SetAllowAllOff(_allowAllOff);
+    toggle._set = this;
     if (std::ranges::find(_toggles, Ref<Toggle>(toggle)) != _toggles.end()) return;
     _toggles.emplace_back(toggle);
     _group.Add(toggle.Id(), toggle.IsOn(), _changes);

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_clip.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "unit/engine/ui/ui_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+
+TEST_F(UiTest, RectanglesFollowTheirAnchorsWhenTheParentResizes) {
+    struct Case {
+        const char* name;
+        RectLayout layout;
+        Rect before;
+        Rect after;
+    };
+    // The parent is 400 x 200 around its middle, then 600 x 300; children are given in its space.
+    const Case cases[] = {
+        {"fixed in the middle", {kMiddle, kMiddle, kMiddle, {10, 0}, {100, 50}}, {{-40, -25}, {60, 25}},
+         {{-40, -25}, {60, 25}}},
+        {"stretched with margins", {{0, 0}, {1, 1}, kMiddle, {}, {-20, -20}}, {{-190, -90}, {190, 90}},
+         {{-290, -140}, {290, 140}}},
+        {"pinned to the top-right", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 30}}, {{140, 60}, {190, 90}},
+         {{240, 110}, {290, 140}}},
+        {"a bar along the bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 40}}, {{-200, -95}, {200, -55}},
+         {{-300, -145}, {300, -105}}},
+    };
+    Node& parent = AddRect(*_main, "Parent", {kMiddle, kMiddle, kMiddle, {}, {400, 200}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& child = AddRect(parent, c.name, c.layout);
+        auto& rect = *child.GetComponent<UiRect>();
+        parent.GetComponent<UiRect>()->SetSizeDelta({400, 200});
+        Frame();
+        const Vec2 pivot{child.LocalPosition()};
+        EXPECT_EQ(Rect({rect.LocalRect().min + pivot, rect.LocalRect().max + pivot}), c.before);
+
+        parent.GetComponent<UiRect>()->SetSizeDelta({600, 300});
+        Frame();
+        const Vec2 moved{child.LocalPosition()};
+        EXPECT_EQ(Rect({rect.LocalRect().min + moved, rect.LocalRect().max + moved}), c.after);
+        child.DestroyNow();
+    }
+}
+
+TEST_F(UiTest, AnInterfaceNodeStandsInTheWorldWhere3DCodeExpectsIt) {
+    Node& corner = AddRect(*_main, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-60, -40}, {100, 100}});
+    Frame();
+    // The top-right corner of a 720 x 1280 canvas, less the offset, 100 units to a world unit along x and z.
+    const Vec3 world = corner.Position();
+    const Vec3 expected{300 / kUiUnitsPerWorldUnit, 0, 600 / kUiUnitsPerWorldUnit};
+    EXPECT_NEAR(world.x, expected.x, 1e-4f);
+    EXPECT_NEAR(world.y, expected.y, 1e-4f);
+    EXPECT_NEAR(world.z, expected.z, 1e-4f);
+}
+
+TEST_F(UiTest, TheTopmostGraphicThatTakesTapsIsHit) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& panel, Node& button)> change;
+        Vec2 point;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {"the later sibling lies on top", nullptr, {0, 0}, "Button"},
+        {"outside the button, the panel", nullptr, {150, 0}, "Panel"},
+        {"outside everything, the back", nullptr, {330, 600}, "Back"},
+        {"a group faded to nothing still blocks",
+         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetAlpha(0); }, {0, 0}, "Button"},
+        {"a group that does not block lets taps through",
+         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetBlocksTaps(false); }, {0, 0}, "Back"},
+        {"a group that ignores its parents blocks again",
+         [](Node& panel, Node& button) {
+             panel.GetOrAddComponent<Group>().SetBlocksTaps(false);
+             button.AddComponent<Group>();
+         },
+         {0, 0}, "Back"},
+        {"a graphic that is no target lets taps through",
+         [](Node&, Node& button) { button.GetComponent<Image>()->SetRaycastTarget(false); }, {0, 0}, "Panel"},
+        {"a hidden node takes nothing", [](Node&, Node& button) { button.SetActive(false); }, {0, 0}, "Panel"},
+        {"a clip cuts off what lies outside it",
+         [](Node& panel, Node& button) {
+             panel.AddComponent<RectClip>();
+             button.GetComponent<UiRect>()->SetAnchoredPosition({180, 0});
+         },
+         {230, 0}, "Back"},
+        {"inside the clip the child still takes it",
+         [](Node& panel, Node& button) {
+             panel.AddComponent<RectClip>();
+             button.GetComponent<UiRect>()->SetAnchoredPosition({180, 0});
+         },
+         {190, 0}, "Button"},
+        {"a transparent colour still takes taps",
+         [](Node&, Node& button) { button.GetComponent<Image>()->SetAlpha(0); }, {0, 0}, "Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& back = AddImage(*_main, "Back", RectLayout::Stretched());
+        Node& panel = AddImage(*_main, "Panel", {kMiddle, kMiddle, kMiddle, {}, {400, 400}});
+        Node& button = AddImage(panel, "Button", {kMiddle, kMiddle, kMiddle, {}, {100, 100}});
+        if (c.change) c.change(panel, button);
+        Frame();
+        EXPECT_EQ(HitName(c.point), c.hit);
+        back.DestroyNow();
+        panel.DestroyNow();
+    }
+}
+
+TEST_F(UiTest, TheAlphaTestTakesTapsOnlyOnTheOpaquePartOfARoundButton) {
+    Node& round = AddImage(*_main, "Round", {kMiddle, kMiddle, kMiddle, {}, {64, 64}});
+    auto& image = *round.GetComponent<Image>();
+    image.SetSprite("Sprites/circle");
+    Frame();
+    EXPECT_EQ(HitName({30, 30}), "Round") << "without a threshold the whole rectangle takes taps";
+    image.SetAlphaHitThreshold(0.5f);
+    EXPECT_EQ(HitName({30, 30}), "");
+    EXPECT_EQ(HitName({0, 0}), "Round");
+}
+
+TEST_F(UiTest, PointerEventsBubbleToTheNearestNodeThatHandlesThem) {
+    Node& outer = AddImage(*_main, "Outer", {kMiddle, kMiddle, kMiddle, {}, {300, 300}});
+    outer.AddComponent<ProbeButton>();
+    Node& inner = AddRect(outer, "Inner", {kMiddle, kMiddle, kMiddle, {}, {100, 100}});
+    inner.AddComponent<ProbeButton>();
+    Node& label = AddImage(inner, "Label", {kMiddle, kMiddle, kMiddle, {}, {60, 60}});
+    (void)label;
+    Frame();
+
+    Tap({0, 0});
+    Tap({120, 0});
+    EXPECT_THAT(ProbeButton::Journal(), ElementsAre("Inner.Down", "Inner.Up", "Inner.Click", "Outer.Down",
+                                                    "Outer.Up", "Outer.Click"));
+}
+
+TEST_F(UiTest, ATapStaysAClickUnderTheDragThresholdAndAScrollViewTakesLongerDrags) {
+    struct Case {
+        float travel;
+        bool clicked;
+    };
+    for (const Case c : {Case{5.0f, true}, Case{40.0f, false}}) {
+        SCOPED_TRACE(c.travel);
+        ProbeButton::Journal().clear();
+        Node& list = AddImage(*_main, "List", {kMiddle, kMiddle, kMiddle, {}, {400, 400}});
+        Node& items = AddRect(list, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 1200}});
+        Node& row = AddImage(items, "Row", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -100}, {200, 100}});
+        row.AddComponent<ProbeButton>();
+        list.AddComponent<ScrollView>().SetContent(*items.GetComponent<UiRect>());
+        Frame();
+        const Vec2 start{0, 50};
+        Press(start);
+        MoveTo(start + Vec2(0, c.travel));
+        Release(start + Vec2(0, c.travel));
+        const bool clicked = !ProbeButton::Journal().empty() && ProbeButton::Journal().back() == "Row.Click";
+        EXPECT_EQ(clicked, c.clicked);
+        EXPECT_EQ(items.GetComponent<UiRect>()->AnchoredPosition().y > 0.0f, !c.clicked) << "the list moved";
+        list.DestroyNow();
+    }
+}
+
+TEST_F(UiTest, EditingEndsBeforeTheClickThatTookTheFocusAway) {
+    Node& field = AddImage(*_main, "Field", {kMiddle, kMiddle, kMiddle, {0, 200}, {400, 80}});
+    Node& text = AddRect(field, "Text", RectLayout::Stretched());
+    auto& label = text.AddComponent<Label>();
+    label.SetRaycastTarget(false);
+    auto& input = field.AddComponent<InputField>();
+    input.SetTextLabel(label);
+    std::vector<std::string> journal;
+    input.onEndEdit.Add({&input, [&journal](const std::string& typed) { journal.push_back("end " + typed); }});
+    Node& send = AddImage(*_main, "Send", {kMiddle, kMiddle, kMiddle, {0, -200}, {200, 100}});
+    auto& button = send.AddComponent<ProbeButton>();
+    button.onClick = [&] { journal.push_back("click reads " + input.Text()); };
+    Frame();
+
+    Tap({0, 200});
+    EXPECT_TRUE(input.IsFocused());
+    _typing.Type("Zoë");
+    _typing.Press(EditKey::Backspace);
+    _typing.Type("e!");
+    Frame();
+    EXPECT_EQ(label.Text(), "Zoe!");
+
+    Press({0, -200});
+    EXPECT_THAT(journal, ElementsAre("end Zoe!"));
+    Release({0, -200});
+    EXPECT_THAT(journal, ElementsAre("end Zoe!", "click reads Zoe!"));
+    EXPECT_FALSE(input.IsFocused());
+}
+
+TEST_F(UiTest, TogglesInASetLeaveOneOn) {
+    Node& setNode = AddRect(*_main, "Set", RectLayout::Stretched());
+    auto& set = setNode.AddComponent<ToggleSet>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        Node& node = AddImage(setNode, "Toggle" + std::to_string(i), {kMiddle, kMiddle, kMiddle, {0, i * 120.0f}, {100, 100}});
+        toggles.push_back(&node.AddComponent<Toggle>());
+        set.Add(*toggles.back());
+    }
+    Frame();
+    EXPECT_EQ(set.LitToggle(), toggles[0]);
+    Tap({0, 240});
+    EXPECT_EQ(set.LitToggle(), toggles[2]);
+    EXPECT_FALSE(toggles[0]->IsOn());
+    Tap({0, 240});
+    EXPECT_TRUE(toggles[2]->IsOn()) << "a set that does not allow all off keeps the lit one";
+}
+
+}  // namespace
+}  // namespace zindora::test
