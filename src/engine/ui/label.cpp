@@ -148,7 +148,7 @@ void Label::Draw(const UiDrawContext& context) {
 }
 
 void Label::Flush(const UiDrawContext& context, std::uint16_t page) {
-    context.list->AddTriangles(UiSystem::Get().GlyphPage(page), *context.scratch, _indices, context.clip);
+    context.batcher->Add(UiSystem::Get().GlyphPage(page), *context.scratch, _indices, context.clip);
     context.scratch->clear();
     _indices.clear();
 }

@@ -85,10 +85,10 @@ void ScrollView::Scroll(const UiPointer& pointer) {
 void ScrollView::Update() {
     SyncLengths();
     const float seconds = Clock::Exists() ? Clock::Get().UnscaledDelta() : 0.0f;
-    if (_axis.Step(seconds)) {
-        PlaceContent();
-        onValueChanged(_axis.Normalized());
-    }
+    const bool moved = _axis.Step(seconds);
+    // A jump made by code moves the offset outside the step, so the content follows every frame.
+    PlaceContent();
+    if (moved) onValueChanged(_axis.Normalized());
 }
 
 }  // namespace zindora

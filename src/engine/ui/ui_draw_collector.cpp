@@ -37,10 +37,12 @@ std::span<const std::unique_ptr<UiLayer>> UiDrawCollector::Collect(std::span<con
             Walk(child, 1.0f, {});
         }
     }
+    if (_used > 0) _batcher.Flush(_layers[_used - 1]->list);
     return {_layers.data(), _used};
 }
 
 void UiDrawCollector::BeginLayer(Node& node) {
+    if (_used > 0) _batcher.Flush(_layers[_used - 1]->list);
     if (_used == _layers.size()) _layers.push_back(std::make_unique<UiLayer>());
     UiLayer& layer = *_layers[_used++];
     layer.node = &node;
@@ -64,7 +66,7 @@ void UiDrawCollector::Walk(Node& node, float alpha, ClipState clip) {
     if (ownLayer) BeginLayer(node);
     if (auto* graphic = node.GetComponent<UiGraphic>(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
         const UiDrawContext context{toCanvas, alpha, clip.Clips() ? *clip.ClipRect() : UiDrawList::kNoClip,
-                                    &_layers[_used - 1]->list, &_scratch};
+                                    &_batcher, &_scratch};
         graphic->Draw(context);
     }
     for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), alpha, clip);

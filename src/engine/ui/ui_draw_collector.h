@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/clip_state.h"
+#include "engine/ui/ui_batcher.h"
 
 namespace zindora {
 
@@ -42,6 +43,7 @@ private:
     Mat4 _fromWorld{1.0f};
     std::vector<std::unique_ptr<UiLayer>> _layers;
     std::size_t _used = 0;
+    UiBatcher _batcher;
     std::vector<UiVertex> _scratch;
 };
 

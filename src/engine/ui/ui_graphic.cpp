@@ -12,7 +12,7 @@ void UiDrawContext::Add(TextureId texture, const UiMesh& mesh) const {
         scratch->push_back({UiCanvas::Apply(toCanvas, vertex.position), vertex.uv,
                             ColorBytes(vertex.color.WithAlpha(vertex.color.a * alpha)), clip});
     }
-    list->AddTriangles(texture, *scratch, mesh.indices, clip);
+    batcher->Add(texture, *scratch, mesh.indices, clip);
 }
 
 void UiGraphic::Declare(Declaration<UiGraphic>& declare) {

@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/ui/ui_batcher.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -13,16 +14,16 @@ namespace zindora {
 class UiRect;
 
 /// Where a graphic draws this frame: from its node's UI units into the canvas, under the groups'
-/// alpha and the clips above it, into the layer's list.
+/// alpha and the clips above it, into the layer's batcher.
 struct UiDrawContext {
     Mat4 toCanvas{1.0f};
     float alpha = 1.0f;
     Rect clip = UiDrawList::kNoClip;
-    UiDrawList* list = nullptr;
+    UiBatcher* batcher = nullptr;
     /// Reused from frame to frame, so that drawing allocates nothing once it has warmed up.
     std::vector<UiVertex>* scratch = nullptr;
 
-    /// Appends a mesh in the node's own units; `edge` is 0 for pictures, the field's edge for glyphs.
+    /// Appends a picture's mesh, given in the node's own units.
     void Add(TextureId texture, const UiMesh& mesh) const;
 };
 
