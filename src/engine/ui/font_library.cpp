@@ -14,7 +14,8 @@ namespace {
 
 /// Fonts that the asset builder will copy into the assets, and where they are until then.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kPackagedFonts{{
-    {FontLibrary::kDefaultFont, "node_modules/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf"},
+    {FontLibrary::kDefaultFont,
+     "node_modules/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf"},
 }};
 
 constexpr std::string_view kFallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";

@@ -17,8 +17,9 @@ void Group::Declare(Declaration<Group>& declare) {
 
 GroupState GroupStateOf(const Node& node) {
     const Node* parent = node.Parent();
-    const GroupState above =
-        parent != nullptr && parent->GetComponent<UiCanvas>() == nullptr ? GroupStateOf(*parent) : GroupState{};
+    const GroupState above = parent != nullptr && parent->GetComponent<UiCanvas>() == nullptr
+                                 ? GroupStateOf(*parent)
+                                 : GroupState{};
     const auto* group = node.GetComponent<Group>();
     return group != nullptr && group->IsActiveAndEnabled() ? group->Under(above) : above;
 }

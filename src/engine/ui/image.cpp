@@ -54,7 +54,8 @@ void Image::SetFillAmount(float amount) {
 const Sprite* Image::Resolve() const {
     if (!_isResolved) {
         _isResolved = true;
-        _resolved = _sprite.empty() || !UiSystem::Exists() ? nullptr : UiSystem::Get().Sprites().Find(_sprite);
+        _resolved =
+            _sprite.empty() || !UiSystem::Exists() ? nullptr : UiSystem::Get().Sprites().Find(_sprite);
     }
     return _resolved;
 }

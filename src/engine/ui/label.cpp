@@ -139,10 +139,11 @@ void Label::Draw(const UiDrawContext& context) {
         for (const TextVertex& corner : quad.corners) {
             auto color = corner.color;
             color[3] = static_cast<std::uint8_t>(static_cast<float>(color[3]) * context.alpha + 0.5f);
-            context.scratch->push_back(
-                {UiCanvas::Apply(context.toCanvas, corner.position), corner.uv, color, context.clip, corner.edge});
+            context.scratch->push_back({UiCanvas::Apply(context.toCanvas, corner.position), corner.uv, color,
+                                        context.clip, corner.edge});
         }
-        for (const int corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(static_cast<std::uint16_t>(first + corner));
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(static_cast<std::uint16_t>(first + corner));
     }
     if (!_indices.empty()) Flush(context, page);
 }

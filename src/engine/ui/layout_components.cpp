@@ -98,8 +98,8 @@ void GridLayoutGroup::Declare(Declaration<GridLayoutGroup>& declare) {
 }
 
 GridLayout GridLayoutGroup::Rule() const {
-    return {PaddingOf(), _cellSize, _spacing, _startCorner, _startAxis, _childAlignment, _constraint,
-            _constraintCount};
+    return {PaddingOf(), _cellSize,       _spacing,    _startCorner,
+            _startAxis,  _childAlignment, _constraint, _constraintCount};
 }
 
 LayoutSizes GridLayoutGroup::Sizes() {

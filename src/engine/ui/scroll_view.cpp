@@ -54,7 +54,8 @@ void ScrollView::PlaceContent() {
     if (!_content) return;
     const Vec2 at = _content->AnchoredPosition();
     const float offset = _axis.Offset();
-    _content->SetAnchoredPosition(_direction == ScrollDirection::Vertical ? Vec2(at.x, offset) : Vec2(-offset, at.y));
+    _content->SetAnchoredPosition(_direction == ScrollDirection::Vertical ? Vec2(at.x, offset)
+                                                                          : Vec2(-offset, at.y));
 }
 
 void ScrollView::Grab(const UiPointer& /*pointer*/) {

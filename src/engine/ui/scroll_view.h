@@ -42,7 +42,9 @@ protected:
     void Update() override;
 
 private:
-    [[nodiscard]] float Along(Vec2 point) const { return _direction == ScrollDirection::Vertical ? point.y : point.x; }
+    [[nodiscard]] float Along(Vec2 point) const {
+        return _direction == ScrollDirection::Vertical ? point.y : point.x;
+    }
     void SyncLengths();
     void PlaceContent();
 

@@ -17,8 +17,8 @@ void UiBatcher::Clear() {
     _indices.clear();
 }
 
-void UiBatcher::Add(TextureId texture, std::span<const UiVertex> vertices, std::span<const std::uint16_t> indices,
-                    const Rect& clip) {
+void UiBatcher::Add(TextureId texture, std::span<const UiVertex> vertices,
+                    std::span<const std::uint16_t> indices, const Rect& clip) {
     if (vertices.empty() || indices.empty()) return;
     Item item{texture,
               clip,

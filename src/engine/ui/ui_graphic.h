@@ -5,8 +5,8 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/ui_draw_list.h"
-#include "engine/ui/ui_batcher.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_batcher.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace zindora {

@@ -18,7 +18,8 @@ struct Search {
 /// The node's rectangle in canvas space, by its upright bounds.
 Rect CanvasBounds(const Mat4& toCanvas, const Rect& local) {
     Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    for (const Vec2 corner :
+         {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec2 at = UiCanvas::Apply(toCanvas, corner);
         bounds.min = glm::min(bounds.min, at);
         bounds.max = glm::max(bounds.max, at);

@@ -50,7 +50,8 @@ TextureId UiSystem::GlyphPage(int page) {
 }
 
 void UiSystem::AddCanvas(UiCanvas& canvas) {
-    if (std::ranges::find(_canvases, Ref<UiCanvas>(canvas)) == _canvases.end()) _canvases.emplace_back(canvas);
+    if (std::ranges::find(_canvases, Ref<UiCanvas>(canvas)) == _canvases.end())
+        _canvases.emplace_back(canvas);
 }
 
 void UiSystem::RemoveCanvas(UiCanvas& canvas) {
@@ -141,12 +142,10 @@ void UiSystem::BuildRoute(Node* hit) {
     for (Node* node = hit; node != nullptr && canvas != nullptr && node != &canvas->GetNode();
          node = node->Parent()) {
         const auto* drag = HandlerOn<IDragHandler>(*node);
-        const PointerHandlers handles{HandlerOn<IPointerDownHandler>(*node) != nullptr,
-                                      HandlerOn<IPointerUpHandler>(*node) != nullptr,
-                                      HandlerOn<IPointerClickHandler>(*node) != nullptr,
-                                      drag != nullptr,
-                                      HandlerOn<IScrollHandler>(*node) != nullptr,
-                                      drag != nullptr && drag->DragsAtOnce()};
+        const PointerHandlers handles{
+            HandlerOn<IPointerDownHandler>(*node) != nullptr,  HandlerOn<IPointerUpHandler>(*node) != nullptr,
+            HandlerOn<IPointerClickHandler>(*node) != nullptr, drag != nullptr,
+            HandlerOn<IScrollHandler>(*node) != nullptr,       drag != nullptr && drag->DragsAtOnce()};
         _route.push_back({node->Id(), handles});
         if (std::ranges::find(_known, Ref<Node>(node)) == _known.end()) _known.emplace_back(node);
     }
@@ -251,7 +250,8 @@ std::span<const std::unique_ptr<UiLayer>> UiSystem::Collect() {
         const auto pixels = atlas.Pixels(page);
         _glyphScratch.clear();
         for (int row = changed->y; row < changed->y + changed->height; ++row) {
-            const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(row) * atlas.PageSize() + changed->x;
+            const auto start =
+                pixels.begin() + static_cast<std::ptrdiff_t>(row) * atlas.PageSize() + changed->x;
             _glyphScratch.insert(_glyphScratch.end(), start, start + changed->width);
         }
         _textures.UpdateCoverage(_glyphPages[static_cast<std::size_t>(page)], changed->x, changed->y,

@@ -18,7 +18,8 @@ public:
     /// Throws when the bytes are not a picture.
     [[nodiscard]] virtual TextureId AddPicture(std::string_view pngBytes) = 0;
     /// A page of one byte a pixel, rows from the top: the glyph atlas's distance fields.
-    [[nodiscard]] virtual TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) = 0;
+    [[nodiscard]] virtual TextureId AddCoverage(int width, int height,
+                                                std::span<const std::uint8_t> pixels) = 0;
     /// Replaces a part of such a page with `pixels`, `width` bytes a row.
     virtual void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                                 std::span<const std::uint8_t> pixels) = 0;

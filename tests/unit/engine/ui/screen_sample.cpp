@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/template_library.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 
@@ -32,11 +33,15 @@ Node& BuildSampleScreen(Node& parent) {
     Node& screen = Instantiate("Templates/UiTest/Screen", parent);
     auto* list = screen.Find("Dialog/List")->GetComponent<ListView>();
     std::vector<int> kinds;
-    for (int i = 0; i < kSampleRows; ++i) kinds.push_back(i % (kRowsPerHeading + 1) == 0 ? kHeadingKind : kRowKind);
+    for (int i = 0; i < kSampleRows; ++i)
+        kinds.push_back(i % (kRowsPerHeading + 1) == 0 ? kHeadingKind : kRowKind);
     list->bindRow = {list, [](Node& row, int index) { BindRow(row, index); }};
     list->SetRows(kinds);
     return screen;
 }
+
+SampleGlyphs::SampleGlyphs() : _atlas(std::make_unique<GlyphAtlas>()) {}
+SampleGlyphs::~SampleGlyphs() = default;
 
 const char* SampleRowText(Node& row) {
     return row.Find("Text")->GetComponent<Label>()->Text().c_str();

@@ -26,13 +26,21 @@ TEST_F(UiTest, RectanglesFollowTheirAnchorsWhenTheParentResizes) {
     };
     // The parent is 400 x 200 around its middle, then 600 x 300; children are given in its space.
     const Case cases[] = {
-        {"fixed in the middle", {kMiddle, kMiddle, kMiddle, {10, 0}, {100, 50}}, {{-40, -25}, {60, 25}},
+        {"fixed in the middle",
+         {kMiddle, kMiddle, kMiddle, {10, 0}, {100, 50}},
+         {{-40, -25}, {60, 25}},
          {{-40, -25}, {60, 25}}},
-        {"stretched with margins", {{0, 0}, {1, 1}, kMiddle, {}, {-20, -20}}, {{-190, -90}, {190, 90}},
+        {"stretched with margins",
+         {{0, 0}, {1, 1}, kMiddle, {}, {-20, -20}},
+         {{-190, -90}, {190, 90}},
          {{-290, -140}, {290, 140}}},
-        {"pinned to the top-right", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 30}}, {{140, 60}, {190, 90}},
+        {"pinned to the top-right",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 30}},
+         {{140, 60}, {190, 90}},
          {{240, 110}, {290, 140}}},
-        {"a bar along the bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 40}}, {{-200, -95}, {200, -55}},
+        {"a bar along the bottom",
+         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 40}},
+         {{-200, -95}, {200, -55}},
          {{-300, -145}, {300, -105}}},
     };
     Node& parent = AddRect(*_main, "Parent", {kMiddle, kMiddle, kMiddle, {}, {400, 200}});
@@ -76,32 +84,46 @@ TEST_F(UiTest, TheTopmostGraphicThatTakesTapsIsHit) {
         {"outside the button, the panel", nullptr, {150, 0}, "Panel"},
         {"outside everything, the back", nullptr, {330, 600}, "Back"},
         {"a group faded to nothing still blocks",
-         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetAlpha(0); }, {0, 0}, "Button"},
+         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetAlpha(0); },
+         {0, 0},
+         "Button"},
         {"a group that does not block lets taps through",
-         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetBlocksTaps(false); }, {0, 0}, "Back"},
+         [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetBlocksTaps(false); },
+         {0, 0},
+         "Back"},
         {"a group that ignores its parents blocks again",
          [](Node& panel, Node& button) {
              panel.GetOrAddComponent<Group>().SetBlocksTaps(false);
              button.AddComponent<Group>();
          },
-         {0, 0}, "Back"},
+         {0, 0},
+         "Back"},
         {"a graphic that is no target lets taps through",
-         [](Node&, Node& button) { button.GetComponent<Image>()->SetRaycastTarget(false); }, {0, 0}, "Panel"},
-        {"a hidden node takes nothing", [](Node&, Node& button) { button.SetActive(false); }, {0, 0}, "Panel"},
+         [](Node&, Node& button) { button.GetComponent<Image>()->SetRaycastTarget(false); },
+         {0, 0},
+         "Panel"},
+        {"a hidden node takes nothing",
+         [](Node&, Node& button) { button.SetActive(false); },
+         {0, 0},
+         "Panel"},
         {"a clip cuts off what lies outside it",
          [](Node& panel, Node& button) {
              panel.AddComponent<RectClip>();
              button.GetComponent<UiRect>()->SetAnchoredPosition({180, 0});
          },
-         {230, 0}, "Back"},
+         {230, 0},
+         "Back"},
         {"inside the clip the child still takes it",
          [](Node& panel, Node& button) {
              panel.AddComponent<RectClip>();
              button.GetComponent<UiRect>()->SetAnchoredPosition({180, 0});
          },
-         {190, 0}, "Button"},
+         {190, 0},
+         "Button"},
         {"a transparent colour still takes taps",
-         [](Node&, Node& button) { button.GetComponent<Image>()->SetAlpha(0); }, {0, 0}, "Button"},
+         [](Node&, Node& button) { button.GetComponent<Image>()->SetAlpha(0); },
+         {0, 0},
+         "Button"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +197,8 @@ TEST_F(UiTest, EditingEndsBeforeTheClickThatTookTheFocusAway) {
     auto& input = field.AddComponent<InputField>();
     input.SetTextLabel(label);
     std::vector<std::string> journal;
-    input.onEndEdit.Add({&input, [&journal](const std::string& typed) { journal.push_back("end " + typed); }});
+    input.onEndEdit.Add(
+        {&input, [&journal](const std::string& typed) { journal.push_back("end " + typed); }});
     Node& send = AddImage(*_main, "Send", {kMiddle, kMiddle, kMiddle, {0, -200}, {200, 100}});
     auto& button = send.AddComponent<ProbeButton>();
     button.onClick = [&] { journal.push_back("click reads " + input.Text()); };
@@ -201,7 +224,8 @@ TEST_F(UiTest, TogglesInASetLeaveOneOn) {
     auto& set = setNode.AddComponent<ToggleSet>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        Node& node = AddImage(setNode, "Toggle" + std::to_string(i), {kMiddle, kMiddle, kMiddle, {0, i * 120.0f}, {100, 100}});
+        Node& node = AddImage(setNode, "Toggle" + std::to_string(i),
+                              {kMiddle, kMiddle, kMiddle, {0, i * 120.0f}, {100, 100}});
         toggles.push_back(&node.AddComponent<Toggle>());
         set.Add(*toggles.back());
     }

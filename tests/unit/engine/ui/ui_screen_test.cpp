@@ -26,7 +26,8 @@ protected:
         Node& node = *screen.Find(path);
         auto& rect = *node.GetComponent<UiRect>();
         const Mat4 toCanvas = _canvas->ToCanvas(node);
-        return {UiCanvas::Apply(toCanvas, rect.LocalRect().min), UiCanvas::Apply(toCanvas, rect.LocalRect().max)};
+        return {UiCanvas::Apply(toCanvas, rect.LocalRect().min),
+                UiCanvas::Apply(toCanvas, rect.LocalRect().max)};
     }
 
     Node& screen;
@@ -43,7 +44,8 @@ TEST_F(UiScreen, TheTemplateIsLaidOutFromItsAnchorsAndLayouts) {
 }
 
 TEST_F(UiScreen, TheTestToolTapsThroughTheRealHitTest) {
-    Node& cover = AddImage(*_main, "Cover", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {136, -380}, {200, 200}});
+    Node& cover =
+        AddImage(*_main, "Cover", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {136, -380}, {200, 200}});
     Frame();
     const TapProbe probe = _ui.Probe("Canvas/Main/Screen/Dialog/Buttons/Next");
     EXPECT_EQ(probe.verdict, TapVerdict::Covered);
