@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool BlocksTaps() const { return _blocksTaps; }
     void SetBlocksTaps(bool blocks) { _blocksTaps = blocks; }
     [[nodiscard]] bool IgnoresParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
     /// The state below this group, under a parent in `above`.
     [[nodiscard]] GroupState Under(const GroupState& above) const {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_tweens.h"
 #include "unit/engine/ui/ui_fixture.h"
 
 namespace zindora::test {
@@ -91,13 +92,20 @@ TEST_F(UiTest, TheTopmostGraphicThatTakesTapsIsHit) {
          [](Node& panel, Node&) { panel.GetOrAddComponent<Group>().SetBlocksTaps(false); },
          {0, 0},
          "Back"},
-        {"a group that ignores its parents blocks again",
+        {"a group below cannot switch blocking back on",
          [](Node& panel, Node& button) {
              panel.GetOrAddComponent<Group>().SetBlocksTaps(false);
              button.AddComponent<Group>();
          },
          {0, 0},
          "Back"},
+        {"unless it ignores the groups above it",
+         [](Node& panel, Node& button) {
+             panel.GetOrAddComponent<Group>().SetBlocksTaps(false);
+             button.AddComponent<Group>().SetIgnoreParentGroups(true);
+         },
+         {0, 0},
+         "Button"},
         {"a graphic that is no target lets taps through",
          [](Node&, Node& button) { button.GetComponent<Image>()->SetRaycastTarget(false); },
          {0, 0},
@@ -236,6 +244,66 @@ TEST_F(UiTest, TogglesInASetLeaveOneOn) {
     EXPECT_FALSE(toggles[0]->IsOn());
     Tap({0, 240});
     EXPECT_TRUE(toggles[2]->IsOn()) << "a set that does not allow all off keeps the lit one";
+}
+
+TEST_F(UiTest, TheWheelScrollsTheViewUnderTheMouseAndAFlingGlidesOn) {
+    Node& view = AddImage(*_main, "View", {kMiddle, kMiddle, kMiddle, {}, {400, 400}});
+    Node& content = AddRect(view, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 2000}});
+    auto& scroll = view.AddComponent<ScrollView>();
+    scroll.SetContent(*content.GetComponent<UiRect>());
+    Frame();
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1.0f);
+
+    Press({0, 0});
+    Release({0, 0});
+    _touches.Wheel(-2.0f);
+    Frame();
+    EXPECT_GT(content.GetComponent<UiRect>()->AnchoredPosition().y, 0.0f)
+        << "the wheel towards the player goes down";
+
+    const float beforeFling = scroll.Axis().Offset();
+    Press({0, -100});
+    for (int step = 1; step <= 4; ++step) MoveTo({0, -100 + step * 40.0f});
+    Release({0, 60});
+    const float released = scroll.Axis().Offset();
+    EXPECT_GT(released, beforeFling);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_GT(scroll.Axis().Offset(), released) << "the content glides on after the finger lifts";
+}
+
+TEST_F(UiTest, AFingerOnTheInterfaceIsReportedToThePlayScene) {
+    AddImage(*_main, "Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 200}});
+    Frame();
+    _touches.PointerDown(1, {0, -600});
+    _touches.PointerDown(2, {0, 300});
+    Frame();
+    EXPECT_TRUE(_ui.IsFingerOverUi(1));
+    EXPECT_FALSE(_ui.IsFingerOverUi(2));
+    EXPECT_FALSE(_ui.IsFingerOverUi(3));
+}
+
+TEST_F(UiTest, InterfaceTweensMoveTheirValuesAndEndWithTheirComponent) {
+    Node& node = AddImage(*_main, "Bar", {kMiddle, kMiddle, kMiddle, {}, {100, 40}});
+    auto& rect = *node.GetComponent<UiRect>();
+    auto& group = node.AddComponent<Group>();
+    auto& image = *node.GetComponent<Image>();
+    image.SetShape({.type = ImageType::Filled, .fillMethod = FillMethod::Horizontal, .fillAmount = 0});
+    (void)SizeTo(rect, {300, 40}, 0.5f);
+    (void)FadeTo(group, 0.0f, 0.5f);
+    (void)FillTo(image, 1.0f, 0.5f);
+    (void)MoveAnchoredTo(rect, {0, 100}, 0.5f);
+    (void)ColorTo(image, Color{1, 0, 0, 1}, 0.5f);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_NEAR(rect.Size().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(group.Alpha(), 0.0f, 1e-6f);
+    EXPECT_NEAR(image.FillAmount(), 1.0f, 1e-6f);
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 100));
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 1}));
+
+    (void)FadeTo(group, 1.0f, 1.0f);
+    group.DestroyNow();
+    Frame();
+    Frame();
 }
 
 }  // namespace
