@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <cmath>
+
 #include "engine/ui/font_library.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -138,7 +140,7 @@ void Label::Draw(const UiDrawContext& context) {
         const auto first = static_cast<std::uint16_t>(context.scratch->size());
         for (const TextVertex& corner : quad.corners) {
             auto color = corner.color;
-            color[3] = static_cast<std::uint8_t>(static_cast<float>(color[3]) * context.alpha + 0.5f);
+            color[3] = static_cast<std::uint8_t>(std::lround(static_cast<float>(color[3]) * context.alpha));
             context.scratch->push_back({UiCanvas::Apply(context.toCanvas, corner.position), corner.uv, color,
                                         context.clip, corner.edge});
         }

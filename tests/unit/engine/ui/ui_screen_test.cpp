@@ -3,6 +3,7 @@
 #include "engine/ui/layout_components.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
+#include "unit/engine/ui/allocation_probe.h"
 #include "unit/engine/ui/screen_sample.h"
 #include "unit/engine/ui/ui_fixture.h"
 
@@ -83,10 +84,22 @@ TEST_F(UiScreen, AScreenOfInterfaceTakesAFewDrawCalls) {
     for (const auto& layer : _ui.Collect()) calls += layer->list.Batches().size();
     EXPECT_LE(calls, 12u) << "the issue allows 30; rows share their calls";
 
-    // Drawing again with nothing changed gives the same lists.
-    const auto again = _ui.Collect();
-    ASSERT_FALSE(again.empty());
-    EXPECT_EQ(again[0]->list.Batches().size(), calls);
+    // Nothing changed: a frame and its lists again, and not one allocation.
+    std::size_t allocations = 0;
+    std::size_t callsAgain = 0;
+    {
+        const AllocationProbe probe;
+        (void)_ui.Fonts().Find("_Fonts/Missing");
+        ASSERT_GT(probe.Count(), 0u) << "the probe hears allocations";
+    }
+    {
+        const AllocationProbe probe;
+        Frame();
+        for (const auto& layer : _ui.Collect()) callsAgain += layer->list.Batches().size();
+        allocations = probe.Count();
+    }
+    EXPECT_EQ(callsAgain, calls);
+    EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(UiScreen, ALateCentredGridLaysOutOnceTheFrameAfterItemsWereAdded) {
