@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/row_pool.h"
+#include "engine/ui/scroll_axis.h"
 
 namespace zindora {
 namespace {
@@ -115,6 +116,53 @@ TEST(VirtualList, ScrollsToARowAndKeepsItThereWhileMeasuring) {
     list.Unpin();
     list.Update(end + 100, 300, changes);
     EXPECT_FLOAT_EQ(list.SetMeasuredHeight(20, 50), 0.0f);
+}
+
+/// A list view's frame as a component runs it: the scroll moves, rows come and go, new rows are
+/// measured and the scroll follows their real heights.
+struct ListView {
+    static constexpr float kViewport = 300.0f;
+
+    explicit ListView(int count) {
+        list.SetEstimatedHeight(kRow, 50);
+        list.Reset(std::vector<int>(static_cast<std::size_t>(count), kRow));
+        scroll.SetLengths(list.ContentLength(), kViewport);
+    }
+
+    /// Rows turn out taller than their template: chat lines wrap.
+    static float RealHeight(int index) { return 50.0f + static_cast<float>(index % 3) * 20.0f; }
+
+    void Frame() {
+        scroll.Step(1.0f / 60.0f);
+        list.Update(scroll.Offset(), kViewport, changes);
+        for (const int index : changes.shown) scroll.Shift(list.SetMeasuredHeight(index, RealHeight(index)));
+        scroll.SetLengths(list.ContentLength(), kViewport);
+    }
+
+    void GlideTo(int index, float fromTop, float seconds) {
+        scroll.GlideTo(list.ScrollTo(index, fromTop, kViewport), seconds);
+    }
+
+    VirtualList list;
+    ScrollAxis scroll{ScrollDirection::Vertical};
+    RowChanges changes;
+};
+
+TEST(VirtualList, AGlideToARowEndsOnItWhateverTheRowsTurnOutToBe) {
+    ListView view(40);
+    view.Frame();
+    view.GlideTo(25, 0, 0.5f);
+    for (int frame = 0; frame < 60; ++frame) view.Frame();
+    EXPECT_FLOAT_EQ(view.scroll.Offset(), view.list.TopOf(25));
+    EXPECT_TRUE(view.list.IsMeasured(25));
+
+    // The chat board opens on its last line, its foot at the view's foot.
+    view.GlideTo(39, 0, 1.0f);
+    for (int frame = 0; frame < 90; ++frame) view.Frame();
+    const float lastFoot = view.list.TopOf(39) + view.list.HeightOf(39);
+    EXPECT_FLOAT_EQ(lastFoot - view.scroll.Offset(), ListView::kViewport);
+    EXPECT_FLOAT_EQ(view.list.HeightOf(39), ListView::RealHeight(39));
+    EXPECT_FALSE(view.scroll.IsMoving());
 }
 
 TEST(RowPool, ReusesRowsOnlyForTheirKind) {
