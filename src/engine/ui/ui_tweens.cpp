@@ -7,40 +7,58 @@
 #include "engine/ui/ui_rect.h"
 
 namespace zindora {
+namespace {
 
-Tween FadeTo(UiGraphic& graphic, float alpha, float duration) {
-    return Tweens::Get().To(
-        graphic.Id(), [&graphic] { return graphic.Alpha(); }, [&graphic](float at) { graphic.SetAlpha(at); },
+/// A tween of one property of a component, which does nothing once the component has gone.
+template <class T, class C, class Read, class Write>
+Tween TweenOf(const Object& owner, C& component, Read read, Write write, T to, float duration) {
+    const Ref<C> target(component);
+    Tween tween = Tweens::Get().To(
+        owner.Id(), [target, read] { return target ? read(*target) : T{}; },
+        [target, write](T at) {
+            if (C* alive = target.Get()) write(*alive, at);
+        },
+        to, duration);
+    tween.SetTarget(component.Id());
+    return tween;
+}
+
+}  // namespace
+
+Tween UiTweens::Fade(const Object& owner, UiGraphic& graphic, float alpha, float duration) {
+    return TweenOf(
+        owner, graphic, [](const UiGraphic& g) { return g.Alpha(); },
+        [](UiGraphic& g, float at) { g.SetAlpha(at); }, alpha, duration);
+}
+
+Tween UiTweens::Fade(const Object& owner, Group& group, float alpha, float duration) {
+    return TweenOf(
+        owner, group, [](const Group& g) { return g.Alpha(); }, [](Group& g, float at) { g.SetAlpha(at); },
         alpha, duration);
 }
 
-Tween FadeTo(Group& group, float alpha, float duration) {
-    return Tweens::Get().To(
-        group.Id(), [&group] { return group.Alpha(); }, [&group](float at) { group.SetAlpha(at); }, alpha,
+Tween UiTweens::Colour(const Object& owner, UiGraphic& graphic, const Color& color, float duration) {
+    return TweenOf(
+        owner, graphic, [](const UiGraphic& g) { return g.GetColor(); },
+        [](UiGraphic& g, Color at) { g.SetColor(at); }, color, duration);
+}
+
+Tween UiTweens::Size(const Object& owner, UiRect& rect, Vec2 size, float duration) {
+    return TweenOf(
+        owner, rect, [](UiRect& r) { return r.Size(); }, [](UiRect& r, Vec2 at) { r.SetSize(at); }, size,
         duration);
 }
 
-Tween ColorTo(UiGraphic& graphic, const Color& color, float duration) {
-    return Tweens::Get().To(
-        graphic.Id(), [&graphic] { return graphic.GetColor(); },
-        [&graphic](Color at) { graphic.SetColor(at); }, color, duration);
+Tween UiTweens::Fill(const Object& owner, Image& image, float amount, float duration) {
+    return TweenOf(
+        owner, image, [](const Image& i) { return i.FillAmount(); },
+        [](Image& i, float at) { i.SetFillAmount(at); }, amount, duration);
 }
 
-Tween SizeTo(UiRect& rect, Vec2 size, float duration) {
-    return Tweens::Get().To(
-        rect.Id(), [&rect] { return rect.Size(); }, [&rect](Vec2 at) { rect.SetSize(at); }, size, duration);
-}
-
-Tween FillTo(Image& image, float amount, float duration) {
-    return Tweens::Get().To(
-        image.Id(), [&image] { return image.FillAmount(); }, [&image](float at) { image.SetFillAmount(at); },
-        amount, duration);
-}
-
-Tween MoveAnchoredTo(UiRect& rect, Vec2 position, float duration) {
-    return Tweens::Get().To(
-        rect.Id(), [&rect] { return rect.AnchoredPosition(); },
-        [&rect](Vec2 at) { rect.SetAnchoredPosition(at); }, position, duration);
+Tween UiTweens::MoveAnchored(const Object& owner, UiRect& rect, Vec2 position, float duration) {
+    return TweenOf(
+        owner, rect, [](const UiRect& r) { return r.AnchoredPosition(); },
+        [](UiRect& r, Vec2 at) { r.SetAnchoredPosition(at); }, position, duration);
 }
 
 }  // namespace zindora

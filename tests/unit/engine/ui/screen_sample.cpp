@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "engine/scene/template_library.h"
-#include "engine/text/glyph_atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 
@@ -39,9 +38,6 @@ Node& BuildSampleScreen(Node& parent) {
     list->SetRows(kinds);
     return screen;
 }
-
-SampleGlyphs::SampleGlyphs() : _atlas(std::make_unique<GlyphAtlas>()) {}
-SampleGlyphs::~SampleGlyphs() = default;
 
 const char* SampleRowText(Node& row) {
     return row.Find("Text")->GetComponent<Label>()->Text().c_str();

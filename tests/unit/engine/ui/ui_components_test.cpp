@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -67,7 +68,7 @@ TEST_F(UiTest, AnInterfaceNodeStandsInTheWorldWhere3DCodeExpectsIt) {
     Frame();
     // The top-right corner of a 720 x 1280 canvas, less the offset, 100 units to a world unit along x and z.
     const Vec3 world = corner.Position();
-    const Vec3 expected{300 / kUiUnitsPerWorldUnit, 0, 600 / kUiUnitsPerWorldUnit};
+    const Vec3 expected = Canvas::UiToWorld({300, 600});
     EXPECT_NEAR(world.x, expected.x, 1e-4f);
     EXPECT_NEAR(world.y, expected.y, 1e-4f);
     EXPECT_NEAR(world.z, expected.z, 1e-4f);
@@ -288,11 +289,11 @@ TEST_F(UiTest, InterfaceTweensMoveTheirValuesAndEndWithTheirComponent) {
     auto& group = node.AddComponent<Group>();
     auto& image = *node.GetComponent<Image>();
     image.SetShape({.type = ImageType::Filled, .fillMethod = FillMethod::Horizontal, .fillAmount = 0});
-    (void)SizeTo(rect, {300, 40}, 0.5f);
-    (void)FadeTo(group, 0.0f, 0.5f);
-    (void)FillTo(image, 1.0f, 0.5f);
-    (void)MoveAnchoredTo(rect, {0, 100}, 0.5f);
-    (void)ColorTo(image, Color{1, 0, 0, 1}, 0.5f);
+    (void)UiTweens::Size(node, rect, {300, 40}, 0.5f);
+    (void)UiTweens::Fade(node, group, 0.0f, 0.5f);
+    (void)UiTweens::Fill(node, image, 1.0f, 0.5f);
+    (void)UiTweens::MoveAnchored(node, rect, {0, 100}, 0.5f);
+    (void)UiTweens::Colour(node, image, Color{1, 0, 0, 1}, 0.5f);
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_NEAR(rect.Size().x, 300.0f, 1e-3f);
     EXPECT_NEAR(group.Alpha(), 0.0f, 1e-6f);
@@ -300,7 +301,16 @@ TEST_F(UiTest, InterfaceTweensMoveTheirValuesAndEndWithTheirComponent) {
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 100));
     EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 1}));
 
-    (void)FadeTo(group, 1.0f, 1.0f);
+    // Killed by its target, the image's colour stays where it was.
+    (void)UiTweens::Colour(node, image, kWhite, 1.0f);
+    Frame();
+    Tweens::Get().Kill(image.Id());
+    const Color stopped = image.GetColor();
+    Frame();
+    EXPECT_EQ(image.GetColor(), stopped);
+
+    // A tween whose group went meanwhile does nothing more.
+    (void)UiTweens::Fade(*_main, group, 1.0f, 1.0f);
     group.DestroyNow();
     Frame();
     Frame();

@@ -11,6 +11,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -55,7 +56,7 @@ protected:
     Assets _assets{{"tests/fixtures/ui"}};
     DeviceTime _now;
     Clock _clock{_now};
-    SampleGlyphs _glyphs;
+    GlyphAtlas _atlas;
     Tweens _tweens;
     TouchInput _touches;
     OffscreenContext _context;
