@@ -72,6 +72,8 @@ public:
     void RemoveCanvas(UiCanvas& canvas);
     [[nodiscard]] std::span<const Ref<UiCanvas>> Canvases() const { return _canvases; }
 
+    /// Where the mouse hovers, for the wheel, which turns with no button down.
+    void MouseMoved(Vec2 point) { _mousePosition = point; }
     /// This frame's touches, wheel and typing go to the components that take them.
     void HandleInput(const TouchInput& touches, TextInputQueue* typing = nullptr);
     /// Layouts, then every rectangle and the node positions that follow from them.

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/canvas.h"
+#include "engine/ui/draw_layer.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_components.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
@@ -255,8 +257,7 @@ TEST_F(UiTest, TheWheelScrollsTheViewUnderTheMouseAndAFlingGlidesOn) {
     Frame();
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1.0f);
 
-    Press({0, 0});
-    Release({0, 0});
+    _ui.MouseMoved({0, 0});
     _touches.Wheel(-2.0f);
     Frame();
     EXPECT_GT(content.GetComponent<UiRect>()->AnchoredPosition().y, 0.0f)
@@ -314,6 +315,53 @@ TEST_F(UiTest, InterfaceTweensMoveTheirValuesAndEndWithTheirComponent) {
     group.DestroyNow();
     Frame();
     Frame();
+}
+
+TEST_F(UiTest, AColumnSizedByItsFitterStacksItsShownChildren) {
+    Node& column = AddRect(*_main, "Column", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {200, 0}});
+    auto& layout = column.AddComponent<VerticalLayout>();
+    (void)layout;
+    column.AddComponent<ContentSizeFitter>();
+    std::vector<Node*> rows;
+    for (const float height : {40.0f, 60.0f, 30.0f}) {
+        rows.push_back(&AddRect(column, "Row", {kMiddle, kMiddle, kMiddle, {}, {200, height}}));
+    }
+    rows[1]->SetActive(false);
+    Frame();
+    // Without a fitter mode the height stays; the rows stand from the top down, the hidden one left out.
+    EXPECT_EQ(column.GetComponent<UiRect>()->Size().y, 0.0f);
+    const auto top = [](Node& node) {
+        return node.LocalPosition().y + node.GetComponent<UiRect>()->LocalRect().max.y;
+    };
+    EXPECT_FLOAT_EQ(top(*rows[0]), 0.0f);
+    EXPECT_FLOAT_EQ(top(*rows[2]), -40.0f);
+}
+
+TEST_F(UiTest, AGridPlacesEqualCellsInRows) {
+    Node& grid = AddRect(*_main, "Grid", {kMiddle, kMiddle, kMiddle, {}, {300, 300}});
+    grid.AddComponent<GridLayoutGroup>();
+    std::vector<Node*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&AddRect(grid, "Cell"));
+    Frame();
+    // Cells of 100 from the top-left corner, as many to a row as the width takes.
+    EXPECT_EQ(Vec2(cells[0]->LocalPosition()), Vec2(-100, 100));
+    EXPECT_EQ(Vec2(cells[2]->LocalPosition()), Vec2(100, 100));
+    EXPECT_EQ(Vec2(cells[4]->LocalPosition()), Vec2(0, 0));
+}
+
+TEST_F(UiTest, ADrawLayerSplitsItsRootSoThe3DHalfCanGoBetween) {
+    Node& background = AddImage(*_main, "Background", RectLayout::Stretched());
+    background.AddComponent<DrawLayer>();
+    AddImage(*_main, "Hud", {kMiddle, kMiddle, kMiddle, {}, {100, 100}});
+    Node& top = AddRect(*_canvasNode, "Top", RectLayout::Stretched());
+    AddImage(top, "Dialog", {kMiddle, kMiddle, kMiddle, {}, {300, 300}});
+    _canvasNode->AddChild("Pieces");
+    Frame();
+    std::vector<std::string> names;
+    for (const auto& layer : _ui.Collect()) {
+        names.push_back(layer->node->Name() + (layer->list.IsEmpty() ? " empty" : ""));
+    }
+    EXPECT_THAT(names, ElementsAre("Main empty", "Background", "Main", "Top"));
 }
 
 }  // namespace
