@@ -32,6 +32,7 @@ Node& BuildSampleScreen(Node& parent) {
     Node& screen = Instantiate("Templates/UiTest/Screen", parent);
     auto* list = screen.Find("Dialog/List")->GetComponent<ListView>();
     std::vector<int> kinds;
+    kinds.reserve(kSampleRows);
     for (int i = 0; i < kSampleRows; ++i)
         kinds.push_back(i % (kRowsPerHeading + 1) == 0 ? kHeadingKind : kRowKind);
     list->bindRow = {list, [](Node& row, int index) { BindRow(row, index); }};

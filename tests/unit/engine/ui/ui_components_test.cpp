@@ -234,6 +234,7 @@ TEST_F(UiTest, TogglesInASetLeaveOneOn) {
     Node& setNode = AddRect(*_main, "Set", RectLayout::Stretched());
     auto& set = setNode.AddComponent<ToggleSet>();
     std::vector<Toggle*> toggles;
+    toggles.reserve(3);
     for (int i = 0; i < 3; ++i) {
         Node& node = AddImage(setNode, "Toggle" + std::to_string(i),
                               {kMiddle, kMiddle, kMiddle, {0, i * 120.0f}, {100, 100}});
@@ -341,6 +342,7 @@ TEST_F(UiTest, AGridPlacesEqualCellsInRows) {
     Node& grid = AddRect(*_main, "Grid", {kMiddle, kMiddle, kMiddle, {}, {300, 300}});
     grid.AddComponent<GridLayoutGroup>();
     std::vector<Node*> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i) cells.push_back(&AddRect(grid, "Cell"));
     Frame();
     // Cells of 100 from the top-left corner, as many to a row as the width takes.

@@ -109,6 +109,7 @@ TEST_F(UiScreen, ALateCentredGridLaysOutOnceTheFrameAfterItemsWereAdded) {
     grid.onLaidOut = {&grid, [&layouts] { ++layouts; }};
     Frame();
     std::vector<Node*> items;
+    items.reserve(5);
     for (int i = 0; i < 5; ++i) {
         Node& item = AddRect(*_main, "Item", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}});
         grid.AddItem(item);
