@@ -90,10 +90,14 @@ private:
 };
 
 /// Sizes its node to what the node's layout or text asks for: a list's content grows with its rows,
-/// a pill with its counter.
+/// a pill with its counter. It runs before the layouts of its node, which then lay out in the new size.
 class ContentSizeFitter : public Component, public ILayoutController {
 public:
     static void Declare(Declaration<ContentSizeFitter>& declare);
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        _horizontal = horizontal;
+        _vertical = vertical;
+    }
     void Arrange() override;
 
 private:

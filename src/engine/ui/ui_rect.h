@@ -39,7 +39,10 @@ public:
     /// The parent's rectangle in the parent's own space; a canvas's for its children.
     [[nodiscard]] Rect ParentRect() const;
     /// Changes whenever the local rectangle does, so that graphics know to rebuild.
-    [[nodiscard]] std::uint32_t Revision() { return (void)LocalRect(), _revision; }
+    [[nodiscard]] std::uint32_t Revision() {
+        Refresh();
+        return _revision;
+    }
 
     /// Brings the rectangle and the node's position up to date now.
     void Refresh() { (void)LocalRect(); }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_components.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_canvas.h"
@@ -229,10 +230,13 @@ void UiSystem::Arrange(Node& node) {
     if (!node.IsActiveInTree()) return;
     auto* rect = node.GetComponent<UiRect>();
     if (rect == nullptr) return;
-    for (int i = 0; i < node.ComponentCount(); ++i) {
-        Component& component = node.ComponentAt(i);
-        if (!component.IsActiveAndEnabled()) continue;
-        if (auto* controller = dynamic_cast<ILayoutController*>(&component)) {
+    // Sizes first, so that the node's layouts place its children in the size it ends up with.
+    for (const bool fitters : {true, false}) {
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            Component& component = node.ComponentAt(i);
+            auto* controller = dynamic_cast<ILayoutController*>(&component);
+            if (controller == nullptr || !component.IsActiveAndEnabled()) continue;
+            if ((dynamic_cast<ContentSizeFitter*>(&component) != nullptr) != fitters) continue;
             Guarded("layout", [&] { controller->Arrange(); });
         }
     }

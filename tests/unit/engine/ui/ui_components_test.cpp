@@ -322,15 +322,15 @@ TEST_F(UiTest, AColumnSizedByItsFitterStacksItsShownChildren) {
     Node& column = AddRect(*_main, "Column", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {200, 0}});
     auto& layout = column.AddComponent<VerticalLayout>();
     (void)layout;
-    column.AddComponent<ContentSizeFitter>();
+    column.AddComponent<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
     std::vector<Node*> rows;
     for (const float height : {40.0f, 60.0f, 30.0f}) {
         rows.push_back(&AddRect(column, "Row", {kMiddle, kMiddle, kMiddle, {}, {200, height}}));
     }
     rows[1]->SetActive(false);
     Frame();
-    // Without a fitter mode the height stays; the rows stand from the top down, the hidden one left out.
-    EXPECT_EQ(column.GetComponent<UiRect>()->Size().y, 0.0f);
+    // The rows stand from the top down, the hidden one left out, and the column is as tall as they are.
+    EXPECT_EQ(column.GetComponent<UiRect>()->Size().y, 70.0f);
     const auto top = [](Node& node) {
         return node.LocalPosition().y + node.GetComponent<UiRect>()->LocalRect().max.y;
     };
