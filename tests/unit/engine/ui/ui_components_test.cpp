@@ -175,6 +175,25 @@ TEST_F(UiTest, PointerEventsBubbleToTheNearestNodeThatHandlesThem) {
                                                     "Outer.Up", "Outer.Click"));
 }
 
+TEST_F(UiTest, AButtonMayDestroyItselfInsideItsOwnHandlers) {
+    AddImage(*_main, "Back", RectLayout::Stretched()).AddComponent<ProbeButton>();
+    for (const bool onPress : {true, false}) {
+        SCOPED_TRACE(onPress ? "on the press" : "on the click");
+        ProbeButton::Journal().clear();
+        Node& node = AddImage(*_main, "Button", {kMiddle, kMiddle, kMiddle, {}, {100, 100}});
+        auto& button = node.AddComponent<ProbeButton>();
+        (onPress ? button.onDown : button.onClick) = [&node] { node.DestroyNow(); };
+        Frame();
+        Tap({0, 0});
+        Tap({0, 0});
+        const std::vector<std::string> expected =
+            onPress ? std::vector<std::string>{"Button.Down", "Back.Down", "Back.Up", "Back.Click"}
+                    : std::vector<std::string>{"Button.Down", "Button.Up", "Button.Click",
+                                               "Back.Down",   "Back.Up",   "Back.Click"};
+        EXPECT_EQ(ProbeButton::Journal(), expected);
+    }
+}
+
 TEST_F(UiTest, ATapStaysAClickUnderTheDragThresholdAndAScrollViewTakesLongerDrags) {
     struct Case {
         float travel;

@@ -17,6 +17,7 @@ void ProbeButton::Note(std::string_view what) const {
 
 void ProbeButton::PointerDown(const UiPointer& /*pointer*/) {
     Note("Down");
+    if (onDown) onDown();
 }
 
 void ProbeButton::PointerUp(const UiPointer& /*pointer*/) {

@@ -33,7 +33,8 @@ public:
     void PointerUp(const UiPointer& pointer) override;
     void PointerClick(const UiPointer& pointer) override;
 
-    /// Runs inside the click, for tests that read other state at that moment.
+    /// Run inside the press and the click, for tests that act at that moment.
+    std::function<void()> onDown;
     std::function<void()> onClick;
 
 private:
