@@ -28,6 +28,12 @@ void UiCanvas::Disabled() {
     if (UiSystem::Exists()) UiSystem::Get().RemoveCanvas(*this);
 }
 
+Node& UiCanvas::AddWorldRoot(std::string name) {
+    Node& root = GetNode().AddChild(std::move(name));
+    root.SetLocalPose(Vec3(0.0f), RotationFromAngles({-90.0f, 0.0f, 0.0f}), Vec3(kUiUnitsPerWorldUnit));
+    return root;
+}
+
 Mat4 UiCanvas::ToCanvas(const Node& node) const {
     return glm::inverse(GetNode().WorldMatrix()) * node.WorldMatrix();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/scene/component_type.h"
 
@@ -18,6 +20,11 @@ public:
     [[nodiscard]] Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
     [[nodiscard]] Rect CanvasRect() const { return {-_size * 0.5f, _size * 0.5f}; }
+    /// A plain child for 3D things, last among the canvas's children, whose own pose undoes the
+    /// canvas's: below it, positions are world units again, while it keeps its place in the
+    /// drawing order between the interface's roots.
+    Node& AddWorldRoot(std::string name);
+
     /// From a node below the canvas to canvas units.
     [[nodiscard]] Mat4 ToCanvas(const Node& node) const;
     [[nodiscard]] static Vec2 Apply(const Mat4& matrix, Vec2 point) {

@@ -74,6 +74,12 @@ TEST_F(UiTest, AnInterfaceNodeStandsInTheWorldWhere3DCodeExpectsIt) {
     EXPECT_NEAR(world.x, expected.x, 1e-4f);
     EXPECT_NEAR(world.y, expected.y, 1e-4f);
     EXPECT_NEAR(world.z, expected.z, 1e-4f);
+
+    // A root for 3D things under the canvas keeps world units below it.
+    Node& piece = _canvas->AddWorldRoot("Pieces").AddChild("Piece");
+    piece.SetLocalPosition({1, 2, 3});
+    EXPECT_NEAR(glm::distance(piece.Position(), Vec3(1, 2, 3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(piece.LossyScale().x, 1.0f, 1e-5f);
 }
 
 TEST_F(UiTest, TheTopmostGraphicThatTakesTapsIsHit) {
