@@ -97,6 +97,8 @@ void ListView::Show(int index) {
         ++_made;
     }
     row->SetActive(true);
+    // Placed first, so that a text that wraps is measured at the row's real width.
+    Place(*row, index);
     bindRow(*row, index);
     _shown.push_back({index, row});
     const float height = LayoutSizesOf(*row).preferred.y;
