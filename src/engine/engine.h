@@ -48,7 +48,7 @@ public:
     /// Throws `Error` with one line a person can act on: the data folder is in use, unwritable...
     explicit Engine(const EngineSetup& setup);
     /// Quits the world, whose destroyed hooks run before the last commit.
-    ~Engine();
+    ~Engine() override;
 
     void Frame(const DeviceTime& now);
 

@@ -49,6 +49,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// A rectangle of whole pixels, counted from the top-left corner, y down, as pictures and windows
+/// count them.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 struct Ray {
     Vec3 origin{};
     Vec3 direction{};

@@ -4,16 +4,6 @@
 
 namespace zindora {
 
-/// A rectangle of whole pixels, from the top-left corner as windows count them.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
-
 /// The picture the game draws, and how its pixels, interface units and world units meet. The
 /// interface is laid out for 720 x 1280 units; a canvas of another shape shows more units across or
 /// down, never fewer, so nothing designed for the reference falls off the edge. Unit (0, 0) is the

@@ -204,9 +204,12 @@ TemplateBuilder::Args TemplateBuilder::InstanceArgs(const pugi::xml_node& elemen
 void TemplateBuilder::Children(const pugi::xml_node& element, Node& node, const Scope& scope, bool edits) {
     const bool isRoot = element == scope.file->document.document_element();
     for (const pugi::xml_node child : element.children()) {
+        const int line = scope.file->LineOf(child);
+        if (child.type() == pugi::node_pcdata && !Trim(child.value()).empty()) {
+            Fail(scope, line, "text belongs in an attribute");
+        }
         if (child.type() != pugi::node_element) continue;
         const std::string_view tag = child.name();
-        const int line = scope.file->LineOf(child);
         if (tag == "Param") {
             if (!isRoot) Fail(scope, line, "a Param stands directly under the root");
         } else if (tag == "Node") {

@@ -34,8 +34,11 @@ World::~World() {
 }
 
 World::HookScope::~HookScope() {
-    if (--_world._hookDepth > 0) return;
-    // Freeing runs destructors, which may bury more.
+    if (_world._hookDepth > 1) {
+        --_world._hookDepth;
+        return;
+    }
+    // Destructors may bury more; what they bury waits for this loop rather than freeing under it.
     while (!_world._buriedNodes.empty() || !_world._buriedComponents.empty()) {
         std::vector<std::unique_ptr<Node>> nodes;
         std::vector<std::unique_ptr<Component>> components;
@@ -44,6 +47,7 @@ World::HookScope::~HookScope() {
         components.clear();
         nodes.clear();
     }
+    --_world._hookDepth;
 }
 
 void World::KeepAcrossScenes(Node& node) {
@@ -107,26 +111,25 @@ void World::Refresh(Node& subtree) {
     std::vector<Ref<Component>> components;
     Collect(subtree, false, components);
     for (const Ref<Component>& ref : components) {
-        Component* component = ref.Get();
-        if (component == nullptr || component->_created || component->_dying) continue;
-        if (!component->_node->_activeInTree || component->_node->_dying) continue;
-        component->_created = true;
-        Run(*component, "Created", [](Component& c) { c.Created(); });
+        if (Component* component = ref.Get()) CreateWhenDue(*component);
     }
     for (const Ref<Component>& ref : components) {
         if (Component* component = ref.Get()) RefreshComponent(*component);
     }
 }
 
+bool World::CreateWhenDue(Component& component) {
+    const Node& node = *component._node;
+    if (component._created || component._dying || !node._activeInTree || node._dying) return true;
+    const Ref<Component> ref = &component;
+    component._created = true;
+    Run(component, "Created", [](Component& c) { c.Created(); });
+    return static_cast<bool>(ref);
+}
+
 void World::RefreshComponent(Component& component) {
     HookScope scope(*this);
-    const Ref<Component> ref = &component;
-    if (!component._created && component._node->_activeInTree && !component._dying &&
-        !component._node->_dying) {
-        component._created = true;
-        Run(component, "Created", [](Component& c) { c.Created(); });
-        if (!ref) return;
-    }
+    if (!CreateWhenDue(component)) return;
     const bool live = ShouldBeLive(component);
     if (live == component._live) return;
     component._live = live;
@@ -158,35 +161,31 @@ void World::RunStarts() {
     _phaseList = std::move(list);
 }
 
-void World::RunFixedUpdates(int steps) {
-    HookScope scope(*this);
-    auto list = std::exchange(_phaseList, {});
-    for (int step = 0; step < steps; ++step) {
-        CollectLive(list);
-        for (const Ref<Component>& ref : list) {
-            Component* component = ref.Get();
-            if (component == nullptr || !component->_live || !component->_started) continue;
-            if (component->IsMarkedForDestruction()) continue;
-            Run(*component, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
-        }
-        afterFixedStep();
-    }
-    list.clear();
-    _phaseList = std::move(list);
-}
-
-void World::RunUpdates() {
-    HookScope scope(*this);
+template <class Hook>
+void World::RunStarted(std::string_view where, Hook hook) {
+    // Taken, not shared, in case a hook runs a phase of its own.
     auto list = std::exchange(_phaseList, {});
     CollectLive(list);
     for (const Ref<Component>& ref : list) {
         Component* component = ref.Get();
         if (component == nullptr || !component->_live || !component->_started) continue;
-        if (component->IsMarkedForDestruction()) continue;
-        Run(*component, "Update", [](Component& c) { c.Update(); });
+        if (!component->IsMarkedForDestruction()) Run(*component, where, hook);
     }
     list.clear();
     _phaseList = std::move(list);
+}
+
+void World::RunFixedUpdates(int steps) {
+    HookScope scope(*this);
+    for (int step = 0; step < steps; ++step) {
+        RunStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        afterFixedStep();
+    }
+}
+
+void World::RunUpdates() {
+    HookScope scope(*this);
+    RunStarted("Update", [](Component& c) { c.Update(); });
 }
 
 void World::RunLatePhase() {
@@ -195,37 +194,28 @@ void World::RunLatePhase() {
     latePhase();
 }
 
-void World::SendBackground() {
+template <class Hook>
+void World::Broadcast(std::string_view where, Hook hook) {
     HookScope scope(*this);
     std::vector<Ref<Component>> list;
     CollectLive(list);
     for (const Ref<Component>& ref : list) {
         if (Component* component = ref.Get(); component != nullptr && component->_live) {
-            Run(*component, "Background", [](Component& c) { c.Background(); });
+            Run(*component, where, hook);
         }
     }
+}
+
+void World::SendBackground() {
+    Broadcast("Background", [](Component& c) { c.Background(); });
 }
 
 void World::SendForeground() {
-    HookScope scope(*this);
-    std::vector<Ref<Component>> list;
-    CollectLive(list);
-    for (const Ref<Component>& ref : list) {
-        if (Component* component = ref.Get(); component != nullptr && component->_live) {
-            Run(*component, "Foreground", [](Component& c) { c.Foreground(); });
-        }
-    }
+    Broadcast("Foreground", [](Component& c) { c.Foreground(); });
 }
 
 void World::SendFocus(bool focused) {
-    HookScope scope(*this);
-    std::vector<Ref<Component>> list;
-    CollectLive(list);
-    for (const Ref<Component>& ref : list) {
-        if (Component* component = ref.Get(); component != nullptr && component->_live) {
-            Run(*component, "FocusChanged", [focused](Component& c) { c.FocusChanged(focused); });
-        }
-    }
+    Broadcast("FocusChanged", [focused](Component& c) { c.FocusChanged(focused); });
 }
 
 void World::Mark(Doomed doomed) {

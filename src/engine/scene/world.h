@@ -95,6 +95,8 @@ private:
     /// activation, then enabled or disabled. Children before parents.
     void Refresh(Node& subtree);
     void RefreshComponent(Component& component);
+    /// Runs `Created` once the node is active in the tree; false when the hook destroyed it.
+    bool CreateWhenDue(Component& component);
     [[nodiscard]] static bool ShouldBeLive(const Component& component);
     void Mark(Doomed doomed);
     void DestroyNode(Node& node);
@@ -104,6 +106,11 @@ private:
 
     template <class Hook>
     void Run(Component& component, std::string_view where, Hook hook);
+    /// Runs the hook for every started component that takes part and is not marked.
+    template <class Hook>
+    void RunStarted(std::string_view where, Hook hook);
+    template <class Hook>
+    void Broadcast(std::string_view where, Hook hook);
 
     std::unique_ptr<Node> _root;
     std::unique_ptr<Node> _persistentRoot;

@@ -13,16 +13,6 @@ namespace zindora {
 
 class Font;
 
-/// A rectangle of atlas pixels; row 0 is the top of the page.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
-
 /// One glyph as it lies in the atlas.
 struct AtlasGlyph {
     std::uint16_t page = 0;

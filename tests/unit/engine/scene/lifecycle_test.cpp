@@ -307,6 +307,29 @@ TEST(SceneLifecycle, TellsListenersAfterTheHooksAndBeforeTheCommit) {
                 ElementsAreArray({"hook", "component of C", "component of P", "node C", "node P", "commit"}));
 }
 
+class Stepper : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void FixedUpdate() override { log->push_back("fixed"); }
+    void Update() override { log->push_back("update"); }
+};
+
+TEST(SceneLifecycle, RunsAsManyFixedStepsAsTheCallerAsks) {
+    World world;
+    Listener listener;
+    auto& stepper = world.Root().AddChild("N").AddComponent<Stepper>();
+    stepper.log = &listener.heard;
+    world.afterFixedStep.Add({&listener, [&] { listener.heard.push_back("physics"); }});
+    world.RunStarts();
+    world.RunFixedUpdates(2);
+    world.RunUpdates();
+    world.RunFixedUpdates(0);
+
+    EXPECT_THAT(listener.heard, ElementsAreArray({"fixed", "physics", "fixed", "physics", "update"}));
+}
+
 TEST(SceneLifecycle, SendsBackgroundOnlyToWhatTakesPart) {
     World world;
     Probe(world.Root().AddChild("Shown"));

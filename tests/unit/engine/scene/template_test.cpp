@@ -151,6 +151,7 @@ TEST_F(SceneTemplates, NamesTheFileAndLineOfEachMistake) {
         {"<Node>\n  <Button colour=\"red\"/>\n</Node>",
          "Bad.xml:2: Templates/Button has no parameter colour"},
         {"<Node>\n  <Nothing/>\n</Node>", "Bad.xml:2: Nothing is neither a component nor a template"},
+        {"<Node>\n  <Node>\n    Buy\n  </Node>\n</Node>", "Bad.xml:2: text belongs in an attribute"},
         {"<Node>\n  <Node nmae=\"Panel\"/>\n</Node>", "Bad.xml:2: a Node has no attribute nmae"},
         {"<Node>\n  <Edit path=\"Panel\"/>\n</Node>", "Bad.xml:2: there is no node \"Panel\" to edit"},
         {"<Node>\n  <Node layer=\"40\"/>\n</Node>",

@@ -1,0 +1,255 @@
+#include "app/drive/driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include <unistd.h>
+
+#include "engine/core/error.h"
+#include "engine/core/number_text.h"
+
+namespace zindora::app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+/// A script that waits longer than this for a loopback reply has a service that does not answer.
+constexpr std::chrono::milliseconds kLoopbackPatience{30'000};
+constexpr double kDefaultUntilSeconds = 10.0;
+
+/// The device clock that every drive starts from, so that dates in a run repeat too.
+DeviceTime StartOfDrive() {
+    DeviceTime start;
+    start.uptime = 1000.0;
+    start.wall = WallTime(std::chrono::seconds(1'798'761'600));  // 2027-01-01 00:00:00 UTC
+    return start;
+}
+
+double ParseSeconds(const ScriptLine& line, std::size_t index) {
+    if (index >= line.words.size()) throw Error("{} needs a number of seconds", line.verb);
+    const auto seconds = ParseDouble(line.words[index]);
+    if (!seconds || !std::isfinite(*seconds)) throw Error("{} is not a number of seconds", line.words[index]);
+    return *seconds;
+}
+
+void ExpectWords(const ScriptLine& line, std::size_t count) {
+    if (line.words.size() != count) {
+        throw Error("{} takes {} word{}, not {}", line.verb, count, count == 1 ? "" : "s", line.words.size());
+    }
+}
+
+/// The saved value as text, as `get` prints it; nothing when the key has no value.
+std::optional<std::string> SavedText(const KeyValueStore& store, std::string_view key) {
+    if (auto text = store.GetString(key)) return std::string(*text);
+    if (auto number = store.GetInt(key)) return std::to_string(*number);
+    if (auto number = store.GetFloat(key)) return FloatText(*number);
+    return std::nullopt;
+}
+
+/// Keeps the kind of a value the key already has; otherwise a whole number, a number or a text.
+void SetSaved(KeyValueStore& store, const std::string& key, const std::string& text) {
+    const bool wasString = store.GetString(key).has_value();
+    const bool wasFloat = store.GetFloat(key).has_value();
+    if (!wasString && !wasFloat) {
+        if (const auto number = ParseInt(text)) return store.SetInt(key, *number);
+    }
+    if (!wasString) {
+        if (const auto number = ParseFloat(text)) return store.SetFloat(key, *number);
+    }
+    store.SetString(key, text);
+}
+
+}  // namespace
+
+Driver::Driver(const DriveSetup& setup, std::ostream& out)
+    : _setup(setup), _out(out), _device(StartOfDrive()) {
+    RegisterCommands();
+    Start();
+}
+
+Driver::~Driver() {
+    Stop();
+}
+
+void Driver::Start() {
+    Game::Setup game;
+    game.engine.dataDir = _setup.dataDir;
+    game.engine.assetFolders = BuiltInAssetFolders();
+    if (_setup.assets)
+        game.engine.assetFolders.insert(game.engine.assetFolders.begin(), _setup.assets->string());
+    game.engine.seed = _setup.seed;
+    game.engine.start = _device;
+    game.engine.httpTiming = HttpTiming::EngineClock;
+    game.engine.audio = AudioOutput::Silent;
+    game.width = _setup.width;
+    game.height = _setup.height;
+    _game = std::make_unique<Game>(game);
+    _faultsSeen = FaultCount();
+}
+
+void Driver::Stop() {
+    if (!_game) return;
+    _game->GetEngine().Background();
+    _game->GetEngine().Quit();
+    _game.reset();
+}
+
+Vec2 Driver::ScreenPoint(const ScriptLine& line, std::size_t first) const {
+    const auto x = ParseFloat(line.words.at(first));
+    const auto y = ParseFloat(line.words.at(first + 1));
+    if (!x || !y) throw Error("{} {} is not a point of the screen", line.words[first], line.words[first + 1]);
+    return _game->GetCanvas().PixelToUi({*x, *y});
+}
+
+void Driver::PrintScreen() {
+    World& world = _game->GetEngine().Tree();
+    const std::function<void(const Node&)> print = [&](const Node& node) {
+        if (!node.IsActiveInTree()) return;
+        _out << node.Path() << '\n';
+        for (int i = 0; i < node.ChildCount(); ++i) print(node.Child(i));
+    };
+    print(world.PersistentRoot());
+    print(world.Root());
+}
+
+void Driver::StepFrame() {
+    HttpClient& http = _game->GetEngine().Http();
+    if (http.HasLoopbackInFlight() && !http.WaitForLoopback(kLoopbackPatience)) {
+        throw Error("the local service sent no reply in {} seconds", kLoopbackPatience.count() / 1000);
+    }
+    _device.uptime += kFrameSeconds;
+    _device.wall += std::chrono::microseconds(static_cast<std::int64_t>(kFrameSeconds * 1e6));
+    _game->Frame(_device);
+    CheckFaults();
+}
+
+void Driver::CheckFaults() {
+    if (FaultCount() == _faultsSeen) return;
+    _faultsSeen = FaultCount();
+    throw Error("the game failed: {}", LastFault());
+}
+
+void Driver::Wait(double seconds) {
+    const auto frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-9));
+    for (long i = 0; i < frames; ++i) StepFrame();
+}
+
+void Driver::Execute(const ScriptLine& line) {
+    const auto command = _commands.find(line.verb);
+    if (command == _commands.end()) throw Error("there is no command {}", line.verb);
+    command->second(line);
+    CheckFaults();
+}
+
+int Driver::Run(std::istream& script, std::ostream& errors) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        try {
+            const ScriptLine line = ScriptLine::Parse(number, text);
+            if (!line.IsEmpty()) Execute(line);
+        } catch (const std::exception& error) {
+            errors << "line " << number << ": " << error.what() << '\n';
+            return 1;
+        }
+        _out.flush();
+    }
+    return 0;
+}
+
+void Driver::RegisterCommands() {
+    _commands["wait"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const double seconds = ParseSeconds(line, 0);
+        if (seconds < 0) throw Error("cannot wait a negative time");
+        Wait(seconds);
+    };
+    _commands["until"] = [this](const ScriptLine& line) {
+        if (line.words.empty() || line.words.size() > 2)
+            throw Error("until takes a node and perhaps seconds");
+        const double limit = line.words.size() == 2 ? ParseSeconds(line, 1) : kDefaultUntilSeconds;
+        const auto found = [&] {
+            const Node* node = _game->GetEngine().Tree().Find(line.words[0]);
+            return node != nullptr && node->IsActiveInTree();
+        };
+        for (double waited = 0; !found(); waited += kFrameSeconds) {
+            if (waited >= limit) throw Error("{} did not show within {} seconds", line.words[0], limit);
+            StepFrame();
+        }
+    };
+    _commands["tap"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 2);
+        const Vec2 point = ScreenPoint(line, 0);
+        TouchInput& touches = _game->GetEngine().Touches();
+        touches.PointerDown(0, point);
+        StepFrame();
+        touches.PointerUp(0, point);
+        StepFrame();
+    };
+    _commands["drag"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 4);
+        const Vec2 from = ScreenPoint(line, 0);
+        const Vec2 to = ScreenPoint(line, 2);
+        constexpr int kSteps = 10;
+        TouchInput& touches = _game->GetEngine().Touches();
+        touches.PointerDown(0, from);
+        StepFrame();
+        for (int step = 1; step <= kSteps; ++step) {
+            touches.PointerMove(0, glm::mix(from, to, static_cast<float>(step) / kSteps));
+            StepFrame();
+        }
+        touches.PointerUp(0, to);
+        StepFrame();
+    };
+    _commands["screen"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        PrintScreen();
+    };
+    _commands["shot"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        _game->Draw();
+        _game->GetRenderer().SaveScreenshot(line.words[0]);
+    };
+    _commands["get"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        _out << SavedText(_game->GetEngine().SavedValues(), line.words[0]).value_or("") << '\n';
+    };
+    _commands["set"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 2);
+        SetSaved(_game->GetEngine().SavedValues(), line.words[0], line.words[1]);
+    };
+    _commands["expect"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 2);
+        const auto value = SavedText(_game->GetEngine().SavedValues(), line.words[0]);
+        if (value != line.words[1]) {
+            throw Error("{} is {}, not {}", line.words[0], value ? "\"" + *value + "\"" : "not set",
+                        line.words[1]);
+        }
+    };
+    _commands["clock"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const double seconds = ParseSeconds(line, 0);
+        _device.wall += std::chrono::microseconds(static_cast<std::int64_t>(std::llround(seconds * 1e6)));
+    };
+    _commands["background"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        _game->GetEngine().Background();
+    };
+    _commands["foreground"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        _game->GetEngine().Foreground();
+    };
+    _commands["restart"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        Stop();
+        Start();
+    };
+    _commands["kill"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        _out.flush();
+        // Like the system ending the game: no hook runs and nothing more is saved.
+        _exit(0);
+    };
+}
+
+}  // namespace zindora::app

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/drive/script_line.h"
+#include "app/game.h"
+#include "engine/platform/offscreen_context.h"
+
+namespace zindora::app {
+
+/// What `zindora-drive` is started with.
+struct DriveSetup {
+    std::filesystem::path dataDir;
+    std::uint64_t seed = 1;
+    int width = 720;
+    int height = 1280;
+    /// Laid over the shipped assets.
+    std::optional<std::filesystem::path> assets;
+};
+
+/// The game offscreen on a virtual clock, driven by a script of player actions and checks: our
+/// whole-game tests. Time passes only when a command lets it, in frames of a sixtieth of a second,
+/// and loopback replies arrive before the clock moves on, so a script repeats exactly. Drawing
+/// happens only for screenshots.
+class Driver {
+public:
+    Driver(const DriveSetup& setup, std::ostream& out);
+    ~Driver();
+
+    /// Runs the script to its end. Returns the process's exit status: 0 when every command
+    /// succeeded, 1 with a message naming the line otherwise.
+    int Run(std::istream& script, std::ostream& errors);
+
+    /// Runs one command; throws `Error` when it fails.
+    void Execute(const ScriptLine& line);
+
+    /// Lets `seconds` of game time pass, frame by frame.
+    void Wait(double seconds);
+
+private:
+    using Command = std::function<void(const ScriptLine&)>;
+
+    void Start();
+    void Stop();
+    void StepFrame();
+    /// A point of the screenshot, in its pixels from the top-left corner, as interface units.
+    [[nodiscard]] Vec2 ScreenPoint(const ScriptLine& line, std::size_t first) const;
+    void PrintScreen();
+    void RegisterCommands();
+    void CheckFaults();
+
+    DriveSetup _setup;
+    std::ostream& _out;
+    std::map<std::string, Command, std::less<>> _commands;
+    OffscreenContext _context;
+    std::unique_ptr<Game> _game;
+    /// The device's clocks, which only commands move.
+    DeviceTime _device;
+    int _faultsSeen = 0;
+};
+
+}  // namespace zindora::app

@@ -1,0 +1,72 @@
+#include "app/windowed_game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/platform/device_clock.h"
+#include "engine/platform/window.h"
+
+namespace zindora::app {
+namespace {
+
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+
+/// Hands the window's events to the engine; false once the player has closed the game.
+bool PumpEvents(Window& window, Engine& engine) {
+    PlatformEvent event;
+    while (window.Poll(event)) {
+        TouchInput& touches = engine.Touches();
+        switch (event.kind) {
+            case PlatformEventKind::PointerDown: touches.PointerDown(event.finger, event.position); break;
+            case PlatformEventKind::PointerMove: touches.PointerMove(event.finger, event.position); break;
+            case PlatformEventKind::PointerUp: touches.PointerUp(event.finger, event.position); break;
+            case PlatformEventKind::Wheel: touches.Wheel(event.wheel.y); break;
+            case PlatformEventKind::TextInput: break;
+            case PlatformEventKind::Background: engine.Background(); break;
+            case PlatformEventKind::Foreground: engine.Foreground(); break;
+            case PlatformEventKind::FocusGained: engine.Focus(true); break;
+            case PlatformEventKind::FocusLost: engine.Focus(false); break;
+            case PlatformEventKind::Quit: return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWindowedGame(const Options& options) {
+    const Vec2 size = options.size.value_or(Vec2{720, 1280});
+    WindowOptions windowOptions;
+    windowOptions.canvasWidth = static_cast<int>(size.x);
+    windowOptions.canvasHeight = static_cast<int>(size.y);
+    Window window(windowOptions);
+
+    Game::Setup setup;
+    setup.engine.dataDir = options.dataDir;
+    setup.engine.assetFolders = BuiltInAssetFolders();
+    setup.engine.seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    setup.engine.start = ReadDeviceClock();
+    setup.width = window.DrawableWidth();
+    setup.height = window.DrawableHeight();
+    Game game(setup);
+
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (PumpEvents(window, game.GetEngine())) {
+        game.Frame(ReadDeviceClock());
+        if (!window.IsHidden()) {
+            game.Draw();
+            game.GetRenderer().Present(window.DrawableWidth(), window.DrawableHeight(), window.Letterbox());
+            window.SwapBuffers();
+        }
+        nextFrame += kFrameTime;
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame < now) nextFrame = now;
+        std::this_thread::sleep_until(nextFrame);
+    }
+    game.GetEngine().Quit();
+    return 0;
+}
+
+}  // namespace zindora::app

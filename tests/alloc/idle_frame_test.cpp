@@ -1,0 +1,101 @@
+// A frame in which nothing new happens must not allocate: a phone's game runs for hours, and
+// allocation in every frame shows as stutter. This binary counts every allocation of the process,
+// so it stands apart from the other tests.
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/scene/component_type.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace zindora {
+namespace {
+
+/// Turns a little every frame, as a spinning ray or a waiting hand would.
+class Spinner : public Component {
+public:
+    static void Declare(Declaration<Spinner>&) {}
+    float angle = 0.0f;
+
+protected:
+    void Update() override {
+        angle += Clock::Get().Delta();
+        GetNode().SetLocalRotation(RotationFromAngles({0.0f, angle, 0.0f}));
+    }
+};
+ZINDORA_COMPONENT(Spinner);
+
+Routine Blink(Node& node) {
+    for (;;) {
+        co_await Seconds(0.25f);
+        node.SetLocalScale(node.LocalScale() * 1.0001f);
+    }
+}
+
+DeviceTime At(double seconds) {
+    DeviceTime time;
+    time.uptime = seconds;
+    return time;
+}
+
+TEST(IdleFrame, AllocatesNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-frame";
+    std::filesystem::remove_all(folder);
+    EngineSetup setup;
+    setup.dataDir = folder;
+    setup.start = At(0.0);
+    setup.audio = AudioOutput::Silent;
+    Engine engine(setup);
+
+    Node& scene = engine.Tree().Root().AddChild("Scene");
+    for (int i = 0; i < 100; ++i) {
+        Node& node = scene.AddChild("Piece");
+        node.AddComponent<Spinner>();
+        Tweens::Get()
+            .To(
+                node.Id(), [&node] { return node.LocalPosition(); },
+                [&node](Vec3 value) { node.SetLocalPosition(value); }, Vec3{1.0f, 0.0f, 2.0f}, 1.5f)
+            .SetLoops(kForever, LoopType::Yoyo);
+        Routines::Get().Start(node, Blink(node));
+    }
+
+    double now = 0.0;
+    for (int frame = 0; frame < 120; ++frame) engine.Frame(At(now += 1.0 / 60.0));
+    const long before = allocations.load();
+    for (int frame = 0; frame < 240; ++frame) engine.Frame(At(now += 1.0 / 60.0));
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace zindora
