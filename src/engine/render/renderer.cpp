@@ -13,6 +13,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shaders.h"
+#include "engine/render/texture_store.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
 

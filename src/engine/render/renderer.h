@@ -10,7 +10,6 @@
 #include "engine/core/mesh_data.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture_id.h"
-#include "engine/render/texture_store.h"
 
 namespace zindora {
 
