@@ -19,6 +19,10 @@ void World3D::PushBodies() {
 }
 
 void World3D::PullBodies() {
+    // The tree raises its fixed-step event after the components' fixed update as well; only a step
+    // that has run has poses to give.
+    if (_physics.StepCount() == _pulledStep) return;
+    _pulledStep = _physics.StepCount();
     _bodies.PullNodes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/current.h"
@@ -62,6 +63,7 @@ private:
     void PullBodies();
 
     PhysicsWorld& _physics;
+    std::int64_t _pulledStep = 0;
     Canvas _canvas;
     WorldResources _resources;
     DrawCollection _draw;
