@@ -47,6 +47,7 @@ public:
     [[nodiscard]] PhysicsWorld& Physics() const { return _physics; }
     [[nodiscard]] WorldResources& Resources() { return _resources; }
     [[nodiscard]] DrawCollection& Draw() { return _draw; }
+    [[nodiscard]] const DrawCollection& Draw() const { return _draw; }
     [[nodiscard]] BodySync& Bodies() { return _bodies; }
 
     /// The body a ray meets first among `layers`: the game's taps use 5120 (board and tray) and

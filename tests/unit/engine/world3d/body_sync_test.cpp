@@ -44,7 +44,7 @@ TEST_F(BodySyncTest, FollowersAreWhereTheirTweenedNodesAreBeforeTheNextStep) {
         MoveBy(piece, {x, 0.5f, 4.0f}, 0.1f);
         x += 3.0f;
     }
-    Frame(0.1);
+    Advance(0.1);
     x = -4.0f;
     for (const Case& c : cases) {
         EXPECT_EQ(Tapped(Canvas::WorldToUi({x, 0, 4.0f})), c.name);
@@ -60,7 +60,7 @@ TEST_F(BodySyncTest, MovingBodiesCarryTheirNodesAndRestOnTheFloor) {
     ball.SetLocalPosition({0.0f, 3.0f, 0.0f});
     ball.AddComponent<MeshView>().SetMesh("Test/ball");
     ball.AddComponent<Body>();
-    for (int frame = 0; frame < 120; ++frame) Frame();
+    for (int frame = 0; frame < 120; ++frame) Advance();
     EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
     EXPECT_NEAR(ball.Position().x, 1.0f, 0.01f);
     EXPECT_NEAR(ball.LocalPosition().x, 0.0f, 0.01f);
@@ -69,11 +69,11 @@ TEST_F(BodySyncTest, MovingBodiesCarryTheirNodesAndRestOnTheFloor) {
 
 TEST_F(BodySyncTest, GameCodeThatMovesOrScalesAMovingBodyIsHeard) {
     Node& ball = Piece("Ball", {0.0f, 0.5f, 0.0f});
-    for (int frame = 0; frame < 30; ++frame) Frame();
+    for (int frame = 0; frame < 30; ++frame) Advance();
     // Put back inside the board, as the out-of-bounds check does, and grown.
     ball.SetPosition({3.0f, 0.5f, 3.0f});
     ball.SetLocalScale(Vec3(2.0f));
-    Frame();
+    Advance();
     EXPECT_NEAR(ball.Position().x, 3.0f, 0.05f);
     EXPECT_EQ(Tapped(Canvas::WorldToUi({3.8f, 0, 3.0f})), "Ball");
 }
@@ -81,14 +81,14 @@ TEST_F(BodySyncTest, GameCodeThatMovesOrScalesAMovingBodyIsHeard) {
 TEST_F(BodySyncTest, AnInactiveNodeSwitchesItsBodyOff) {
     Node& ball = Piece("Ball", {0.0f, 0.5f, 0.0f});
     Node& top = Piece("Top", {0.0f, 1.6f, 0.0f});
-    Frame();
+    Advance();
     ball.SetActive(false);
     EXPECT_EQ(Tapped({0, 0}), "Top");
-    for (int frame = 0; frame < 60; ++frame) Frame();
+    for (int frame = 0; frame < 60; ++frame) Advance();
     EXPECT_LT(top.Position().y, 0.7f) << "fell through where the hidden ball was";
     ball.SetPosition({4.0f, 0.5f, 0.0f});
     ball.SetActive(true);
-    Frame();
+    Advance();
     EXPECT_EQ(Tapped(Canvas::WorldToUi({4.0f, 0, 0})), "Ball");
 }
 
@@ -123,18 +123,18 @@ TEST_F(BodySyncTest, ANodeDestroyedInTheMiddleOfAFrameTakesItsBodyWithIt) {
         piece.SetLocalPosition({3.0f, 0.0f, 0.0f});
         piece.AddComponent<MeshView>().SetMesh("Test/ball");
         piece.AddComponent<Body>();
-        Frame();
+        Advance();
         const int before = engine.Physics().BodyCount();
         auto& remover = scene->AddChild("Remover").AddComponent<Remover>();
         remover.target = &doomed;
         remover.now = now;
-        Frame();
+        Advance();
         EXPECT_EQ(remover.seenAfter, "Floor") << (now ? "at once" : "at the frame's end");
         EXPECT_EQ(engine.Physics().BodyCount(), before - 2);
         EXPECT_EQ(world3d.Bodies().Count(), before - 2);
         EXPECT_EQ(Tapped({0, 0}), "Floor");
         remover.GetNode().Destroy();
-        Frame();
+        Advance();
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(BodySyncTest, ABodyDestroyedInsideATweenCallbackGoesAtTheFrameEnd) {
             piece.Id(), [&piece] { return piece.LocalPosition(); },
             [&piece](Vec3 at) { piece.SetLocalPosition(at); }, Vec3{1.0f, 0.5f, 0.0f}, 0.05f)
         .OnComplete({&piece, &Node::Destroy});
-    for (int frame = 0; frame < 6; ++frame) Frame();
+    for (int frame = 0; frame < 6; ++frame) Advance();
     EXPECT_EQ(scene->FindChild("Piece"), nullptr);
     EXPECT_EQ(world3d.Bodies().Count(), 1);
     EXPECT_EQ(Tapped(Canvas::WorldToUi({1.0f, 0, 0})), "Floor");

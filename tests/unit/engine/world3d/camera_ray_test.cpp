@@ -17,7 +17,7 @@ protected:
         Piece("Right", {2.0f, 0.5f, -4.0f}, 12);
         Piece("Guided", {0.0f, 0.5f, 0.0f}, 14);
         Piece("Floor", {0.0f, 0.5f, -1.5f}, 0, "Test/box");
-        Frame();
+        Advance();
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(CameraRays, APixelRayMeetsTheSameBodyAsItsInterfacePoint) {
 TEST_F(CameraRays, ALayerChangedOnTheNodeReachesTheBodyBeforeTheNextTap) {
     scene->Find("Left")->SetLayer(14);
     EXPECT_EQ(Tapped({-200, 300}, kBoardAndTray), "Left");
-    Frame();
+    Advance();
     EXPECT_EQ(Tapped({-200, 300}, kBoardAndTray), "");
     EXPECT_EQ(Tapped({-200, 300}, kGuided), "Left");
 }

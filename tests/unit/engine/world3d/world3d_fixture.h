@@ -51,7 +51,7 @@ protected:
     }
 
     /// One frame of `seconds` on the engine's clock.
-    void Frame(double seconds = 1.0 / 60.0) {
+    void Advance(double seconds = 1.0 / 60.0) {
         _now += seconds;
         DeviceTime time;
         time.uptime = _now;
