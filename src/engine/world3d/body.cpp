@@ -63,7 +63,7 @@ void Body::Declare(Declaration<Body>& declare) {
 }
 
 RigidBody* Body::Rigid() const {
-    return _id.IsSet() ? World3D::Get().Physics().Find(_id) : nullptr;
+    return _id.IsSet() && World3D::Exists() ? World3D::Get().Physics().Find(_id) : nullptr;
 }
 
 void Body::SetKinematic(bool kinematic) {
@@ -145,9 +145,9 @@ void Body::Disabled() {
 }
 
 void Body::Destroyed() {
-    if (!_id.IsSet()) return;
+    if (!_id.IsSet() || !World3D::Exists()) return;
     World3D::Get().Physics().Remove(_id);
-    if (World3D::Exists()) World3D::Get().Bodies().Remove(*this);
+    World3D::Get().Bodies().Remove(*this);
     _id = {};
 }
 

@@ -18,7 +18,8 @@ class PhysicsWorld;
 class World;
 
 /// The 3D half of the scene tree: what its cameras, views and bodies share. The host makes one right
-/// after the `Engine` and drops it before; the components reach it through `Get()`:
+/// after the `Engine`, calls `Engine::Quit` before dropping it, so that the bodies leave the physics
+/// world with their nodes, and drops it before the engine. The components reach it through `Get()`:
 ///
 ///     World3D world3d(engine.Physics(), engine.Tree(), engine.beforePhysicsStep, canvas);
 ///
