@@ -39,6 +39,16 @@ std::vector<Vec3> ReducedHull(const MeshData& mesh) {
     return corners;
 }
 
+// A turning node's world scale wobbles in its last bits; a body rescaled for that would wake its
+// neighbours every step and the pile would never sleep.
+constexpr float kScaleTolerance = 1e-4f;
+
+bool ScaleChanged(Vec3 scale, Vec3 held) {
+    const Vec3 difference = glm::abs(glm::abs(scale) - held);
+    return glm::max(difference.x, glm::max(difference.y, difference.z)) >
+           kScaleTolerance * glm::max(1.0f, glm::max(held.x, glm::max(held.y, held.z)));
+}
+
 BodyPose WorldPoseOf(const Node& node) {
     return {node.Position(), node.Rotation()};
 }
@@ -99,7 +109,7 @@ void Body::PushNode() {
     if (body == nullptr || !body->IsEnabled()) return;
     const Node& node = GetNode();
     if (node.Layer() != body->Layer()) body->SetLayer(node.Layer());
-    body->SetScale(node.LossyScale());
+    if (const Vec3 scale = node.LossyScale(); ScaleChanged(scale, body->Scale())) body->SetScale(scale);
     const BodyPose pose = WorldPoseOf(node);
     if (body->FollowsItsNode() || (_left && *_left != pose)) {
         body->SetPose(pose);

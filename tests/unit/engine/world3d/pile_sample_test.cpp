@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 namespace p = primitives;
 
 constexpr int kPieces = 150;
-constexpr int kFrames = 300;
+// Ten seconds: the toys land in about three, then lie still for the two that sleep takes.
+constexpr int kFrames = 600;
 // The board inside its walls, in world units, as the camera frames it.
 constexpr float kHalfWidth = 3.3f;
 constexpr float kHalfDepth = 5.0f;
@@ -169,6 +171,7 @@ void DropPieces(Node& scene) {
 struct Pose {
     Vec3 position{};
     Quat rotation{};
+    bool sleeping = false;
     bool operator==(const Pose&) const = default;
 };
 
@@ -196,7 +199,8 @@ std::vector<Pose> RunPile(const fs::path& folder, const fs::path* picture) {
     }
     std::vector<Pose> poses;
     for (const Body* body : scene.GetComponentsInChildren<Body>()) {
-        poses.push_back({body->GetNode().Position(), body->GetNode().Rotation()});
+        poses.push_back(
+            {body->GetNode().Position(), body->GetNode().Rotation(), body->Rigid()->IsSleeping()});
     }
     if (picture != nullptr) {
         OffscreenContext context;
@@ -237,6 +241,9 @@ TEST(PileSample, OneHundredAndFiftyPiecesSettleTheSameWayTwice) {
             ++onTheBoard;
     }
     EXPECT_EQ(onTheBoard, kPieces) << "every piece lies in the pile, none through the table or over a wall";
+    // A settled pile sleeps, so an idle board costs the solver nothing.
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const Pose& pose) { return pose.sleeping; }),
+              kPieces);
     fs::remove_all(folder);
 }
 
