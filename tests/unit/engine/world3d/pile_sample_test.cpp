@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace p = primitives;
 
 constexpr int kPieces = 150;
-// Ten seconds: the toys land in about three, then lie still for the two that sleep takes.
+// Ten seconds: time for the toys to land and then lie still for the two seconds that sleep takes.
 constexpr int kFrames = 600;
 // The board inside its walls, in world units, as the camera frames it.
 constexpr float kHalfWidth = 3.3f;
