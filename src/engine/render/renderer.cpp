@@ -69,8 +69,8 @@ int Renderer::Samples() const {
     return _state->target->Samples();
 }
 
-MeshId Renderer::AddMesh(const MeshData& mesh) {
-    return _state->meshes.Add(mesh);
+MeshId Renderer::AddMesh(const MeshData& mesh, std::span<const Vec3> smoothNormals) {
+    return _state->meshes.Add(mesh, smoothNormals);
 }
 void Renderer::RemoveMesh(MeshId mesh) {
     _state->meshes.Remove(mesh);

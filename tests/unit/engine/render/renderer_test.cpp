@@ -168,6 +168,8 @@ TEST_F(RendererTest, RefusesBadPicturesAndBitmapsOfTheWrongSize) {
     const std::vector<std::uint8_t> bytes(10, 0);
     EXPECT_THROW((void)renderer.AddTexture(4, 4, PixelFormat::Rgba, bytes), Error);
     EXPECT_THROW((void)renderer.AddMesh(MeshData{}), Error);
+    const std::vector<Vec3> tooFew(3, Vec3(0, 1, 0));
+    EXPECT_THROW((void)renderer.AddMesh(primitives::Ellipsoid(Vec3(1), {}), tooFew), Error);
 }
 
 TEST_F(RendererTest, AnEmptyFrameDrawsNothingAndAResizedPictureKeepsDrawing) {
