@@ -13,10 +13,10 @@ namespace zindora {
 /// HUD, or over the dialogs (a piece shown inside a dialog).
 ZINDORA_ENUM(CameraStage, Board, OverDialogs);
 
-/// An eye of the 3D half: orthographic, high above its node's x and z, looking down. The main camera
-/// shows the table, the element camera the pieces that touches pick, a third draws chosen pieces over
-/// a dialog. Each draws the nodes whose layer is in its mask; cameras of one stage go in `depth`
-/// order. Unless a template gives `size`, a camera shows exactly the canvas's interface units.
+/// An eye of the 3D half: orthographic, standing where its node is (high over the table), looking down. The
+/// main camera shows the table, the element camera the pieces that touches pick, a third draws chosen pieces
+/// over a dialog. Each draws the nodes whose layer is in its mask; cameras of one stage go in `depth` order.
+/// Unless a template gives `size`, a camera shows exactly the canvas's interface units.
 class WorldCamera : public Component {
 public:
     static void Declare(Declaration<WorldCamera>& declare);
