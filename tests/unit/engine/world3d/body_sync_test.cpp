@@ -53,6 +53,24 @@ TEST_F(BodySyncTest, FollowersAreWhereTheirTweenedNodesAreBeforeTheNextStep) {
     }
 }
 
+// The flight into the tray re-parents a frozen piece and shrinks it; its collider goes along.
+TEST_F(BodySyncTest, AFrozenBodyFollowsItsNodeWhenReparentedOrScaled) {
+    Node& tray = scene->AddChild("Tray");
+    tray.SetLocalPosition({2.0f, 0.0f, -4.0f});
+    Node& piece = Piece("Piece", {-2.0f, 0.5f, 3.0f});
+    piece.GetComponent<Body>()->SetFrozen(Freeze::All);
+    Advance();
+    piece.SetParent(tray, Keep::LocalPose);
+    piece.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    Advance();
+    EXPECT_EQ(Tapped(Canvas::WorldToUi({2.0f, 0, -4.0f})), "Piece");
+    EXPECT_EQ(Tapped(Canvas::WorldToUi({-2.0f, 0, 3.0f})), "Floor");
+    EXPECT_EQ(Tapped(Canvas::WorldToUi({2.9f, 0, -4.0f})), "Floor");
+    tray.SetLocalScale(Vec3(2.0f));
+    Advance();
+    EXPECT_EQ(Tapped(Canvas::WorldToUi({2.9f, 0, -4.0f})), "Piece");
+}
+
 TEST_F(BodySyncTest, MovingBodiesCarryTheirNodesAndRestOnTheFloor) {
     Node& board = scene->AddChild("Board");
     board.SetLocalPosition({1.0f, 0.0f, 0.0f});
