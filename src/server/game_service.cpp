@@ -186,7 +186,9 @@ int GameService::Answer(MHD_Connection* connection, const char* url, const char*
         const char* length =
             MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         if (length != nullptr && std::strtoull(length, nullptr, 10) > kMaxBodyBytes) {
-            static_cast<Connection*>(*state)->tooLarge = true;
+            // Refused before the body is read; the connection closes after the reply.
+            return Send(connection, {.method = method, .path = url},
+                        Reply::Refusal(413, "the body is too large"));
         }
         return MHD_YES;
     }

@@ -38,9 +38,9 @@ mails, activity state, and the account table, which holds the user id, the name,
 account name of a platform sign-in and the device id.</li>
 </ul>
 <h2>What it does not keep</h2>
-<p>It writes no request bodies, tokens, keys or device ids to its log, which holds one line for a
-refused or failed request and for its start and stop. It keeps no address, since it serves only
-this computer.</p>
+<p>Its log holds a line when it starts or stops, when a request is refused or fails (the method, the
+path and the status) and when one of its files cannot be used. It never logs request bodies, tokens,
+keys or device ids, and it keeps no network address, since it serves only this computer.</p>
 <h2>Deletion</h2>
 <p>"Delete account" in the game's settings erases the account, its tables and its tokens, and also
 the guest account of the same device when the deleting account was a platform one. The next login
