@@ -113,6 +113,7 @@ TEST(ServiceData, TwentyFourTablesPostAtOnce) {
     constexpr int kTables = 24;
     std::vector<long> statuses(kTables);
     std::vector<std::thread> posts;
+    posts.reserve(kTables);
     for (int table = 0; table < kTables; ++table) {
         posts.emplace_back([&, table] {
             statuses[table] =
