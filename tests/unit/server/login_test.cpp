@@ -1,9 +1,11 @@
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "unit/server/service_fixture.h"
 
 namespace zindora::server {
@@ -115,6 +117,51 @@ TEST(ServiceLogin, DataNeedsAValidBearerToken) {
         EXPECT_EQ(answer.status, 401) << (headers.empty() ? "none" : headers.front());
     }
     EXPECT_EQ(fixture.Send({.path = "/data", .headers = {"Authorization: bearer " + token}}).status, 200);
+}
+
+TEST(ServiceLogin, NoLogLineCarriesATokenKeyOrDeviceId) {
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    const int listener = Log::Listen([&](LogSeverity, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        lines.emplace_back(line);
+    });
+    {
+        ServiceFixture fixture;
+        const ServiceSettings& settings = fixture.Service().Settings();
+        const std::string token = fixture.Login("guest", "device-7f3a");
+        for (const Call& call : std::vector<Call>{
+                 {.method = "POST",
+  .path = "/data",
+  .headers = {"Authorization: Bearer " + token},
+  .body = "{"},
+                 {.method = "POST",
+                 .path = "/connect/token",
+                 .body = "grant_type=external&client_id=Zindora3D&client_secret=" + settings.clientSecret +
+                         "x&external_token=device-7f3a&provider=guest"},
+                 {.path = "/common/time?format=x",
+                 .headers = {"CommonServiceToken: " + settings.commonServiceToken}},
+                 {.method = "POST",
+                 .path = "/notice/api/v1/app/appGetNotice",
+                 .headers = {"Authorization: " + token}},
+                 {.method = "DELETE",
+                 .path = "/data",
+                 .headers = {"Authorization: Bearer " + token + "0"},
+                 .body = R"({"GuestDeviceid":"device-7f3a"})"},
+             }) {
+            EXPECT_GE(fixture.Send(call).status, 400) << call.path;
+        }
+        const std::scoped_lock lock(mutex);
+        EXPECT_GE(lines.size(), 5U);
+        for (const std::string& line : lines) {
+            for (const std::string& secret :
+                 {token, settings.clientSecret, settings.commonServiceToken, settings.noticeToken}) {
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            }
+            EXPECT_EQ(line.find("device-7f3a"), std::string::npos) << line;
+        }
+    }
+    Log::Unlisten(listener);
 }
 
 }  // namespace
