@@ -311,6 +311,12 @@ void GameService::SetFailing(const std::string& path, bool failing) {
         _failing.erase(path);
 }
 
+void GameService::ClearFaults() {
+    const std::scoped_lock lock(_mutex);
+    _delays.clear();
+    _failing.clear();
+}
+
 void GameService::SetClock(WallTime wall) {
     _clock.Set(wall);
 }

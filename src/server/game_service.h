@@ -89,6 +89,8 @@ public:
     void SetDelay(const std::string& path, double seconds);
     /// Requests to exactly this path fail with 500 and change nothing, until switched off.
     void SetFailing(const std::string& path, bool failing);
+    /// Ends every delay and failure.
+    void ClearFaults();
     /// The service's date reads `wall` from now on, and runs on from there.
     void SetClock(WallTime wall);
     /// The requests answered since the last call, in the order they were answered.

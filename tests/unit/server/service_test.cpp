@@ -141,7 +141,8 @@ TEST(ServiceControls, FailingDownAndUpChangeNothingAndKeepThePort) {
     const std::string token = fixture.Login("guest", "device");
     service.SetFailing("/data", true);
     EXPECT_EQ(fixture.Post(token, R"({"User.maxlv":4})").status, 500);
-    service.SetFailing("/data", false);
+    service.SetFailing("/connect/token", true);
+    service.ClearFaults();
     EXPECT_EQ(fixture.Tables(token), "{}");
 
     const std::uint16_t port = service.Port();
