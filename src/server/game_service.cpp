@@ -100,8 +100,14 @@ GameService::GameService(const Setup& setup)
     _store = std::make_unique<ServiceStore>(database);
     _routes = std::make_unique<ServiceRoutes>(*_store, _settings, _clock, _dataDir);
     Listen();
-    ServiceSettings::WriteAddress(_settingsFile, _port);
-    _releaser = std::thread([this] { ReleaseLoop(); });
+    try {
+        ServiceSettings::WriteAddress(_settingsFile, _port);
+        _releaser = std::thread([this] { ReleaseLoop(); });
+    } catch (...) {
+        // No destructor runs for a service half made, and the daemon must not outlive it.
+        StopListening();
+        throw;
+    }
     Log::Info("service: listening on {}", BaseUrl());
 }
 
@@ -144,7 +150,7 @@ void GameService::Listen() {
     MHD_Daemon* daemon =
         MHD_start_daemon(flags, _port, &AcceptLoopback, nullptr, answer, this, MHD_OPTION_SOCK_ADDR, &address,
                          MHD_OPTION_NOTIFY_COMPLETED, completed, this, MHD_OPTION_CONNECTION_TIMEOUT,
-                         kConnectionTimeoutSeconds, MHD_OPTION_LISTENING_ADDRESS_REUSE, 1U, MHD_OPTION_END);
+                         kConnectionTimeoutSeconds, MHD_OPTION_END);
     if (daemon == nullptr) throw Error("the service cannot listen on 127.0.0.1:{}", _port);
     _port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
     const std::scoped_lock lock(_mutex);
