@@ -167,7 +167,7 @@ private:
         return handler;
     }
     template <class... Params, std::size_t... Index>
-    static void CallWith(const Callback<Params...>& callback, std::span<const std::any> args,
+    static void CallWith(const Callback<Params...>& callback, [[maybe_unused]] std::span<const std::any> args,
                          std::index_sequence<Index...> /*unused*/) {
         callback(detail::ArgumentAs<std::decay_t<Params>>(args[Index])...);
     }
