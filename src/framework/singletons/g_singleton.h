@@ -22,7 +22,7 @@ public:
 template <class T>
 class GSingleton : public ISetup {
 public:
-    [[nodiscard]] static T& ins() {
+    static T& ins() {
         if (T* made = _ins.load(std::memory_order_acquire)) return *made;
         const std::scoped_lock lock(lockObj);
         if (T* made = _ins.load(std::memory_order_acquire)) return *made;
