@@ -15,7 +15,7 @@ namespace zindora::test {
 /// that live in the tree or read the clock. Frames are a tenth of a second, the longest the clock
 /// counts, so that seconds stay round.
 class EngineTest : public testing::Test {
-protected:
+public:
     static constexpr double kFrame = 0.1;
 
     EngineTest();
