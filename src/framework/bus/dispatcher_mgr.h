@@ -24,12 +24,16 @@ using EventValue = std::conditional_t<std::is_convertible_v<const T&, std::strin
                                           !std::is_same_v<T, std::nullptr_t>,
                                       std::string, std::decay_t<T>>;
 
-/// The argument as the parameter's type: the same type, or a number widened. Throws `Error` otherwise.
+/// The argument as the parameter's type: the same type, a number widened, or a view of a text that
+/// lives as long as the emit. Throws `Error` otherwise.
 [[noreturn]] void ThrowWrongArgument(const std::type_info& sent, const std::type_info& wanted);
 template <class Wanted>
 Wanted ArgumentAs(const std::any& argument) {
     using Plain = std::decay_t<Wanted>;
     if (const auto* same = std::any_cast<Plain>(&argument)) return *same;
+    if constexpr (std::is_same_v<Plain, std::string_view>) {
+        if (const auto* text = std::any_cast<std::string>(&argument)) return *text;
+    }
     if constexpr (std::is_arithmetic_v<Plain> && !std::is_same_v<Plain, bool>) {
         if constexpr (sizeof(Plain) > sizeof(std::int32_t) || std::is_floating_point_v<Plain>) {
             if (const auto* whole = std::any_cast<std::int32_t>(&argument)) return static_cast<Plain>(*whole);

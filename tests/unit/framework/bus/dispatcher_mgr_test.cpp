@@ -45,6 +45,7 @@ public:
     void Fraction(float value) { heard.push_back("float " + std::to_string(value)); }
     void Long(std::int64_t value) { heard.push_back("long " + std::to_string(value)); }
     void Text(const std::string& text) { heard.push_back("text " + text); }
+    void View(std::string_view text) { heard.push_back("view " + std::string(text)); }
     void Pair(bool flag, std::string tag) { heard.push_back(std::string(flag ? "true " : "false ") + tag); }
 
     std::vector<std::string> heard;
@@ -110,7 +111,10 @@ TEST_F(DispatcherTest, NumbersWidenAndOtherTypesAreTheSendersFault) {
     DispatcherMgr::Off(Name(), &listener, &Listener::Long);
     DispatcherMgr::On(Name(), &listener, &Listener::Text);
     DispatcherMgr::Emit(Name(), "hello");
-    EXPECT_THAT(listener.heard, ElementsAre("float 5.000000", "long 6", "text hello"));
+    DispatcherMgr::Off(Name(), &listener, &Listener::Text);
+    DispatcherMgr::On(Name(), &listener, &Listener::View);
+    DispatcherMgr::Emit(Name(), std::string("there"));
+    EXPECT_THAT(listener.heard, ElementsAre("float 5.000000", "long 6", "text hello", "view there"));
     EXPECT_THROW(DispatcherMgr::Emit(Name(), 1.5), Error);
 }
 

@@ -50,13 +50,13 @@ class SingletonTest : public EngineTest {};
 TEST(Singleton, IsMadeOnFirstUseAndForgottenByDestroy) {
     PlainManager::I().value = 5;
     EXPECT_EQ(PlainManager::I().value, 5);
-    PlainManager& old = PlainManager::I();
-    old.Destroy();
-    EXPECT_EQ(PlainManager::I().value, 0);
-    // A stale instance cannot forget the one that replaced it.
-    PlainManager::I().value = 7;
     PlainManager::I().Destroy();
     EXPECT_FALSE(PlainManager::Exists());
+    EXPECT_EQ(PlainManager::I().value, 0);
+    // One made by hand is not the shared one, and cannot make the game forget it.
+    PlainManager loose;
+    loose.Destroy();
+    EXPECT_TRUE(PlainManager::Exists());
 }
 
 TEST_F(SingletonTest, TheFirstSceneManagerRegistersUnderTheRoot) {
@@ -76,6 +76,9 @@ TEST_F(SingletonTest, TheFirstSceneManagerRegistersUnderTheRoot) {
     EXPECT_EQ(&SceneManager::Instance(), &first);
     EXPECT_EQ(second.inits, 0);
     EXPECT_EQ(first.inits, 1);
+    elsewhere.Destroy();
+    Frame();
+    EXPECT_EQ(&SceneManager::Instance(), &first);  // the duplicate's end leaves the registered one
 
     first.Dispose();
     Frame();
