@@ -1,5 +1,6 @@
 #include "unit/framework/engine_fixture.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "framework/singletons/g_singleton.h"
@@ -49,8 +50,8 @@ void EngineTest::Frame() {
 }
 
 void EngineTest::Run(double seconds) {
-    const auto frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int frame = 0; frame < frames; ++frame) Frame();
+    const auto frames = std::lround(seconds / kFrame);
+    for (long frame = 0; frame < frames; ++frame) Frame();
 }
 
 void EngineTest::Sleep(double seconds) {

@@ -1,5 +1,6 @@
 #include "framework/timing/g_timer.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,7 +22,7 @@ using ::testing::ElementsAre;
 class Ticker : public Component {
 public:
     void Tick() {
-        journal->push_back(name + "@" + std::to_string(static_cast<int>(Clock::Get().GameTime() * 10 + 0.5)));
+        journal->push_back(name + "@" + std::to_string(std::lround(Clock::Get().GameTime() * 10)));
         if (then) std::exchange(then, nullptr)();
     }
     GTimer::tickAction Action() { return {this, &Ticker::Tick}; }
