@@ -18,7 +18,7 @@ std::string CounterMgr::Create(Callback<> func, bool destroy) {
 }
 
 StructCounterOne& CounterMgr::Create(Callback<> func, std::string_view key, bool destroy) {
-    StructCounterOne& latch = _stream[std::string(key)];
+    StructCounterOne& latch = _stream[KeyOf(key)];
     latch = {std::move(func), 0, destroy};
     return latch;
 }
