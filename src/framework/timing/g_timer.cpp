@@ -13,11 +13,16 @@
 namespace zindora {
 
 void GTimer::Setup() {
-    GUtils::GetDontDestroyObjectWithMono<GTimerMono>();
+    EnsurePump();
     _updateList.clear();
     _delayList.clear();
     _tickList.clear();
     _conditionObjDic.clear();
+}
+
+void GTimer::EnsurePump() {
+    // A world that ended took its pump along; the next world gets one with the next timer.
+    if (GTimerMono::instance() == nullptr) GUtils::GetDontDestroyObjectWithMono<GTimerMono>();
 }
 
 void GTimer::Record(const tickAction& tick, const Object* owner) {
@@ -71,6 +76,7 @@ GTimer::Entry* GTimer::NextOf(List& list, std::uint64_t& serial, std::uint64_t e
 
 void GTimer::addUpdate(const tickAction& tick, const Object* owner) {
     if (tick.IsEmpty()) return;
+    EnsurePump();
     if (Find(_updateList, tick) == nullptr) _updateList.push_back({tick, 0.0f, 0.0f, 0, _nextSerial++});
     Record(tick, owner);
 }
@@ -81,6 +87,7 @@ void GTimer::removeUpdate(const tickAction& tick) {
 
 void GTimer::addDelay(const tickAction& tick, float seconds, const Object* owner) {
     if (tick.IsEmpty() || seconds <= 0.0f) return;
+    EnsurePump();
     if (Entry* waiting = Find(_delayList, tick)) {
         waiting->time = seconds;
     } else {
@@ -104,6 +111,7 @@ void GTimer::addDelayForceExecute(const tickAction& tick, float seconds) {
 
 void GTimer::addTick(const tickAction& tick, float period, int count, const Object* owner) {
     if (tick.IsEmpty() || period <= 0.0f) return;
+    EnsurePump();
     if (Entry* present = Find(_tickList, tick)) {
         *present = {tick, period, period, count, present->serial};
     } else {

@@ -59,6 +59,7 @@ private:
     };
     using List = std::vector<Entry>;
 
+    static void EnsurePump();
     void Record(const tickAction& tick, const Object* owner);
     void Forget(const tickAction& tick);
     [[nodiscard]] bool OwnerCheck(const tickAction& tick) const;

@@ -60,10 +60,12 @@ void EngineTest::Sleep(double seconds) {
     _engine->Time().SetDeviceTime(device);
 }
 
-void EngineTest::Restart() {
+void EngineTest::Restart(bool keepServices) {
     _engine.reset();
-    GTimeCycle::Release();
-    GTimer::Release();
+    if (!keepServices) {
+        GTimeCycle::Release();
+        GTimer::Release();
+    }
     Start();
 }
 

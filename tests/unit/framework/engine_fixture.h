@@ -31,8 +31,9 @@ public:
     void Run(double seconds);
     /// Moves the device's uptime and wall clock between frames, as a suspension does.
     void Sleep(double seconds);
-    /// Ends the engine as a quit does and starts another on the same folders.
-    void Restart();
+    /// Ends the engine as a quit does and starts another on the same folders; the process's services
+    /// are let go unless `keepServices`, as the drive tool's restart keeps them.
+    void Restart(bool keepServices = false);
 
     [[nodiscard]] Engine& GetEngine() { return *_engine; }
 

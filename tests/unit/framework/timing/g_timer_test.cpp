@@ -148,5 +148,14 @@ TEST_F(GTimerTest, TheBackgroundTimeReachesTheGame) {
     EXPECT_EQ(away, 30);
 }
 
+TEST_F(GTimerTest, ANewWorldGetsAPumpWithItsFirstTimer) {
+    Frame();
+    Restart(true);
+    Ticker& f = Make("f");
+    GTimer::ins().addDelay(f.Action(), 0.2f);
+    Run(0.5);
+    EXPECT_THAT(journal, ElementsAre("f@2"));
+}
+
 }  // namespace
 }  // namespace zindora::test
