@@ -203,7 +203,7 @@ void GTimerMono::Destroyed() {
 }
 
 void GTimerMono::Background() {
-    Logs::Common().Info("GTimer OnApplicationPause pause:{0} pauseSeconds:{1}", true, pauseSeconds);
+    Logs::Common().Info("GTimer background pause:{0} pauseSeconds:{1}", true, pauseSeconds);
     pauseSeconds = static_cast<int>(std::floor(Clock::Get().Device().uptime));
 }
 
@@ -211,7 +211,7 @@ void GTimerMono::Foreground() {
     if (pauseSeconds <= 0) return;
     const int now = static_cast<int>(std::floor(Clock::Get().Device().uptime));
     const int away = now - pauseSeconds;
-    Logs::Common().Info("GTimer OnApplicationPause pauseSeconds:{0} nowSeconds:{1} diff:{2}", pauseSeconds,
+    Logs::Common().Info("GTimer foreground pauseSeconds:{0} nowSeconds:{1} diff:{2}", pauseSeconds,
                         now, away);
     if (GTimer::Exists()) GTimer::ins().onPauseResume(away);
 }
