@@ -131,10 +131,13 @@ TEST_F(GTimerTest, TimeScaleZeroHoldsDelaysAndTicksButNotUpdates) {
 }
 
 TEST_F(GTimerTest, ASecondPumpLeaves) {
+    GTimerMono* pump = GTimerMono::instance();
     Node& extra = GetEngine().Tree().Root().AddChild("Extra");
     extra.AddComponent<GTimerMono>();
     EXPECT_TRUE(extra.IsMarkedForDestruction());
-    EXPECT_NE(GTimerMono::instance(), nullptr);
+    Frame();
+    EXPECT_EQ(GTimerMono::instance(), pump);  // the second one's end leaves the first registered
+    EXPECT_NE(pump, nullptr);
 }
 
 TEST_F(GTimerTest, TheBackgroundTimeReachesTheGame) {
