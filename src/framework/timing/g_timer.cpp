@@ -211,8 +211,8 @@ void GTimerMono::Foreground() {
     if (pauseSeconds <= 0) return;
     const int now = static_cast<int>(std::floor(Clock::Get().Device().uptime));
     const int away = now - pauseSeconds;
-    Logs::Common().Info("GTimer foreground pauseSeconds:{0} nowSeconds:{1} diff:{2}", pauseSeconds,
-                        now, away);
+    Logs::Common().Info("GTimer foreground pauseSeconds:{0} nowSeconds:{1} diff:{2}", pauseSeconds, now,
+                        away);
     if (GTimer::Exists()) GTimer::ins().onPauseResume(away);
 }
 
