@@ -93,16 +93,16 @@ void AddNoise(const Noise& noise, std::uint64_t seed, std::vector<float>& out) {
     const size_t first = Samples(envelope.start);
     const size_t count = std::min(Samples(envelope.End() - envelope.start), out.size() - first);
     RandomStream random(seed);
-    BandPass filter;
+    // Two filters in a row fall off twice as steeply, so that a knock has no hiss far above it.
+    BandPass filter, again;
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float centre = Swept(noise.band, noise.sweep, t);
-        // White noise of unit power keeps (pi f / q) / (rate / 2) of it through the band; the rest
-        // is made up, so that a noise and a tone of the same gain are about as loud.
+        // White noise of unit power keeps about (pi f / 4q) / (rate / 2) of it through the two
+        // bands; the rest is made up, so that a noise and a tone of the same gain are about as loud.
         const float white = std::sqrt(3.0f) * random.Range(-1.0f, 1.0f);
-        const float makeUp =
-            std::sqrt(noise.q * kRate / (static_cast<float>(std::numbers::pi) * centre) / 2.0f);
-        out[first + i] += envelope.At(t) * makeUp * filter(white, centre, noise.q);
+        const float makeUp = std::sqrt(noise.q * kRate / (static_cast<float>(std::numbers::pi) * centre));
+        out[first + i] += envelope.At(t) * makeUp * again(filter(white, centre, noise.q), centre, noise.q);
     }
 }
 
