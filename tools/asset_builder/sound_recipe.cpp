@@ -173,7 +173,11 @@ SoundRecipe ReadSoundRecipe(std::string_view text) {
 
 std::vector<BuiltFile> SoundKind::Build(const SourceFile& source) const {
     const SoundRecipe recipe = ReadSoundRecipe(source.text);
-    return {{source.resource + ".ogg", EncodeClip(RenderSound(recipe))}};
+    try {
+        return {{source.resource + ".ogg", EncodeClip(RenderSound(recipe))}};
+    } catch (const Error& error) {
+        throw RecipeError(1, error.what());
+    }
 }
 
 }  // namespace zindora::build
