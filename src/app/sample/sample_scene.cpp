@@ -23,7 +23,8 @@ constexpr float kPressSeconds = 0.08f;
 constexpr int kRowCount = 60;
 /// Where toys appear above the table, in world units.
 constexpr float kDropHalfWidth = 2.6f;
-constexpr float kDropHalfDepth = 3.6f;
+constexpr float kDropCentreDepth = 0.9f;
+constexpr float kDropHalfDepth = 3.4f;
 constexpr float kDropLowest = 1.0f;
 constexpr float kDropHighest = 9.0f;
 /// The board's layer, which the main camera draws and taps ray-cast against.
@@ -91,7 +92,7 @@ void SampleScene::DropPile() {
         piece.SetLayer(kBoardLayer);
         piece.SetLocalPosition({chance.Range(-kDropHalfWidth, kDropHalfWidth),
                                 chance.Range(kDropLowest, kDropHighest),
-                                chance.Range(-kDropHalfDepth, kDropHalfDepth)});
+                                kDropCentreDepth + chance.Range(-kDropHalfDepth, kDropHalfDepth)});
         piece.SetLocalRotation(
             RotationFromAngles({chance.Range(0.0f, 360.0f), chance.Range(0.0f, 360.0f), 0.0f}));
         piece.AddComponent<MeshView>().mesh = model;
