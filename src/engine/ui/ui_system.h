@@ -47,6 +47,15 @@ struct TapProbe {
     std::string by;
 };
 
+/// One node as the test tool's `screen` lists it.
+struct UiNodeView {
+    std::string path;
+    /// In canvas units, by its upright bounds.
+    Rect rect;
+    /// A label's text; empty for anything else.
+    std::string text;
+};
+
 /// The interface as a whole: its canvases, its pictures and fonts, the pointers and the keyboard,
 /// and what it hands the renderer. The engine owns one and drives it each frame:
 ///
@@ -88,6 +97,9 @@ public:
     [[nodiscard]] bool IsFingerOverUi(int fingerId) const;
     /// Where a tap on the node at `path` (from the world's root) would land, through the real hit test.
     [[nodiscard]] TapProbe Probe(std::string_view path) const;
+
+    /// The nodes that draw something now, in drawing order: what the player sees, for the test tool.
+    void VisibleNodes(std::vector<UiNodeView>& into) const;
 
     /// The field takes the keyboard; another that had it ends its editing first.
     void Focus(InputField& field);
