@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 
@@ -41,6 +43,8 @@ std::pair<int, int> FittedSize(const Canvas& canvas) {
             std::max(1, static_cast<int>(static_cast<float>(canvas.PixelHeight()) * fit))};
 }
 
+constexpr const char* kNoScreen = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
@@ -48,8 +52,18 @@ Window::Window(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // With no screen SDL falls back to drivers that draw nowhere; a game nobody can see is no game.
+    const bool chosenDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosenDriver && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw NoDisplay(kNoScreen);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw NoDisplay("no display: {}", SDL_GetError());
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!chosenDriver && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay(kNoScreen);
     }
     SetContextAttributes();
     const auto [width, height] = FittedSize(_canvas);
