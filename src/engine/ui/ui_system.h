@@ -65,7 +65,8 @@ struct UiNodeView {
 ///     ui.LateUpdate();                   // layouts and rectangles, after the tweens
 ///     auto layers = ui.Collect();        // the lists for the frame, just before drawing
 ///
-/// Canvases join it when they are enabled.
+/// Canvases join it when they are enabled, so it is made before the world's scenes and outlives
+/// the world. A `GlyphAtlas` must exist for labels to draw.
 class UiSystem : public Current<UiSystem> {
 public:
     /// `packageRoot` holds the art packages (fonts) that the assets do not have yet.
