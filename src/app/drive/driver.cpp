@@ -86,6 +86,7 @@ void Driver::Start() {
     game.engine.audio = AudioOutput::Silent;
     game.width = _setup.width;
     game.height = _setup.height;
+    game.firstScene = _setup.firstScene;
     _game = std::make_unique<Game>(game);
     _faultsSeen = FaultCount();
 }
