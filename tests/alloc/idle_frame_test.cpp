@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "engine/engine.h"
+#include "engine/platform/offscreen_context.h"
 #include "engine/scene/component_type.h"
 
 namespace {
@@ -63,11 +65,15 @@ Routine Blink(Node& node) {
     }
 }
 
+}  // namespace
+
 DeviceTime At(double seconds) {
     DeviceTime time;
     time.uptime = seconds;
     return time;
 }
+
+namespace {
 
 TEST(IdleFrame, AllocatesNothing) {
     const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-frame";
@@ -99,3 +105,41 @@ TEST(IdleFrame, AllocatesNothing) {
 
 }  // namespace
 }  // namespace zindora
+
+namespace zindora::app {
+namespace {
+
+// The whole game at rest: the sample scene's pile asleep, its list and field still, every frame
+// drawn. Named with the drawing tests, which run without the leak check that Mesa's drivers trip.
+TEST(RendererIdleFrame, TheSampleSceneAllocatesNothingOnceThePileSleeps) {
+    const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-game";
+    std::filesystem::remove_all(folder);
+    OffscreenContext context;
+    Game::Setup setup;
+    setup.width = 180;
+    setup.height = 320;
+    setup.engine.dataDir = folder;
+    setup.engine.assetFolders = BuiltInAssetFolders();
+    setup.engine.seed = 3;
+    setup.engine.httpTiming = HttpTiming::EngineClock;
+    setup.engine.audio = AudioOutput::Silent;
+    Game game(setup);
+
+    double now = 0.0;
+    const auto frame = [&](bool draw) {
+        now += 1.0 / 60.0;
+        game.Frame(At(now));
+        if (draw) game.Draw();
+    };
+    for (int i = 0; i < 60 * 12; ++i) frame(i % 60 == 0);
+    const long beforeFrames = allocations.load();
+    for (int i = 0; i < 60; ++i) frame(false);
+    EXPECT_EQ(allocations.load() - beforeFrames, 0) << "in frames";
+    frame(true);
+    const long beforeDrawing = allocations.load();
+    for (int i = 0; i < 30; ++i) frame(true);
+    EXPECT_EQ(allocations.load() - beforeDrawing, 0) << "in drawn frames";
+}
+
+}  // namespace
+}  // namespace zindora::app

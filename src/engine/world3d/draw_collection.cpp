@@ -31,10 +31,17 @@ void DrawCollection::RemoveCamera(const WorldCamera& camera) {
 }
 
 void DrawCollection::SortCameras() {
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const WorldCamera* one, const WorldCamera* other) {
+    // An insertion sort: stable like the order cameras came in, and unlike std::stable_sort it needs
+    // no buffer, so a frame allocates nothing. There are only a few cameras.
+    const auto before = [](const WorldCamera* one, const WorldCamera* other) {
         if (one->Stage() != other->Stage()) return one->Stage() < other->Stage();
         return one->Depth() < other->Depth();
-    });
+    };
+    for (size_t i = 1; i < _cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && before(_cameras[j], _cameras[j - 1]); --j) {
+            std::swap(_cameras[j], _cameras[j - 1]);
+        }
+    }
 }
 
 void DrawCollection::Collect() {
