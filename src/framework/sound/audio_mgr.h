@@ -36,7 +36,7 @@ public:
     static void Declare(Declaration<AudioMgr>& declare);
 
     /// The instance created last, while it lives.
-    [[nodiscard]] static AudioMgr* I() { return instance; }
+    [[nodiscard]] static AudioMgr* I() { return instance.Get(); }
     /// Where `Init` reads the switches; the app points it at the player's user table.
     static void SetSwitchSource(std::function<Switches()> source);
     /// The clip table of the game's sound keys.
@@ -94,7 +94,7 @@ private:
     void Play(AudioSource& source, const Entry& entry, bool loop, float delay = 0.0f);
     void StartMusic();
 
-    static inline AudioMgr* instance = nullptr;
+    static inline Ref<AudioMgr> instance;
 
     std::map<std::string, Entry, std::less<>> audioInfos;
     bool _musicOn = true;
