@@ -17,8 +17,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-void File::SetRoot(std::filesystem::path dataFolder, std::string_view version) {
-    Root() = std::move(dataFolder) / std::string(version);
+void File::SetRoot(const std::filesystem::path& dataFolder, std::string_view version) {
+    Root() = dataFolder / std::string(version);
 }
 
 std::filesystem::path File::GetPath(std::string_view s_file) {

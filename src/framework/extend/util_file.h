@@ -12,7 +12,7 @@ namespace zindora::Util {
 class File {
 public:
     /// The version folder: the data folder, then the app's version. Set once by the app at start-up.
-    static void SetRoot(std::filesystem::path dataFolder, std::string_view version);
+    static void SetRoot(const std::filesystem::path& dataFolder, std::string_view version);
 
     [[nodiscard]] static std::filesystem::path GetPath(std::string_view s_file);
     /// False also for a refused name.

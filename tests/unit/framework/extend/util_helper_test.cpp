@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "framework/extend/util_file.h"
+#include "framework/extend/util_object.h"
 
 namespace zindora::Util {
 namespace {
@@ -69,6 +70,15 @@ TEST(UtilFile, KeepsFilesInsideTheVersionFolder) {
     EXPECT_FALSE(std::filesystem::exists(data / "secret.json"));
     EXPECT_THROW((void)File::ReadLocalText("missing.json"), Error);
     std::filesystem::remove_all(data);
+}
+
+TEST(UtilObject, ReadsLooseValues) {
+    EXPECT_EQ(Object::AsString(std::any()), "");
+    EXPECT_EQ(Object::AsString(std::any(std::string("Open"))), "Open");
+    EXPECT_EQ(Object::AsString(std::any(3)), std::nullopt);
+    EXPECT_FALSE(Object::AsBool(std::any()));
+    EXPECT_TRUE(Object::AsBool(std::any(true)));
+    EXPECT_THROW((void)Object::AsBool(std::any(1)), std::bad_any_cast);
 }
 
 }  // namespace

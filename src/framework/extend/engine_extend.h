@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/error.h"
+#include "engine/scene/node.h"
+
+namespace zindora {
+
+/// Short forms of what the game does to nodes all the time: find a child's component by path, move
+/// one axis, show and hide, destroy what hangs below.
+class EngineExtend {
+public:
+    /// The node at a name or "A/B" path below the component's node; null when absent.
+    [[nodiscard]] static Node* Find(const Component& self, std::string_view name) {
+        return self.GetNode().Find(name);
+    }
+    /// The first `T` on the child at the path. Throws `Error` when there is no such child.
+    template <class T>
+    [[nodiscard]] static T* FindC(const Node& self, std::string_view name) {
+        Node* child = self.Find(name);
+        if (child == nullptr) throw Error("{} has no child {}", self.Name(), name);
+        return child->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] static T* FindC(const Component& self, std::string_view name) {
+        return FindC<T>(self.GetNode(), name);
+    }
+
+    static void DestroySelf(const Component& self) { self.GetNode().Destroy(); }
+    /// Kills the tweens of each direct child, unfinished, then destroys it.
+    static void DestroysInChildren(const Node& self);
+
+    [[nodiscard]] static bool IsActive(const Component& self) { return self.GetNode().IsActiveSelf(); }
+    static void SetActive(const Component& self, bool value) { self.GetNode().SetActive(value); }
+    static void Show(const Component& self) { SetActive(self, true); }
+    static void Hide(const Component& self) { SetActive(self, false); }
+
+    /// Local x and y; z stays.
+    static void SetLocPos(Node& self, float x, float y);
+    static void SetLocPosX(Node& self, float x);
+    static void SetLocPosY(Node& self, float y);
+    /// Local scale x and y; z stays.
+    static void SetScale(Node& self, float v);
+    static void SetScale3(Node& self, float v) { self.SetLocalScale(Vec3(v)); }
+};
+
+}  // namespace zindora
