@@ -81,7 +81,7 @@ std::string LanguageManager::FirstLanguage() const {
     const auto saved = KeyValueStore::Get().GetString(LanguageIdentify);
     if (saved && !saved->empty()) return std::string(*saved);
     const auto& system = InstalledSources().systemLanguage;
-    const std::string device = system ? system() : std::string(kEnglish);
+    std::string device = system ? system() : std::string(kEnglish);
     if (_cfgs.contains(device)) return device;
     if (!_defaultLanguage.empty()) return _defaultLanguage;
     Log::Info("语言种类配置文件中，没有Default标识!");
