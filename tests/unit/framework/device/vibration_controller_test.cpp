@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -28,7 +29,8 @@ protected:
         return world.Root().AddChild("Vibration").AddComponent<VibrationController>();
     }
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zindora-vibration.db";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zindora-vibration-" + std::to_string(::getpid()) + ".db");
     std::unique_ptr<KeyValueStore> store;
     World world;
     std::vector<ImpactStrength> taps;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/error.h"
 #include "framework/extend/util_file.h"
@@ -56,7 +57,8 @@ TEST(UtilHelper, ReadsTheFirstBytesAsANumber) {
 }
 
 TEST(UtilFile, KeepsFilesInsideTheVersionFolder) {
-    const auto data = std::filesystem::temp_directory_path() / "zindora-util-file";
+    const auto data =
+        std::filesystem::temp_directory_path() / ("zindora-util-file-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     File::SetRoot(data, "1.0.0");
     File::WriteFile("Json2/cf_const.json", "\xEF\xBB\xBF{}");

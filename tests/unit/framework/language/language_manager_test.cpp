@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -68,7 +69,8 @@ protected:
         });
     }
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zindora-language.db";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zindora-language-" + std::to_string(::getpid()) + ".db");
     std::unique_ptr<KeyValueStore> store;
 };
 

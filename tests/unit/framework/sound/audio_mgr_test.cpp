@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
@@ -63,7 +64,8 @@ protected:
         return source.IsPlaying() ? source.Clip()->Name() : "";
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zindora-audio-mgr";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zindora-audio-mgr-" + std::to_string(::getpid()));
     Audio audio{AudioOutput::Silent};
     Tweens tweens;
     std::unique_ptr<Assets> assets;
