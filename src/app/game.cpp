@@ -12,6 +12,12 @@ void Game::Draw() {
     _renderer.Draw(_frame);
 }
 
+void Game::Resize(int width, int height) {
+    if (width == _renderer.Width() && height == _renderer.Height()) return;
+    _renderer.Resize(width, height);
+    _canvas = Canvas(width, height);
+}
+
 std::vector<std::string> BuiltInAssetFolders() {
     return {ZINDORA_BUILT_ASSETS, ZINDORA_SOURCE_ASSETS};
 }

@@ -29,6 +29,8 @@ public:
     void Frame(const DeviceTime& now) { _engine.Frame(now); }
     /// Draws what is on screen into the renderer's picture.
     void Draw();
+    /// The window grew or shrank: the picture keeps the canvas's shape and draws sharp at its size.
+    void Resize(int width, int height);
 
     [[nodiscard]] Engine& GetEngine() { return _engine; }
     [[nodiscard]] Renderer& GetRenderer() { return _renderer; }

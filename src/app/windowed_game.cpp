@@ -48,14 +48,15 @@ int RunWindowedGame(const Options& options) {
     setup.engine.seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setup.engine.start = ReadDeviceClock();
-    setup.width = window.DrawableWidth();
-    setup.height = window.DrawableHeight();
+    setup.width = window.Letterbox().width;
+    setup.height = window.Letterbox().height;
     Game game(setup);
 
     auto nextFrame = std::chrono::steady_clock::now();
     while (PumpEvents(window, game.GetEngine())) {
         game.Frame(ReadDeviceClock());
         if (!window.IsHidden()) {
+            game.Resize(window.Letterbox().width, window.Letterbox().height);
             game.Draw();
             game.GetRenderer().Present(window.DrawableWidth(), window.DrawableHeight(), window.Letterbox());
             window.SwapBuffers();

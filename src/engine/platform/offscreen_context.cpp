@@ -98,7 +98,9 @@ OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(h.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (h.surface != EGL_NO_SURFACE) eglDestroySurface(h.display, h.surface);
     if (h.context != EGL_NO_CONTEXT) eglDestroyContext(h.display, h.context);
-    eglTerminate(h.display);
+    // The display stays initialised: EGL hands every caller in the process the same one, and a
+    // later context (the next test, a restarted tool) picks it up again.
+    eglReleaseThread();
 }
 
 }  // namespace zindora

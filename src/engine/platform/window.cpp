@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 
@@ -41,6 +43,8 @@ std::pair<int, int> FittedSize(const Canvas& canvas) {
             std::max(1, static_cast<int>(static_cast<float>(canvas.PixelHeight()) * fit))};
 }
 
+constexpr const char* kNoScreen = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
@@ -48,8 +52,18 @@ Window::Window(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // With no screen SDL falls back to drivers that draw nowhere; a game nobody can see is no game.
+    const bool chosenDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosenDriver && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw NoDisplay(kNoScreen);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw NoDisplay("no display: {}", SDL_GetError());
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!chosenDriver && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay(kNoScreen);
     }
     SetContextAttributes();
     const auto [width, height] = FittedSize(_canvas);
@@ -103,6 +117,12 @@ void Window::EnterBackground() {
     Push(PlatformEventKind::Background);
 }
 
+void Window::EnterForeground() {
+    if (!_inBackground) return;
+    _inBackground = false;
+    Push(PlatformEventKind::Foreground);
+}
+
 void Window::Translate(const void* sdlEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     switch (e.type) {
@@ -111,37 +131,11 @@ void Window::Translate(const void* sdlEvent) {
             Push(PlatformEventKind::Quit);
             break;
         case SDL_APP_WILLENTERBACKGROUND: EnterBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            if (_inBackground) Push(PlatformEventKind::Foreground);
-            _inBackground = false;
-            break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_CLOSE: EnterBackground(); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    if (_inBackground) Push(PlatformEventKind::Foreground);
-                    _inBackground = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Push(PlatformEventKind::FocusGained); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Push(PlatformEventKind::FocusLost); break;
-                default: break;
-            }
-            break;
+        case SDL_APP_DIDENTERFOREGROUND: EnterForeground(); break;
+        case SDL_WINDOWEVENT: TranslateWindowEvent(e.window.event); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-            Push(_mouseDown ? PlatformEventKind::PointerDown : PlatformEventKind::PointerUp, 0,
-                 WindowPointToUi(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            Push(PlatformEventKind::PointerMove, 0,
-                 WindowPointToUi(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            break;
+        case SDL_MOUSEMOTION: TranslateMouse(sdlEvent); break;
         case SDL_MOUSEWHEEL: {
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             Push(PlatformEventKind::Wheel);
@@ -150,27 +144,57 @@ void Window::Translate(const void* sdlEvent) {
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (finger == 0) break;
-            int width = 0;
-            int height = 0;
-            SDL_GetWindowSize(_handles->window, &width, &height);
-            const Vec2 at = WindowPointToUi(e.tfinger.x * static_cast<float>(width),
-                                            e.tfinger.y * static_cast<float>(height));
-            const PlatformEventKind kind = e.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
-                                           : e.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
-                                                                    : PlatformEventKind::PointerMove;
-            Push(kind, finger, at);
-            if (kind == PlatformEventKind::PointerUp) _touches[static_cast<size_t>(finger)] = 0;
-            break;
-        }
+        case SDL_FINGERUP: TranslateTouch(sdlEvent); break;
         case SDL_TEXTINPUT:
             Push(PlatformEventKind::TextInput);
             _pending.back().text = e.text.text;
             break;
         default: break;
     }
+}
+
+void Window::TranslateWindowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_CLOSE: EnterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: EnterForeground(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Push(PlatformEventKind::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Push(PlatformEventKind::FocusLost); break;
+        default: break;
+    }
+}
+
+void Window::TranslateMouse(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // Touches arrive on their own; SDL's copies of them as mouse events are dropped.
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) return;
+        Push(PlatformEventKind::PointerMove, 0,
+             WindowPointToUi(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+    Push(_mouseDown ? PlatformEventKind::PointerDown : PlatformEventKind::PointerUp, 0,
+         WindowPointToUi(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+}
+
+void Window::TranslateTouch(const void* sdlEvent) {
+    const SDL_TouchFingerEvent& touch = static_cast<const SDL_Event*>(sdlEvent)->tfinger;
+    const int finger = FingerFor(touch.fingerId, touch.type == SDL_FINGERDOWN);
+    if (finger == 0) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_handles->window, &width, &height);
+    const Vec2 at =
+        WindowPointToUi(touch.x * static_cast<float>(width), touch.y * static_cast<float>(height));
+    const PlatformEventKind kind = touch.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
+                                   : touch.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
+                                                                : PlatformEventKind::PointerMove;
+    Push(kind, finger, at);
+    if (kind == PlatformEventKind::PointerUp) _touches[static_cast<size_t>(finger)] = 0;
 }
 
 int Window::FingerFor(std::int64_t touch, bool starting) {

@@ -52,6 +52,10 @@ private:
     struct Handles;
 
     void Translate(const void* sdlEvent);
+    void TranslateWindowEvent(std::uint8_t event);
+    void TranslateMouse(const void* sdlEvent);
+    void TranslateTouch(const void* sdlEvent);
+    void EnterForeground();
     void Push(PlatformEventKind kind, int finger = 0, Vec2 position = {});
     void EnterBackground();
     [[nodiscard]] Vec2 WindowPointToUi(float x, float y) const;

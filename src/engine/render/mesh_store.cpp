@@ -56,9 +56,15 @@ MeshStore::~MeshStore() {
     for (Entry& entry : _entries) Release(entry);
 }
 
-MeshId MeshStore::Add(const MeshData& mesh) {
+MeshId MeshStore::Add(const MeshData& mesh, std::span<const Vec3> smoothNormals) {
     if (mesh.indices.empty()) throw Error("a mesh without triangles cannot be drawn");
-    const std::vector<Vec3> smooth = SmoothNormals(mesh);
+    if (!smoothNormals.empty() && smoothNormals.size() != mesh.vertices.size()) {
+        throw Error("{} stored outline normals for a mesh of {} vertices", smoothNormals.size(),
+                    mesh.vertices.size());
+    }
+    const std::vector<Vec3> smooth = smoothNormals.empty()
+                                         ? SmoothNormals(mesh)
+                                         : std::vector<Vec3>(smoothNormals.begin(), smoothNormals.end());
     std::vector<GpuVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {

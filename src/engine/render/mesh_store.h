@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/mesh_data.h"
@@ -26,8 +27,8 @@ public:
     MeshStore(const MeshStore&) = delete;
     MeshStore& operator=(const MeshStore&) = delete;
 
-    /// Throws when the mesh has no triangles.
-    MeshId Add(const MeshData& mesh);
+    /// Throws when the mesh has no triangles, or stored normals do not match its vertices.
+    MeshId Add(const MeshData& mesh, std::span<const Vec3> smoothNormals = {});
     void Remove(MeshId id);
     [[nodiscard]] bool Has(MeshId id) const { return id < _entries.size() && _entries[id].vertexArray != 0; }
 

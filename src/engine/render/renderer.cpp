@@ -13,6 +13,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shaders.h"
+#include "engine/render/texture_store.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
 
@@ -68,8 +69,8 @@ int Renderer::Samples() const {
     return _state->target->Samples();
 }
 
-MeshId Renderer::AddMesh(const MeshData& mesh) {
-    return _state->meshes.Add(mesh);
+MeshId Renderer::AddMesh(const MeshData& mesh, std::span<const Vec3> smoothNormals) {
+    return _state->meshes.Add(mesh, smoothNormals);
 }
 void Renderer::RemoveMesh(MeshId mesh) {
     _state->meshes.Remove(mesh);

@@ -10,7 +10,6 @@
 #include "engine/core/mesh_data.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture_id.h"
-#include "engine/render/texture_store.h"
 
 namespace zindora {
 
@@ -34,8 +33,9 @@ public:
     [[nodiscard]] int Height() const;
     [[nodiscard]] int Samples() const;
 
-    /// A mesh for `MeshItem`s; its outline normals are worked out here, once.
-    [[nodiscard]] MeshId AddMesh(const MeshData& mesh);
+    /// A mesh for `MeshItem`s. Its outline's smoothed normals, one a vertex, may come stored with
+    /// the model; otherwise they are worked out here, once.
+    [[nodiscard]] MeshId AddMesh(const MeshData& mesh, std::span<const Vec3> smoothNormals = {});
     void RemoveMesh(MeshId mesh);
 
     /// Throws when the bytes are not a picture.

@@ -89,12 +89,13 @@ void main() {
     float sheen = pow(max(dot(n, halfway), 0.0), 6.0) * gloss * 0.08;
     float rim = pow(1.0 - max(n.y, 0.0), 4.0) * gloss * 0.12;
     color += uSun * (highlight + sheen) + uSky * rim * albedo;
-    // Past the knee, brights are eased towards white with their hue kept, rather than clipped
-    // channel by channel into flat, shifted patches.
+    // Past the knee, brights are eased towards 1 with their hue kept, rather than clipped channel
+    // by channel into flat, shifted patches; only the strongest highlights turn white.
     float peak = max(max(color.r, color.g), color.b) * uExposure;
     const float knee = 0.8;
     float eased = peak <= knee ? peak : knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
-    color *= peak > 0.0 ? uExposure * eased / peak : 1.0;
+    vec3 kept = color * (peak > 0.0 ? uExposure * eased / peak : 1.0);
+    color = mix(kept, vec3(eased), clamp(peak - 1.0, 0.0, 1.0) * 0.85);
     outColor = vec4(color, 1.0);
 }
 )";

@@ -56,6 +56,10 @@ Mat4 ShadowMap::SunViewProjection(const Lighting& lighting, const Camera& camera
             }
         }
     }
+    // A margin keeps the soft edge's samples inside the map at the picture's borders.
+    const Vec3 margin = Vec3(high - low) * Vec3(0.02f, 0.02f, 0.0f);
+    low -= margin;
+    high += margin;
     // Looking down its -z, the sun's near plane is at the box's highest z.
     return glm::orthoRH_NO(low.x, high.x, low.y, high.y, -high.z - 1.0f, -low.z + 1.0f) * view;
 }

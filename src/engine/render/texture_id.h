@@ -8,6 +8,14 @@ namespace zindora {
 using TextureId = std::uint32_t;
 inline constexpr TextureId kWhiteTexture = 0;
 
+/// How the bytes of a bitmap read.
+enum class PixelFormat : std::uint8_t {
+    /// Four bytes a pixel, sRGB colour and straight alpha: pictures and atlases.
+    Rgba,
+    /// One byte a pixel of coverage, drawn as white with that alpha: glyph atlases.
+    Alpha,
+};
+
 /// A mesh uploaded to the renderer.
 using MeshId = std::uint32_t;
 

@@ -73,7 +73,11 @@ TextureId TextureStore::AddPng(std::string_view bytes) {
         std::copy_n(source, static_cast<size_t>(width) * 4,
                     pixels.begin() + static_cast<ptrdiff_t>(row) * width * 4);
     }
-    return AddBitmap(width, height, PixelFormat::Rgba, pixels);
+    // Art is drawn at twice its size and shown smaller, so it needs mipmaps to stay smooth.
+    const TextureId id = AddBitmap(width, height, PixelFormat::Rgba, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return id;
 }
 
 TextureId TextureStore::AddBitmap(int width, int height, PixelFormat format,

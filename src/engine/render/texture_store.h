@@ -11,14 +11,6 @@
 
 namespace zindora {
 
-/// How the bytes of a bitmap read.
-enum class PixelFormat : std::uint8_t {
-    /// Four bytes a pixel, sRGB colour and straight alpha: pictures and atlases.
-    Rgba,
-    /// One byte a pixel of coverage, drawn as white with that alpha: glyph atlases.
-    Alpha,
-};
-
 /// The textures on the GPU, by id. Id 0 is a white pixel that always exists.
 class TextureStore {
 public:

@@ -26,11 +26,16 @@ void UiDrawList::AddRect(TextureId texture, const Rect& rect, const Rect& uv, co
 
 void UiDrawList::AddQuad(TextureId texture, const std::array<Vec2, 4>& corners, const Rect& uv,
                          const Color& color, const Rect& clip) {
+    AddQuad(texture, corners, uv, std::array<Color, 4>{color, color, color, color}, clip);
+}
+
+void UiDrawList::AddQuad(TextureId texture, const std::array<Vec2, 4>& corners, const Rect& uv,
+                         const std::array<Color, 4>& colors, const Rect& clip) {
     // Pictures count rows from the top, so the bottom corners take the region's lower edge.
     const std::array<Vec2, 4> uvs{Vec2(uv.min.x, uv.max.y), uv.max, Vec2(uv.max.x, uv.min.y), uv.min};
-    const auto bytes = ColorBytes(color);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (size_t i = 0; i < corners.size(); ++i) _vertices.push_back({corners[i], uvs[i], bytes, clip});
+    for (size_t i = 0; i < corners.size(); ++i)
+        _vertices.push_back({corners[i], uvs[i], ColorBytes(colors[i]), clip});
     for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + corner);
     ExtendBatch(texture, 6);
 }

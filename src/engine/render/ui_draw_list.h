@@ -46,6 +46,9 @@ public:
     /// Corners counter-clockwise from bottom-left; `uv` as for `AddRect`. For turned and skewed quads.
     void AddQuad(TextureId texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Color& color,
                  const Rect& clip = kNoClip);
+    /// With a colour for each corner, in the same order: gradients on text and bars.
+    void AddQuad(TextureId texture, const std::array<Vec2, 4>& corners, const Rect& uv,
+                 const std::array<Color, 4>& colors, const Rect& clip = kNoClip);
     /// Radial fills and other shapes; each vertex's clip is replaced by `clip`.
     void AddTriangles(TextureId texture, std::span<const UiVertex> vertices,
                       std::span<const std::uint16_t> indices, const Rect& clip = kNoClip);

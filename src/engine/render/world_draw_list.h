@@ -85,7 +85,7 @@ struct Lighting {
     Color sky{0.82f, 0.9f, 1.0f, 1.0f};
     Color ground{0.45f, 0.4f, 0.45f, 1.0f};
     float ambientStrength = 0.42f;
-    float highlightStrength = 0.9f;
+    float highlightStrength = 1.6f;
     /// Scales the light before brights are eased towards white.
     float exposure = 1.0f;
     bool shadows = true;

@@ -13,7 +13,7 @@
 namespace zindora {
 namespace {
 
-constexpr float kCubeGloss = 0.5f;
+constexpr float kCubeGloss = 0.1f;
 
 float Linear(float c) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/platform/offscreen_context.h"
 #include "engine/render/frame.h"
 #include "engine/render/primitives.h"
@@ -107,6 +108,24 @@ TEST_F(RendererTest, InterfaceQuadsAreClippedAndASecondCameraDrawsOverThem) {
     EXPECT_EQ(renderer.DrawCalls(), 3);
 }
 
+TEST_F(RendererTest, InterfaceColoursComeBackAsTheyWereGiven) {
+    const Color cream = Color::Parse("#fff6e0").value();
+    const Color blue = Color::Parse("#3f8cf5").value();
+    ui.AddRect(kWhiteTexture, {{-360, 0}, {360, 640}}, {{0, 0}, {1, 1}}, cream);
+    ui.AddRect(kWhiteTexture, {{-360, -640}, {360, 0}}, {{0, 0}, {1, 1}}, blue);
+    // Half of the blue over the cream blends in linear light, as the eye mixes it.
+    ui.AddRect(kWhiteTexture, {{-360, 0}, {0, 640}}, {{0, 0}, {1, 1}}, blue.WithAlpha(0.5f));
+    frame.AddUi(ui, camera);
+    Draw();
+    const auto near = [](Rgba actual, Rgba expected) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(actual[static_cast<size_t>(i)], expected[static_cast<size_t>(i)], 1);
+    };
+    near(Pixel(600, 300), {0xff, 0xf6, 0xe0, 255});
+    near(Pixel(600, 900), {0x3f, 0x8c, 0xf5, 255});
+    near(Pixel(100, 300), {0xc0, 0xca, 0xeb, 255});
+}
+
 TEST_F(RendererTest, AGlyphAtlasGrowsInPlace) {
     std::vector<std::uint8_t> coverage(64 * 64, 0);
     const TextureId atlas = renderer.AddTexture(64, 64, PixelFormat::Alpha, coverage);
@@ -124,11 +143,33 @@ TEST_F(RendererTest, AGlyphAtlasGrowsInPlace) {
     EXPECT_THROW(renderer.UpdateTexture(atlas, {40, 40, 32, 32}, glyph), Error);
 }
 
+TEST_F(RendererTest, AScreenshotIsAPictureOfTheCanvas) {
+    ui.AddRect(kWhiteTexture, {{-360, 0}, {360, 640}}, {{0, 0}, {1, 1}}, Color{0, 1, 0, 1});
+    frame.AddUi(ui, camera);
+    renderer.Draw(frame);
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "renderer_shot.png";
+    renderer.SaveScreenshot(file);
+    const std::optional<std::string> bytes = ReadFile(file);
+    ASSERT_TRUE(bytes.has_value());
+    const TextureId shot = renderer.AddTexture(*bytes);
+    EXPECT_EQ(renderer.TextureSize(shot), (PixelRect{0, 0, 720, 1280}));
+    // Drawn upside down, its green top half now fills the bottom of the canvas.
+    UiDrawList flipped;
+    flipped.AddRect(shot, {{-360, -640}, {360, 640}}, {{0, 1}, {1, 0}}, kWhite);
+    frame.Clear();
+    frame.AddUi(flipped, camera);
+    Draw();
+    EXPECT_EQ(Pixel(360, 1000), (Rgba{0, 255, 0, 255}));
+    EXPECT_NE(Pixel(360, 200), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(RendererTest, RefusesBadPicturesAndBitmapsOfTheWrongSize) {
     EXPECT_THROW((void)renderer.AddTexture("not a png"), Error);
     const std::vector<std::uint8_t> bytes(10, 0);
     EXPECT_THROW((void)renderer.AddTexture(4, 4, PixelFormat::Rgba, bytes), Error);
     EXPECT_THROW((void)renderer.AddMesh(MeshData{}), Error);
+    const std::vector<Vec3> tooFew(3, Vec3(0, 1, 0));
+    EXPECT_THROW((void)renderer.AddMesh(primitives::Ellipsoid(Vec3(1), {}), tooFew), Error);
 }
 
 TEST_F(RendererTest, AnEmptyFrameDrawsNothingAndAResizedPictureKeepsDrawing) {

@@ -71,6 +71,16 @@ TEST(UiDrawList, UprightRectsMapTheirTopToThePictureTop) {
     EXPECT_EQ(v[0].color, (std::array<std::uint8_t, 4>{255, 0, 0, 128}));
 }
 
+TEST(UiDrawList, AGradientGivesEachCornerItsColour) {
+    UiDrawList list;
+    const Color top{1, 1, 1, 1};
+    const Color bottom{0, 0, 1, 1};
+    list.AddQuad(kWhiteTexture, {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, {{0, 0}, {1, 1}},
+                 std::array<Color, 4>{bottom, bottom, top, top});
+    EXPECT_EQ(list.Vertices()[1].color, (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(list.Vertices()[3].color, (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
+}
+
 TEST(UiDrawList, TrianglesTakeTheirClipAndDropOnesThatPointOutside) {
     UiDrawList list;
     const std::vector<UiVertex> fan{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}};

@@ -34,8 +34,8 @@ private:
 };
 
 TEST(Window, WithoutAScreenReportsNoDisplayInOneLine) {
-    const ScopedEnvironment driver("SDL_VIDEODRIVER", "x11");
-    const ScopedEnvironment display("DISPLAY", ":65000");
+    // A video driver that does not exist fails where a missing screen does, and loads nothing.
+    const ScopedEnvironment driver("SDL_VIDEODRIVER", "none-such");
     try {
         const Window window(WindowOptions{});
         FAIL() << "a window opened on a display that does not exist";

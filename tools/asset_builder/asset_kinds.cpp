@@ -1,0 +1,29 @@
+#include <array>
+
+#include "asset_builder/asset_kind.h"
+#include "asset_builder/model_recipe.h"
+
+namespace zindora::build {
+namespace {
+
+std::vector<std::unique_ptr<AssetKind>> MakeKinds() {
+    std::vector<std::unique_ptr<AssetKind>> kinds;
+    kinds.push_back(std::make_unique<ModelKind>());
+    return kinds;
+}
+
+}  // namespace
+
+std::span<const std::unique_ptr<AssetKind>> AssetKinds() {
+    static const std::vector<std::unique_ptr<AssetKind>> kinds = MakeKinds();
+    return kinds;
+}
+
+const AssetKind* KindForExtension(std::string_view extension) {
+    for (const auto& kind : AssetKinds()) {
+        if (kind->SourceExtension() == extension) return kind.get();
+    }
+    return nullptr;
+}
+
+}  // namespace zindora::build
