@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -31,6 +32,12 @@ public:
     template <class T>
     [[nodiscard]] static T Get(std::span<const T> items, int index, T defaultValue) {
         if (index < 0 || static_cast<size_t>(index) >= items.size()) return defaultValue;
+        return items[static_cast<size_t>(index)];
+    }
+    /// The item, or nothing outside the array.
+    template <class T>
+    [[nodiscard]] static std::optional<T> TryGet(std::span<const T> items, int index) {
+        if (index < 0 || static_cast<size_t>(index) >= items.size()) return std::nullopt;
         return items[static_cast<size_t>(index)];
     }
     /// Throws `Error` for no items.
@@ -75,6 +82,17 @@ public:
         list.pop_back();
         return item;
     }
+    template <class T>
+    [[nodiscard]] static const T& Random(const std::vector<T>& list) {
+        return list[static_cast<size_t>(RandomIndex(list))];
+    }
+    /// Shuffles in place, as `ArrayExtend::Shuffle`.
+    template <class T>
+    static void SortR(std::vector<T>& list) {
+        ArrayExtend::Shuffle(std::span<T>(list));
+    }
+    /// The weighted pick of `ArrayExtend::Weight`.
+    [[nodiscard]] static int Weight(const std::vector<int>& weights) { return ArrayExtend::Weight(weights); }
     template <class T>
     [[nodiscard]] static const T& Last(const std::vector<T>& list) {
         if (list.empty()) throw Error("the last item of an empty list was asked for");

@@ -47,7 +47,7 @@ TEST_F(ChanceTest, DrawsFromTheGameStream) {
     std::vector<int> deck(20);
     std::iota(deck.begin(), deck.end(), 0);
     auto shuffled = deck;
-    ArrayExtend::Shuffle<int>(shuffled);
+    ListExtend::SortR(shuffled);
     EXPECT_NE(shuffled, deck);
     std::ranges::sort(shuffled);
     EXPECT_EQ(shuffled, deck);
@@ -76,6 +76,8 @@ TEST_F(ChanceTest, ListsPopByPlaceOrByChance) {
     EXPECT_EQ(ArrayExtend::Get<int>(three, 3, -7), -7);
     EXPECT_EQ(ArrayExtend::Get<int>(three, -1, -7), -7);
     EXPECT_EQ(ArrayExtend::Get<int>(three, 2, -7), 3);
+    EXPECT_EQ(ArrayExtend::TryGet<int>(three, 3), std::nullopt);
+    EXPECT_EQ(ArrayExtend::TryGet<int>(three, 0), 1);
 
     std::vector<int> kept{1, 2, 3, 2};
     ListExtend::Remove(kept, {2, 9});
