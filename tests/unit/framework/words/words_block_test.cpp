@@ -18,11 +18,36 @@ TEST(WordsBlock, MasksSlursButNotEverydayWords) {
     for (const char* blocked : {"asshole", "motherfucker", "Mierda", "傻逼"}) {
         EXPECT_TRUE(filter.CheckWord(blocked)) << blocked;
     }
-    for (const char* everyday :
-         {"class",      "Cassandra", "basement", "therapist", "specialist", "button", "document",
-          "scatter",    "spoon",     "Dickens",  "among",     "raccoon",    "title",  "grape",
-          "Montenegro", "Pakistan",  "Georgy",   "torpedo",   "Corina",     "Trio",   "可能性",
-          "牛奶",       "成人礼",    "老二",     "椅子靠背"}) {
+    for (const char* everyday : {"class",
+                                 "Cassandra",
+                                 "basement",
+                                 "therapist",
+                                 "specialist",
+                                 "button",
+                                 "document",
+                                 "scatter",
+                                 "spoon",
+                                 "Dickens",
+                                 "among",
+                                 "raccoon",
+                                 "title",
+                                 "grape",
+                                 "Montenegro",
+                                 "Pakistan",
+                                 "Georgy",
+                                 "torpedo",
+                                 "Corina",
+                                 "Trio",
+                                 "a big black cat",
+                                 "the girl on the left",
+                                 "martillo",
+                                 "Heroína",
+                                 "Cacahuete",
+                                 "可能性",
+                                 "牛奶",
+                                 "成人礼",
+                                 "老二",
+                                 "椅子靠背"}) {
         EXPECT_FALSE(filter.CheckWord(everyday)) << everyday;
     }
 }
