@@ -72,6 +72,12 @@ public:
     /// The same, under `title`; a list with no elements writes its title in yellow.
     template <class T>
     static void LogList(std::span<const T> content, std::string_view typeName, std::string_view title = {});
+    /// A list of lists, each element with its outer and inner index.
+    template <class T>
+    static void LogList2(const std::vector<std::vector<T>>& content, std::string_view typeName);
+    /// All elements on one line, each followed by ",".
+    template <class T>
+    static void LogLine(std::span<const T> content, std::string_view typeName, std::string_view title = {});
     template <class K, class V>
     static void LogDict(const std::map<K, V>& content, std::string_view typeName);
 
@@ -132,6 +138,27 @@ void MDebug::LogList(std::span<const T> content, std::string_view typeName, std:
         text += std::to_string(index) + "==>" + ValueToString(content[index]) + "\n";
     }
     _log(text + Title("End"), Level::Log);
+}
+
+template <class T>
+void MDebug::LogList2(const std::vector<std::vector<T>>& content, std::string_view typeName) {
+    if (content.empty()) return;
+    std::string text = Title(std::string(typeName) + " List") + "\n";
+    for (size_t outer = 0; outer < content.size(); ++outer) {
+        for (size_t inner = 0; inner < content[outer].size(); ++inner) {
+            text += std::to_string(outer) + "," + std::to_string(inner) + "==>" +
+                    ValueToString(content[outer][inner]) + "\n";
+        }
+    }
+    _log(text + Title("End"), Level::Log);
+}
+
+template <class T>
+void MDebug::LogLine(std::span<const T> content, std::string_view typeName, std::string_view title) {
+    if (content.empty()) return;
+    std::string text = Title(title.empty() ? std::string(typeName) + " List" : std::string(title)) + "\n";
+    for (const T& element : content) text += ValueToString(element) + ",";
+    _log(text + "\n" + Title("End"), Level::Log);
 }
 
 template <class K, class V>

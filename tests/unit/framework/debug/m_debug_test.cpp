@@ -40,6 +40,13 @@ TEST_F(MDebugTest, DumpsCollectionsAndAsserts) {
     MDebug::LogList<std::string>(names, "String");
     EXPECT_EQ(lines[1].second, MDebug::Title("String List") + "\n\n0==>a\n1==>b\n" + MDebug::Title("End"));
 
+    MDebug::LogLine<int>(std::vector<int>{1, 2}, "Int32");
+    EXPECT_EQ(lines[2].second, MDebug::Title("Int32 List") + "\n1,2,\n" + MDebug::Title("End"));
+    MDebug::LogList2<int>({{7}, {8, 9}}, "Int32");
+    EXPECT_EQ(lines[3].second,
+              MDebug::Title("Int32 List") + "\n0,0==>7\n1,0==>8\n1,1==>9\n" + MDebug::Title("End"));
+    lines.resize(2);
+
     EXPECT_THROW(MDebug::Assert(false, ""), Error);
     EXPECT_EQ(lines.size(), 2u);  // an empty message writes nothing
     EXPECT_THROW(MDebug::Assert(false, "broken"), Error);
