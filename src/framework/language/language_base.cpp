@@ -26,7 +26,8 @@ void LanguageBase::SetEventFunc(LanguageManager::EventFunc callback) {
 
 void LanguageBase::RemoveFunc() {
     if (func_event.IsEmpty()) return;
-    LanguageManager::Instance().RemoveEventHandler(func_event);
+    // A label that goes after the manager (at the very end of a run) has nothing left to leave.
+    if (LanguageManager::HasInstance()) LanguageManager::Instance().RemoveEventHandler(func_event);
     func_event = nullptr;
 }
 

@@ -57,6 +57,10 @@ LanguageManager& LanguageManager::Instance() {
     return *instance;
 }
 
+bool LanguageManager::HasInstance() {
+    return TheInstance() != nullptr;
+}
+
 void LanguageManager::Destroy() {
     TheInstance().reset();
 }

@@ -60,6 +60,7 @@ public:
     static void SetSources(Sources sources);
     /// Made on first use, which picks and loads the language.
     [[nodiscard]] static LanguageManager& Instance();
+    [[nodiscard]] static bool HasInstance();
     /// Forgets the instance, so that the next use starts afresh (a test, a wiped account).
     static void Destroy();
 
