@@ -36,16 +36,14 @@ void AudioMgr::SetSwitchSource(std::function<Switches()> source) {
 }
 
 std::map<std::string, AudioInfo, std::less<>> AudioMgr::DefaultClips() {
-    std::map<std::string, AudioInfo, std::less<>> clips = {
-        {"button", {"Sounds/button"}},         {"selected", {"Sounds/selected", 0.05f}},
-        {"fusion", {"Sounds/fusion"}},         {"victory", {"Sounds/victory"}},
-        {"chest_open", {"Sounds/chest_open"}}, {"prop_reeze", {"Sounds/prop_freeze"}},
-        {"place_fail", {"Sounds/place_fail"}},
-    };
-    // The combo count is capped at 8, each step a note higher.
-    for (int combo = 1; combo <= 8; ++combo) {
-        clips.emplace("combo" + std::to_string(combo), AudioInfo{"Sounds/combo" + std::to_string(combo)});
-    }
+    // The combo count is capped at 8, each step a note higher. A clip lies at "Sounds/" + its key.
+    std::vector<std::string> keys = {"button",     "selected",   "fusion",    "victory",
+                                     "chest_open", "prop_reeze", "place_fail"};
+    for (int combo = 1; combo <= 8; ++combo) keys.push_back("combo" + std::to_string(combo));
+    std::map<std::string, AudioInfo, std::less<>> clips;
+    for (const std::string& key : keys) clips.emplace(key, AudioInfo{"Sounds/" + key});
+    // A pick can come faster than its pop is worth hearing twice.
+    clips.at("selected").interval = 0.05f;
     return clips;
 }
 

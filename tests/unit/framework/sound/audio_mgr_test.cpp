@@ -100,6 +100,17 @@ TEST_F(AudioMgrTest, AClipInItsIntervalSoundsOnceButTakesItsTurn) {
     EXPECT_EQ(PlayingOn(4), "Sounds/selected");
 }
 
+TEST(AudioMgr, KnowsTheGamesFifteenSoundKeys) {
+    const auto clips = AudioMgr::DefaultClips();
+    EXPECT_EQ(clips.size(), 15u);
+    for (const char* key : {"button", "selected", "fusion", "victory", "chest_open", "prop_reeze",
+                            "place_fail", "combo1", "combo8"}) {
+        ASSERT_TRUE(clips.contains(key)) << key;
+        EXPECT_EQ(clips.at(key).path, std::string("Sounds/") + key);
+    }
+    EXPECT_FALSE(clips.contains("combo9"));
+}
+
 TEST_F(AudioMgrTest, MissingClipsLogAndPlayNothing) {
     mgr->PlaySound("place_fail");  // a key of the game whose clip the art has not brought yet
     mgr->PlaySoundLoop("nothing", "");
