@@ -11,8 +11,9 @@ namespace zindora {
 class InputDelEmoji {
 public:
     [[nodiscard]] static bool IsEmoji(char32_t character);
-    /// The character to insert: the typed one, or 0 for none.
-    [[nodiscard]] static char32_t OnValidateInput(char32_t addedChar) {
+    /// The character to insert: the typed one, or 0 for none. It fits an input field's character check.
+    [[nodiscard]] static char32_t OnValidateInput(std::string_view /*text*/, int /*charIndex*/,
+                                                  char32_t addedChar) {
         return IsEmoji(addedChar) ? U'\0' : addedChar;
     }
 };

@@ -10,10 +10,10 @@ namespace {
 TEST(InputDelEmoji, RefusesEmojiAndCharactersTheFontLacks) {
     for (const char32_t refused :
          {U'\U0001F600', U'\u2702', U'\u27B0', U'\uE000', U'\U000E0001', U'\u0378'}) {
-        EXPECT_EQ(InputDelEmoji::OnValidateInput(refused), U'\0') << static_cast<int>(refused);
+        EXPECT_EQ(InputDelEmoji::OnValidateInput("ab", 2, refused), U'\0') << static_cast<int>(refused);
     }
     for (const char32_t kept : {U'a', U'中', U'ñ', U' ', U'\u27B1', U'\u2701'}) {
-        EXPECT_EQ(InputDelEmoji::OnValidateInput(kept), kept) << static_cast<int>(kept);
+        EXPECT_EQ(InputDelEmoji::OnValidateInput("", 0, kept), kept) << static_cast<int>(kept);
     }
 }
 
