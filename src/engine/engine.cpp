@@ -48,6 +48,7 @@ void Engine::RunFixedSteps() {
     while (_unsteppedTime >= Clock::kFixedStep) {
         _unsteppedTime -= Clock::kFixedStep;
         _world.RunFixedUpdates(1);
+        beforePhysicsStep();
         _physics.Step();
         _routines.OnFixedStep();
         _world.afterFixedStep();

@@ -9,6 +9,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/current.h"
+#include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -66,6 +67,9 @@ public:
     [[nodiscard]] KeyValueStore& SavedValues() { return _store; }
     [[nodiscard]] Clock& Time() { return _clock; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    /// Between the components' `FixedUpdate` and each physics step: bodies take their nodes' poses.
+    Event<> beforePhysicsStep;
 
 private:
     void RunFixedSteps();

@@ -155,13 +155,16 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aEdge;
 uniform mat4 uUiToClip;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vPoint;
 flat out vec4 vClip;
+flat out float vEdge;
 void main() {
     vUv = aUv;
+    vEdge = aEdge;
     vColor = vec4(Linear(aColor.rgb), aColor.a);
     vPoint = aPosition;
     vClip = aClip;
@@ -174,11 +177,17 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vPoint;
 flat in vec4 vClip;
+flat in float vEdge;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
     if (any(lessThan(vPoint, vClip.xy)) || any(greaterThan(vPoint, vClip.zw))) discard;
-    outColor = vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    if (vEdge > 0.0) {
+        float w = 0.7 * fwidth(texel.a);
+        texel = vec4(1.0, 1.0, 1.0, smoothstep(vEdge - w, vEdge + w, texel.a));
+    }
+    outColor = vColor * texel;
 }
 )";
 

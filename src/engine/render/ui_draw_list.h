@@ -19,6 +19,9 @@ struct UiVertex {
     /// sRGB with straight alpha.
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
     Rect clip{};
+    /// 0 for pictures. For glyphs, the distance-field value where the shape ends: the texture's
+    /// alpha is a signed distance, and coverage is taken around this edge.
+    float edge = 0.0f;
 };
 
 /// A run of triangles that the renderer draws in one call.

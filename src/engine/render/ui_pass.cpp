@@ -31,6 +31,7 @@ UiPass::UiPass()
     Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
     Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
     Attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
+    Attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, edge));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Handle());
     glBindVertexArray(0);
 }

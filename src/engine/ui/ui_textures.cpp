@@ -1,0 +1,20 @@
+#include "engine/ui/ui_textures.h"
+
+#include "engine/render/renderer.h"
+
+namespace zindora {
+
+TextureId RendererTextures::AddPicture(std::string_view pngBytes) {
+    return _renderer.AddTexture(pngBytes);
+}
+
+TextureId RendererTextures::AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) {
+    return _renderer.AddTexture(width, height, PixelFormat::Alpha, pixels);
+}
+
+void RendererTextures::UpdateCoverage(TextureId texture, int x, int y, int width, int height,
+                                      std::span<const std::uint8_t> pixels) {
+    _renderer.UpdateTexture(texture, {x, y, width, height}, pixels);
+}
+
+}  // namespace zindora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/render/texture_id.h"
+
+namespace zindora {
+
+class Renderer;
+
+/// Where the interface's pictures and glyph pages become textures: the renderer in the game and the
+/// test tool, nothing at all in tests that draw no pixels.
+class UiTextureHost {
+public:
+    virtual ~UiTextureHost() = default;
+    /// Throws when the bytes are not a picture.
+    [[nodiscard]] virtual TextureId AddPicture(std::string_view pngBytes) = 0;
+    /// A page of one byte a pixel, rows from the top: the glyph atlas's distance fields.
+    [[nodiscard]] virtual TextureId AddCoverage(int width, int height,
+                                                std::span<const std::uint8_t> pixels) = 0;
+    /// Replaces a part of such a page with `pixels`, `width` bytes a row.
+    virtual void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
+                                std::span<const std::uint8_t> pixels) = 0;
+};
+
+/// Hands out ids and keeps nothing, for a world without a window.
+class NoTextures : public UiTextureHost {
+public:
+    TextureId AddPicture(std::string_view /*pngBytes*/) override { return ++_last; }
+    TextureId AddCoverage(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
+        return ++_last;
+    }
+    void UpdateCoverage(TextureId /*texture*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+                        std::span<const std::uint8_t> /*pixels*/) override {}
+
+private:
+    TextureId _last = kWhiteTexture;
+};
+
+/// The renderer's textures.
+class RendererTextures : public UiTextureHost {
+public:
+    explicit RendererTextures(Renderer& renderer) : _renderer(renderer) {}
+
+    TextureId AddPicture(std::string_view pngBytes) override;
+    TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) override;
+    void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
+                        std::span<const std::uint8_t> pixels) override;
+
+private:
+    Renderer& _renderer;
+};
+
+}  // namespace zindora

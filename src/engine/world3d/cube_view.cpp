@@ -1,0 +1,36 @@
+#include "engine/world3d/cube_view.h"
+
+#include "engine/render/world_draw_list.h"
+#include "engine/scene/node.h"
+#include "engine/world3d/world3d.h"
+
+namespace zindora {
+
+ZINDORA_COMPONENT(CubeView);
+
+void CubeView::Declare(Declaration<CubeView>& declare) {
+    declare.Field("texture", &CubeView::texture);
+    declare.Field("tint", &CubeView::tint);
+}
+
+void CubeView::SetTexture(std::string path) {
+    texture = std::move(path);
+    if (!texture.empty()) (void)World3D::Get().Resources().Texture(texture);
+}
+
+void CubeView::Collect(WorldDrawList& list, LayerMask cameraMask) const {
+    const LayerMask layer = LayerBit(GetNode().Layer());
+    if ((layer & cameraMask) == 0) return;
+    const TextureId picture = texture.empty() ? kWhiteTexture : World3D::Get().Resources().Texture(texture);
+    list.AddCube({picture, GetNode().WorldMatrix(), tint, layer});
+}
+
+void CubeView::Enabled() {
+    World3D::Get().Draw().Add(*this, *this);
+}
+
+void CubeView::Disabled() {
+    if (World3D::Exists()) World3D::Get().Draw().Remove(*this);
+}
+
+}  // namespace zindora
