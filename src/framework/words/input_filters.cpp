@@ -1,6 +1,7 @@
 #include "framework/words/input_filters.h"
 
 #include "engine/core/utf8.h"
+#include "engine/ui/image.h"
 
 namespace zindora {
 namespace {
@@ -11,6 +12,33 @@ namespace {
 }
 
 }  // namespace
+
+ZINDORA_COMPONENT(InputDelEmoji);
+ZINDORA_COMPONENT(LimitStringLengthByByteCount);
+ZINDORA_COMPONENT(IrregularBtnClick);
+
+void InputDelEmoji::Created() {
+    if (auto* field = GetComponent<InputField>())
+        field->Edit().SetCharacterCheck(*this, &InputDelEmoji::OnValidateInput);
+}
+
+void LimitStringLengthByByteCount::Declare(Declaration<LimitStringLengthByByteCount>& declare) {
+    declare.Field("maxLen", &LimitStringLengthByByteCount::maxLen);
+}
+
+void LimitStringLengthByByteCount::Created() {
+    _inf = GetComponent<InputField>();
+    if (_inf) _inf->onValueChanged.Add({this, &LimitStringLengthByByteCount::ValueChanged});
+}
+
+void LimitStringLengthByByteCount::ValueChanged(const std::string& text) {
+    std::string cut = Cut(text, maxLen);
+    if (cut != text) _inf->SetText(cut);
+}
+
+void IrregularBtnClick::Created() {
+    if (auto* image = GetComponent<Image>()) image->SetAlphaHitThreshold(kAlphaThreshold);
+}
 
 bool InputDelEmoji::IsEmoji(char32_t character) {
     if (character > U'\uFFFF') return true;
