@@ -15,7 +15,7 @@ class Font;
 /// path, so each entry keeps its path beside the font it resolved to.
 class FontManager {
 public:
-    /// Resolves a resource path to a font, or null; the app hands in the engine's font library.
+    /// Resolves a resource path to a font, or null. Without one, the interface's font library does.
     using FontSource = std::function<std::shared_ptr<const Font>(std::string_view path)>;
 
     struct Entry {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/storage/key_value_store.h"
+#include "engine/text/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "unit/engine/ui/ui_fixture.h"
@@ -62,6 +63,17 @@ TEST_F(LanguageTextTest, LabelsAndPicturesChangeWithTheLanguage) {
     EXPECT_EQ(label.Text(), "Jugar");
     EXPECT_EQ(label.FontSize(), 28.0f);
     EXPECT_EQ(logo.GetComponent<Image>()->SpritePath(), "Language/Picture/logo_es");
+}
+
+TEST_F(LanguageTextTest, TheOneFontIsTheGamesFaceWithChineseBehindIt) {
+    const auto* entry = LanguageManager::Instance().font().GetFont(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, "_Fonts/BalooBhaijaan-Regular");
+    ASSERT_NE(entry->font, nullptr);
+    EXPECT_TRUE(entry->font->HasCharacter(U'A'));
+    ASSERT_FALSE(entry->font->Fallbacks().empty());
+    EXPECT_TRUE(entry->font->Fallbacks().front()->HasCharacter(U'中'));
+    EXPECT_EQ(LanguageManager::Instance().font().GetFont(1), nullptr);
 }
 
 }  // namespace
