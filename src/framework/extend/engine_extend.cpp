@@ -34,4 +34,44 @@ void EngineExtend::SetScale(Node& self, float v) {
     self.SetLocalScale({v, v, scale.z});
 }
 
+UiRect& EngineExtend::Need(const Node& self) {
+    UiRect* rect = RT(self);
+    if (rect == nullptr) throw Error("{} has no interface rectangle", self.Name());
+    return *rect;
+}
+
+void EngineExtend::SetWidth(const Node& self, float width) {
+    UiRect& rect = Need(self);
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
+
+void EngineExtend::SetHeight(const Node& self, float height) {
+    UiRect& rect = Need(self);
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+}
+
+void EngineExtend::SetAnchorPosX(const Node& self, float x) {
+    UiRect& rect = Need(self);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+void EngineExtend::SetAnchorPosY(const Node& self, float y) {
+    UiRect& rect = Need(self);
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+void EngineExtend::SetShadowColors(const Node& self, const Color& color) {
+    for (Label* label : self.GetComponentsInChildren<Label>(Inactive::Include)) {
+        const TextStyle style = label->Style();
+        if (auto outline = style.outline) {
+            outline->color = color;
+            label->SetOutline(outline);
+        }
+        if (auto shadow = style.shadow) {
+            shadow->color = color;
+            label->SetShadow(shadow);
+        }
+    }
+}
+
 }  // namespace zindora

@@ -2,8 +2,12 @@
 
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/core/error.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
 
 namespace zindora {
 
@@ -43,6 +47,31 @@ public:
     /// Local scale x and y; z stays.
     static void SetScale(Node& self, float v);
     static void SetScale3(Node& self, float v) { self.SetLocalScale(Vec3(v)); }
+
+    /// The interface rectangle of the node; null for a node outside the interface.
+    [[nodiscard]] static UiRect* RT(const Node& self) { return self.GetComponent<UiRect>(); }
+    /// The helpers below throw `Error` for a node without an interface rectangle.
+    [[nodiscard]] static Rect GetRect(const Node& self) { return Need(self).LocalRect(); }
+    /// One axis of the size delta; the other stays.
+    static void SetWidth(const Node& self, float width);
+    static void SetHeight(const Node& self, float height);
+    static void SetSize(const Node& self, float width, float height) {
+        Need(self).SetSizeDelta({width, height});
+    }
+    static void SetAnchorPos(const Node& self, float x, float y) { Need(self).SetAnchoredPosition({x, y}); }
+    static void SetAnchorPosX(const Node& self, float x);
+    static void SetAnchorPosY(const Node& self, float y);
+
+    /// The graphic's colour with another alpha.
+    static UiGraphic& SetAlpha(UiGraphic& self, float alpha) {
+        self.SetAlpha(alpha);
+        return self;
+    }
+    /// The colour of every outline and drop on the labels of the node and below it.
+    static void SetShadowColors(const Node& self, const Color& color);
+
+private:
+    [[nodiscard]] static UiRect& Need(const Node& self);
 };
 
 }  // namespace zindora

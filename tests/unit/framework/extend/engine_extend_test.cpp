@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "unit/engine/ui/ui_fixture.h"
 
 namespace zindora {
 namespace {
@@ -43,6 +44,29 @@ TEST(EngineExtend, FindsMovesAndClearsChildren) {
     EXPECT_EQ(moved, 0);
     EXPECT_TRUE(buy.IsMarkedForDestruction());
     EXPECT_FALSE(panel.IsMarkedForDestruction());
+}
+
+class RectHelpersTest : public test::UiTest {};
+
+TEST_F(RectHelpersTest, SetOneAxisOfRectanglesAndTheRimsOfLabels) {
+    Node& panel = AddRect(*_main, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}});
+    EngineExtend::SetWidth(panel, 300);
+    EngineExtend::SetAnchorPosY(panel, -40);
+    EXPECT_EQ(panel.GetComponent<UiRect>()->SizeDelta(), Vec2(300, 50));
+    EXPECT_EQ(panel.GetComponent<UiRect>()->AnchoredPosition(), Vec2(10, -40));
+    EXPECT_EQ(EngineExtend::GetRect(panel).Size(), Vec2(300, 50));
+    Node& plain = _main->AddChild("Plain");
+    EXPECT_EQ(EngineExtend::RT(plain), nullptr);
+    EXPECT_THROW(EngineExtend::SetHeight(plain, 5), Error);
+
+    auto& title = AddRect(panel, "Title").AddComponent<Label>();
+    title.SetOutline(TextOutline{});
+    auto& plainText = AddRect(panel, "Body").AddComponent<Label>();
+    EngineExtend::SetShadowColors(panel, kWhite);
+    EXPECT_EQ(title.Style().outline->color, kWhite);
+    EXPECT_FALSE(plainText.Style().outline.has_value());
+    EXPECT_FALSE(title.Style().shadow.has_value());
+    EXPECT_EQ(EngineExtend::SetAlpha(title, 0.25f).GetColor().a, 0.25f);
 }
 
 }  // namespace
