@@ -1,14 +1,55 @@
 #include "app/game.h"
 
+#include "engine/scene/template_library.h"
+#include "engine/ui/ui_canvas.h"
+
 namespace zindora::app {
 
 Game::Game(const Setup& setup)
-    : _engine(setup.engine), _canvas(setup.width, setup.height), _renderer(setup.width, setup.height) {}
+    : _engine(setup.engine),
+      _canvas(setup.width, setup.height),
+      _renderer(setup.width, setup.height),
+      _textures(_renderer),
+      _ui(_textures, ZINDORA_PACKAGE_ROOT),
+      _world3d(_engine.Physics(), _engine.Tree(), _engine.beforePhysicsStep, _canvas) {
+    _world3d.Resources().Attach(_renderer);
+    _engine.inputPhase.Add({this, &Game::HandleInput});
+    // After the bodies' own late work, so that layouts see where the tweens left things.
+    _engine.Tree().latePhase.Add({this, &Game::LayOut});
+    if (!setup.firstScene.empty())
+        _engine.Tree().Templates().Instantiate(setup.firstScene, _engine.Tree().Root());
+}
 
-Game::~Game() = default;
+Game::~Game() {
+    Quit();
+}
+
+void Game::Quit() {
+    _engine.Quit();
+}
+
+void Game::HandleInput() {
+    _ui.HandleInput(_engine.Touches(), &_engine.Typing());
+}
+
+void Game::LayOut() {
+    _ui.LateUpdate();
+}
 
 void Game::Draw() {
+    _world3d.Collect();
     _frame.Clear();
+    const Camera camera = Camera::Fitting(_canvas);
+    bool boardDrawn = false;
+    for (const auto& layer : _ui.Collect()) {
+        _frame.AddUi(layer->list, camera);
+        if (!boardDrawn) {
+            _world3d.AddTo(_frame, CameraStage::Board);
+            boardDrawn = true;
+        }
+    }
+    if (!boardDrawn) _world3d.AddTo(_frame, CameraStage::Board);
+    _world3d.AddTo(_frame, CameraStage::OverDialogs);
     _renderer.Draw(_frame);
 }
 
@@ -16,6 +57,7 @@ void Game::Resize(int width, int height) {
     if (width == _renderer.Width() && height == _renderer.Height()) return;
     _renderer.Resize(width, height);
     _canvas = Canvas(width, height);
+    _world3d.SetScreen(_canvas);
 }
 
 std::vector<std::string> BuiltInAssetFolders() {

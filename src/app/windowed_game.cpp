@@ -22,7 +22,8 @@ bool PumpEvents(Window& window, Engine& engine) {
             case PlatformEventKind::PointerMove: touches.PointerMove(event.finger, event.position); break;
             case PlatformEventKind::PointerUp: touches.PointerUp(event.finger, event.position); break;
             case PlatformEventKind::Wheel: touches.Wheel(event.wheel.y); break;
-            case PlatformEventKind::TextInput: break;
+            case PlatformEventKind::TextInput: engine.Typing().Type(event.text); break;
+            case PlatformEventKind::EditKey: engine.Typing().Press(event.key); break;
             case PlatformEventKind::Background: engine.Background(); break;
             case PlatformEventKind::Foreground: engine.Foreground(); break;
             case PlatformEventKind::FocusGained: engine.Focus(true); break;
@@ -52,6 +53,8 @@ int RunWindowedGame(const Options& options) {
     setup.height = window.Letterbox().height;
     Game game(setup);
 
+    // A desktop has a keyboard at all times; the focused field decides what typing means.
+    window.StartTextInput();
     auto nextFrame = std::chrono::steady_clock::now();
     while (PumpEvents(window, game.GetEngine())) {
         game.Frame(ReadDeviceClock());
@@ -66,7 +69,7 @@ int RunWindowedGame(const Options& options) {
         if (nextFrame < now) nextFrame = now;
         std::this_thread::sleep_until(nextFrame);
     }
-    game.GetEngine().Quit();
+    game.Quit();
     return 0;
 }
 

@@ -24,6 +24,8 @@ Engine::Engine(const EngineSetup& setup)
       _http(setup.httpTiming),
       _audio(setup.audio) {
     _world.commit.Add({this, &Engine::Commit});
+    // First among the step's listeners, so that whoever listens later sees the bodies moved.
+    _world.afterFixedStep.Add({this, &Engine::StepPhysics});
 }
 
 Engine::~Engine() {
@@ -33,12 +35,19 @@ Engine::~Engine() {
 void Engine::Frame(const DeviceTime& now) {
     _clock.Advance(now);
     _touches.BeginFrame();
-    _http.Update();
+    {
+        World::HookScope scope(_world);
+        _http.Update();
+        inputPhase();
+    }
     _world.RunStarts();
     RunFixedSteps();
     _world.RunUpdates();
-    _routines.OnFrame();
-    _tweens.Update(_clock.Delta(), _clock.UnscaledDelta());
+    {
+        World::HookScope scope(_world);
+        _routines.OnFrame();
+        _tweens.Update(_clock.Delta(), _clock.UnscaledDelta());
+    }
     _world.RunLatePhase();
     _world.EndFrame();
 }
@@ -48,11 +57,14 @@ void Engine::RunFixedSteps() {
     while (_unsteppedTime >= Clock::kFixedStep) {
         _unsteppedTime -= Clock::kFixedStep;
         _world.RunFixedUpdates(1);
-        beforePhysicsStep();
-        _physics.Step();
+        World::HookScope scope(_world);
         _routines.OnFixedStep();
-        _world.afterFixedStep();
     }
+}
+
+void Engine::StepPhysics() {
+    beforePhysicsStep();
+    _physics.Step();
 }
 
 void Engine::Background() {

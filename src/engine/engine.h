@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/input/text_input_queue.h"
 #include "engine/input/touch_input.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/physics_world.h"
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] World& Tree() { return _world; }
     [[nodiscard]] PhysicsWorld& Physics() { return _physics; }
     [[nodiscard]] TouchInput& Touches() { return _touches; }
+    [[nodiscard]] TextInputQueue& Typing() { return _typing; }
     [[nodiscard]] HttpClient& Http() { return _http; }
     [[nodiscard]] KeyValueStore& SavedValues() { return _store; }
     [[nodiscard]] Clock& Time() { return _clock; }
@@ -70,9 +72,13 @@ public:
 
     /// Between the components' `FixedUpdate` and each physics step: bodies take their nodes' poses.
     Event<> beforePhysicsStep;
+    /// After this frame's touches, typing and replies have come in, before any component updates:
+    /// where the interface hands out taps.
+    Event<> inputPhase;
 
 private:
     void RunFixedSteps();
+    void StepPhysics();
     void Commit();
 
     std::filesystem::path _dataDir;
@@ -85,6 +91,7 @@ private:
     Audio _audio;
     GlyphAtlas _glyphs;
     TouchInput _touches;
+    TextInputQueue _typing;
     Routines _routines;
     Tweens _tweens;
     PhysicsWorld _physics;

@@ -2,6 +2,7 @@
 
 #include "asset_builder/asset_kind.h"
 #include "asset_builder/model_recipe.h"
+#include "asset_builder/sound_recipe.h"
 
 namespace zindora::build {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 std::vector<std::unique_ptr<AssetKind>> MakeKinds() {
     std::vector<std::unique_ptr<AssetKind>> kinds;
     kinds.push_back(std::make_unique<ModelKind>());
+    kinds.push_back(std::make_unique<SoundKind>());
     return kinds;
 }
 

@@ -8,7 +8,12 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/number_text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world3d/body.h"
 
 namespace zindora::app {
 namespace {
@@ -102,11 +107,58 @@ Vec2 Driver::ScreenPoint(const ScriptLine& line, std::size_t first) const {
     return _game->GetCanvas().PixelToUi({*x, *y});
 }
 
+Node* Driver::FindNode(std::string_view path) const {
+    World& world = _game->GetEngine().Tree();
+    if (path.find('/') == std::string_view::npos) return world.Find(path);
+    if (Node* node = world.Root().Find(path)) return node;
+    return world.PersistentRoot().Find(path);
+}
+
+Vec2 Driver::TapPoint(const std::string& path) const {
+    const TapProbe probe = _game->Interface().Probe(path);
+    switch (probe.verdict) {
+        case TapVerdict::Tappable: return probe.point;
+        case TapVerdict::Covered: throw Error("{} is covered by {}", path, probe.by);
+        case TapVerdict::NotTappable: throw Error("{} takes no taps", path);
+        case TapVerdict::Hidden: throw Error("{} is not shown", path);
+        case TapVerdict::Missing: break;
+    }
+    throw Error("there is no {}", path);
+}
+
+void Driver::Tap(Vec2 point) {
+    TouchInput& touches = _game->GetEngine().Touches();
+    touches.PointerDown(0, point);
+    StepFrame();
+    touches.PointerUp(0, point);
+    StepFrame();
+}
+
 void Driver::PrintScreen() {
     World& world = _game->GetEngine().Tree();
-    const std::function<void(const Node&)> print = [&](const Node& node) {
+    const Canvas& canvas = _game->GetCanvas();
+    const std::function<void(Node&)> print = [&](Node& node) {
         if (!node.IsActiveInTree()) return;
-        _out << node.Path() << '\n';
+        _out << node.Path();
+        if (auto* rect = node.GetComponent<UiRect>()) {
+            if (const UiCanvas* root = UiCanvas::Of(node)) {
+                const Mat4 toCanvas = root->ToCanvas(node);
+                const Rect local = rect->LocalRect();
+                const Vec2 a = canvas.UiToPixel(UiCanvas::Apply(toCanvas, local.min));
+                const Vec2 b = canvas.UiToPixel(UiCanvas::Apply(toCanvas, local.max));
+                const Vec2 low = glm::min(a, b);
+                const Vec2 high = glm::max(a, b);
+                _out << Format(" [{0:F0} {1:F0} {2:F0} {3:F0}]", low.x, low.y, high.x - low.x,
+                               high.y - low.y);
+            }
+        } else if (node.GetComponent<Body>() != nullptr) {
+            const Vec3 at = node.Position();
+            _out << Format(" at {0:F3} {1:F3} {2:F3}", at.x, at.y, at.z);
+        }
+        if (const auto* label = node.GetComponent<Label>(); label != nullptr && !label->Text().empty()) {
+            _out << " \"" << label->Text() << '"';
+        }
+        _out << '\n';
         for (int i = 0; i < node.ChildCount(); ++i) print(node.Child(i));
     };
     print(world.PersistentRoot());
@@ -169,7 +221,7 @@ void Driver::RegisterCommands() {
             throw Error("until takes a node and perhaps seconds");
         const double limit = line.words.size() == 2 ? ParseSeconds(line, 1) : kDefaultUntilSeconds;
         const auto found = [&] {
-            const Node* node = _game->GetEngine().Tree().Find(line.words[0]);
+            const Node* node = FindNode(line.words[0]);
             return node != nullptr && node->IsActiveInTree();
         };
         for (double waited = 0; !found(); waited += kFrameSeconds) {
@@ -178,12 +230,13 @@ void Driver::RegisterCommands() {
         }
     };
     _commands["tap"] = [this](const ScriptLine& line) {
+        if (line.words.size() == 1) return Tap(TapPoint(line.words[0]));
         ExpectWords(line, 2);
-        const Vec2 point = ScreenPoint(line, 0);
-        TouchInput& touches = _game->GetEngine().Touches();
-        touches.PointerDown(0, point);
-        StepFrame();
-        touches.PointerUp(0, point);
+        Tap(ScreenPoint(line, 0));
+    };
+    _commands["type"] = [this](const ScriptLine& line) {
+        if (line.rest.empty()) throw Error("type needs the text to type");
+        _game->GetEngine().Typing().Type(line.words.size() == 1 ? line.words[0] : line.rest);
         StepFrame();
     };
     _commands["drag"] = [this](const ScriptLine& line) {

@@ -53,6 +53,11 @@ private:
     void StepFrame();
     /// A point of the screenshot, in its pixels from the top-left corner, as interface units.
     [[nodiscard]] Vec2 ScreenPoint(const ScriptLine& line, std::size_t first) const;
+    /// A node by its path as `screen` prints it, or by its name alone; null when there is none.
+    [[nodiscard]] Node* FindNode(std::string_view path) const;
+    /// Where a tap on the node lands; throws when it is missing, hidden or covered.
+    [[nodiscard]] Vec2 TapPoint(const std::string& path) const;
+    void Tap(Vec2 point);
     void PrintScreen();
     void RegisterCommands();
     void CheckFaults();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/input/text_input_queue.h"
 
 namespace zindora {
 
@@ -13,6 +14,8 @@ enum class PlatformEventKind : std::uint8_t {
     PointerUp,
     Wheel,
     TextInput,
+    /// An editing key for the field that has the keyboard: `key` says which.
+    EditKey,
     /// The game leaves the screen: minimised, or about to close. A level's record is saved now.
     Background,
     Foreground,
@@ -34,6 +37,7 @@ struct PlatformEvent {
     Vec2 wheel{};
     /// UTF-8 typed text.
     std::string text;
+    EditKey key = EditKey::None;
 };
 
 }  // namespace zindora

@@ -43,6 +43,20 @@ std::pair<int, int> FittedSize(const Canvas& canvas) {
             std::max(1, static_cast<int>(static_cast<float>(canvas.PixelHeight()) * fit))};
 }
 
+EditKey EditKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Return;
+        default: return EditKey::None;
+    }
+}
+
 constexpr const char* kNoScreen = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
 
 }  // namespace
@@ -148,6 +162,12 @@ void Window::Translate(const void* sdlEvent) {
         case SDL_TEXTINPUT:
             Push(PlatformEventKind::TextInput);
             _pending.back().text = e.text.text;
+            break;
+        case SDL_KEYDOWN:
+            if (const EditKey key = EditKeyOf(e.key.keysym.sym); key != EditKey::None) {
+                Push(PlatformEventKind::EditKey);
+                _pending.back().key = key;
+            }
             break;
         default: break;
     }

@@ -6,7 +6,9 @@
 #include "engine/input/touch_input.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/group.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_components.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/pointer_handlers.h"
@@ -31,6 +33,25 @@ T* HandlerOn(const Node& node) {
 
 UiPointer PointerOf(const PointerEvent& event) {
     return {event.pointerId, event.position, event.delta, event.pressPosition, 0.0f};
+}
+
+void ListVisible(const UiCanvas& canvas, Node& node, float alpha, std::vector<UiNodeView>& into) {
+    auto* rect = node.GetComponent<UiRect>();
+    if (!node.IsActiveInTree() || rect == nullptr) return;
+    if (const auto* group = node.GetComponent<Group>(); group != nullptr && group->IsActiveAndEnabled())
+        alpha = group->IgnoresParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    if (alpha <= 0.0f) return;
+    const auto* graphic = node.GetComponent<UiGraphic>();
+    if (graphic != nullptr && graphic->IsActiveAndEnabled() && graphic->Alpha() > 0.0f) {
+        const Mat4 toCanvas = canvas.ToCanvas(node);
+        const Rect& local = rect->LocalRect();
+        const Vec2 a = UiCanvas::Apply(toCanvas, local.min);
+        const Vec2 b = UiCanvas::Apply(toCanvas, local.max);
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        into.push_back(
+            {node.Path(), {glm::min(a, b), glm::max(a, b)}, label != nullptr ? label->Text() : ""});
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) ListVisible(canvas, node.Child(i), alpha, into);
 }
 
 }  // namespace
@@ -81,6 +102,15 @@ TapProbe UiSystem::Probe(std::string_view path) const {
     if (hit == node || (hit != nullptr && node->IsAncestorOf(*hit))) return {TapVerdict::Tappable, point};
     if (hit == nullptr) return {TapVerdict::NotTappable, point};
     return {TapVerdict::Covered, point, hit->Path()};
+}
+
+void UiSystem::VisibleNodes(std::vector<UiNodeView>& into) const {
+    into.clear();
+    for (const Ref<UiCanvas>& canvas : _canvases) {
+        if (!canvas) continue;
+        Node& root = canvas->GetNode();
+        for (int i = 0; i < root.ChildCount(); ++i) ListVisible(*canvas, root.Child(i), 1.0f, into);
+    }
 }
 
 void UiSystem::Focus(InputField& field) {

@@ -47,6 +47,15 @@ struct TapProbe {
     std::string by;
 };
 
+/// One node as the test tool's `screen` lists it.
+struct UiNodeView {
+    std::string path;
+    /// In canvas units, by its upright bounds.
+    Rect rect;
+    /// A label's text; empty for anything else.
+    std::string text;
+};
+
 /// The interface as a whole: its canvases, its pictures and fonts, the pointers and the keyboard,
 /// and what it hands the renderer. The engine owns one and drives it each frame:
 ///
@@ -56,7 +65,8 @@ struct TapProbe {
 ///     ui.LateUpdate();                   // layouts and rectangles, after the tweens
 ///     auto layers = ui.Collect();        // the lists for the frame, just before drawing
 ///
-/// Canvases join it when they are enabled.
+/// Canvases join it when they are enabled, so it is made before the world's scenes and outlives
+/// the world. A `GlyphAtlas` must exist for labels to draw.
 class UiSystem : public Current<UiSystem> {
 public:
     /// `packageRoot` holds the art packages (fonts) that the assets do not have yet.
@@ -88,6 +98,9 @@ public:
     [[nodiscard]] bool IsFingerOverUi(int fingerId) const;
     /// Where a tap on the node at `path` (from the world's root) would land, through the real hit test.
     [[nodiscard]] TapProbe Probe(std::string_view path) const;
+
+    /// The nodes that draw something now, in drawing order: what the player sees, for the test tool.
+    void VisibleNodes(std::vector<UiNodeView>& into) const;
 
     /// The field takes the keyboard; another that had it ends its editing first.
     void Focus(InputField& field);

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_components.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "unit/engine/ui/ui_fixture.h"
@@ -164,6 +165,22 @@ TEST_F(UiTest, TheAlphaTestTakesTapsOnlyOnTheOpaquePartOfARoundButton) {
     image.SetAlphaHitThreshold(0.5f);
     EXPECT_EQ(HitName({30, 30}), "");
     EXPECT_EQ(HitName({0, 0}), "Round");
+}
+
+TEST_F(UiTest, SpritesComeFromPicturesWithTheirSliceBordersBeside) {
+    const Sprite* rounded = _ui.Sprites().Find("Sprites/rounded");
+    ASSERT_NE(rounded, nullptr);
+    EXPECT_EQ(rounded->frame.pixelSize, Vec2(64, 64));
+    EXPECT_EQ(rounded->frame.border, Vec4(26, 26, 26, 26));
+    EXPECT_EQ(_ui.Sprites().Find("Sprites/circle")->frame.border, Vec4{}) << "a picture without a side file";
+    EXPECT_EQ(_ui.Sprites().Find("Sprites/rounded"), rounded) << "read once";
+    EXPECT_EQ(_ui.Sprites().Find("Sprites/none"), nullptr);
+
+    Node& icon = AddImage(*_main, "Icon");
+    auto& image = *icon.GetComponent<Image>();
+    image.SetSprite("Sprites/circle");
+    image.SetNativeSize();
+    EXPECT_EQ(icon.GetComponent<UiRect>()->Size(), Vec2(32, 32)) << "two sprite pixels to a unit";
 }
 
 TEST_F(UiTest, PointerEventsBubbleToTheNearestNodeThatHandlesThem) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout_components.h"
@@ -55,6 +58,21 @@ TEST_F(UiScreen, TheTestToolTapsThroughTheRealHitTest) {
     EXPECT_EQ(_ui.Probe("Canvas/Main/Screen/Dialog/Buttons/Next").verdict, TapVerdict::Tappable);
     EXPECT_EQ(_ui.Probe("Canvas/Main/Screen/Nothing").verdict, TapVerdict::Missing);
     EXPECT_EQ(_ui.Probe("Canvas/Main/Cover").verdict, TapVerdict::Hidden);
+}
+
+TEST_F(UiScreen, TheTestToolListsWhatIsShownWithItsTexts) {
+    screen.Find("Dialog/Close")->SetActive(false);
+    std::vector<UiNodeView> shown;
+    _ui.VisibleNodes(shown);
+    const auto find = [&](std::string_view path) {
+        return std::ranges::find(shown, "Canvas/Main/Screen/" + std::string(path), &UiNodeView::path);
+    };
+    ASSERT_NE(find("Dialog/Ribbon/Title"), shown.end());
+    EXPECT_EQ(find("Dialog/Ribbon/Title")->text, "Level clear!");
+    EXPECT_EQ(find("Dialog/Buttons/Next")->rect, CanvasRectOf("Dialog/Buttons/Next"));
+    EXPECT_EQ(find("Dialog/Close"), shown.end());
+    EXPECT_EQ(find("Dialog/Close/Cross"), shown.end());
+    EXPECT_LT(find("Background"), find("Dialog/Buttons/Next/Label")) << "in drawing order";
 }
 
 TEST_F(UiScreen, TheListMakesOnlyTheRowsInViewAndReusesThem) {

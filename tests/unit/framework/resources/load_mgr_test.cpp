@@ -1,0 +1,85 @@
+#include "framework/resources/load_mgr.h"
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+#include "engine/scene/world.h"
+#include "unit/framework/engine_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+class LoadMgrTest : public EngineTest {
+public:
+    LoadMgrTest() {
+        WriteAsset("Json/cf_const.json", R"({"shipped":1})");
+        WriteAsset("Json/cfgLevelFixed.json", R"({"table":"plain"})");
+        WriteAsset("Json/cfgShop.json", R"({"table":"plain shop"})");
+        WriteAsset("Json/B/cfgShop.json", R"({"table":"group shop"})");
+        WriteAsset("Json/broken.json", "{");
+        WriteAsset("version_manifest.json", R"({"files":[]})");
+        WriteAsset("Templates/Tip.xml", R"(<Node name="Whatever"><Node name="Label"/></Node>)");
+        LoadMgr::SetVersionFolder(Version());
+        LoadMgr::SetPathMapping([](std::string_view path) {
+            return path == "Json/cfgLevelFixed" || path == "Json/cfgShop"
+                       ? "Json/B/" + std::string(path.substr(5))
+                       : std::string(path);
+        });
+    }
+    ~LoadMgrTest() override {
+        LoadMgr::SetPathMapping(nullptr);
+        LoadMgr::SetVersionFolder({});
+    }
+
+    [[nodiscard]] std::filesystem::path Version() const { return DataFolder() / "1.0.0"; }
+    void Download(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((Version() / name).parent_path());
+        std::ofstream(Version() / name) << text;
+    }
+};
+
+TEST_F(LoadMgrTest, TextComesFromTheDownloadThenTheMappedThenThePlainResource) {
+    EXPECT_EQ(LoadMgr::LoadText("Json/cf_const", ".json"), R"({"shipped":1})");
+    Download("Json/cf_const.json", R"({"downloaded":1})");
+    EXPECT_EQ(LoadMgr::LoadText("Json/cf_const", ".json"), R"({"downloaded":1})");
+
+    EXPECT_EQ(LoadMgr::LoadText("Json/cfgShop", ".json"), R"({"table":"group shop"})");
+    // The group's table is missing: the plain one stands in, never the plain one's download.
+    Download("Json/cfgLevelFixed.json", R"({"table":"downloaded plain"})");
+    EXPECT_EQ(LoadMgr::LoadText("Json/cfgLevelFixed", ".json"), R"({"table":"plain"})");
+    Download("Json/B/cfgLevelFixed.json", R"({"table":"downloaded group"})");
+    EXPECT_EQ(LoadMgr::LoadText("Json/cfgLevelFixed", ".json"), R"({"table":"downloaded group"})");
+
+    EXPECT_EQ(LoadMgr::LoadText("version_manifest.json", ""), R"({"files":[]})");
+    EXPECT_EQ(LoadMgr::LoadText("Json/absent", ".json"), std::nullopt);
+}
+
+TEST_F(LoadMgrTest, PathsThatLeaveTheirFolderAreRefused) {
+    std::ofstream(DataFolder() / "secret.json") << R"({"secret":1})";
+    EXPECT_EQ(LoadMgr::LoadText("../secret", ".json"), std::nullopt);
+    EXPECT_EQ(LoadMgr::GetPath("../secret.json"), std::nullopt);
+    EXPECT_EQ(LoadMgr::GetPath("Json/a.json"), Version() / "Json/a.json");
+}
+
+TEST_F(LoadMgrTest, JsonReadsTheTextOrGivesNull) {
+    EXPECT_EQ(LoadMgr::LoadJson("Json/cf_const").at("shipped"), 1);
+    EXPECT_TRUE(LoadMgr::LoadJson("Json/absent").is_null());
+    EXPECT_THROW((void)LoadMgr::LoadJson("Json/broken"), Error);
+}
+
+TEST_F(LoadMgrTest, TemplatesAreCopiedUnderTheirOwnName) {
+    Node& root = GetEngine().Tree().Root();
+    Node* tip = LoadMgr::LoadRes("Templates/Tip", root);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Name(), "Tip");
+    EXPECT_NE(tip->Find("Label"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadRes("Templates/Missing", root), nullptr);
+    EXPECT_EQ(root.ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace zindora::test
