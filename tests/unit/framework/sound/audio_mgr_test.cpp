@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -109,6 +110,21 @@ TEST(AudioMgr, KnowsTheGamesFifteenSoundKeys) {
         EXPECT_EQ(clips.at(key).path, std::string("Sounds/") + key);
     }
     EXPECT_FALSE(clips.contains("combo9"));
+}
+
+TEST(AudioMgr, FindsAClipForEveryKeyAmongTheGamesSounds) {
+    Audio audio{AudioOutput::Silent};
+    Tweens tweens;
+    const Assets assets(app::BuiltInAssetFolders());
+    World world;
+    std::vector<std::string> errors;
+    const int listener = Log::Listen([&errors](LogSeverity severity, std::string_view line) {
+        if (severity == LogSeverity::Error) errors.emplace_back(line);
+    });
+    auto& mgr = world.PersistentRoot().AddChild("AudioMgr").AddComponent<AudioMgr>();
+    for (const auto& [key, info] : AudioMgr::DefaultClips()) mgr.PlaySound(key);
+    Log::Unlisten(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(AudioMgrTest, MissingClipsLogAndPlayNothing) {
