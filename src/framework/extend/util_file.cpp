@@ -4,33 +4,23 @@
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora::Util {
 namespace {
-
-std::filesystem::path& Root() {
-    static std::filesystem::path root;
-    return root;
-}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-void File::SetRoot(const std::filesystem::path& dataFolder, std::string_view version) {
-    Root() = dataFolder / std::string(version);
-}
-
 std::filesystem::path File::GetPath(std::string_view s_file) {
-    if (Root().empty()) throw Error("the version folder is not set");
-    auto path = ResolvedPathInside(Root(), s_file);
+    auto path = LoadMgr::GetPath(s_file);
     if (!path) throw Error("\"{}\" is no file of the version folder", s_file);
     return *path;
 }
 
 bool File::IsExistsByLoc(std::string_view s_file) {
-    if (Root().empty()) return false;
-    const auto path = ResolvedPathInside(Root(), s_file);
+    const auto path = LoadMgr::GetPath(s_file);
     return path && std::filesystem::is_regular_file(*path);
 }
 

@@ -7,13 +7,11 @@
 namespace zindora::Util {
 
 /// Files the game keeps in its data folder, in a folder per app version: downloaded design tables
-/// and the like. A name is a relative path inside that folder; one that would lead out of it (a
-/// name from a download manifest, say) is refused with an `Error`.
+/// and the like. The folder is the one the loader reads downloads from (`LoadMgr::SetVersionFolder`).
+/// A name is a relative path inside that folder; one that would lead out of it (a name from a
+/// download manifest, say) is refused with an `Error`.
 class File {
 public:
-    /// The version folder: the data folder, then the app's version. Set once by the app at start-up.
-    static void SetRoot(const std::filesystem::path& dataFolder, std::string_view version);
-
     [[nodiscard]] static std::filesystem::path GetPath(std::string_view s_file);
     /// False also for a refused name.
     [[nodiscard]] static bool IsExistsByLoc(std::string_view s_file);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/key_value_store.h"
+#include "framework/logging/logs.h"
 
 namespace zindora {
 namespace {
@@ -88,7 +89,7 @@ std::string LanguageManager::FirstLanguage() const {
     std::string device = system ? system() : std::string(kEnglish);
     if (_cfgs.contains(device)) return device;
     if (!_defaultLanguage.empty()) return _defaultLanguage;
-    Log::Info("语言种类配置文件中，没有Default标识!");
+    Logs::Common().Info("语言种类配置文件中，没有Default标识!");
     return std::string(kEnglish);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "framework/extend/util_file.h"
 #include "framework/extend/util_object.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora::Util {
 namespace {
@@ -60,7 +61,7 @@ TEST(UtilFile, KeepsFilesInsideTheVersionFolder) {
     const auto data =
         std::filesystem::temp_directory_path() / ("zindora-util-file-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    File::SetRoot(data, "1.0.0");
+    LoadMgr::SetVersionFolder(data / "1.0.0");
     File::WriteFile("Json2/cf_const.json", "\xEF\xBB\xBF{}");
     EXPECT_TRUE(File::IsExistsByLoc("Json2/cf_const.json"));
     EXPECT_EQ(File::ReadLocalText("Json2/cf_const.json"), "{}");
