@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora {
 namespace {
@@ -27,7 +27,7 @@ std::unique_ptr<LanguageManager>& TheInstance() {
 
 [[nodiscard]] std::optional<Json> ReadJson(std::string_view resource) {
     const auto& load = InstalledSources().loadJson;
-    const auto text = load ? load(resource) : Assets::Get().Read(std::string(resource) + ".json");
+    const auto text = load ? load(resource) : LoadMgr::LoadText(resource, ".json");
     if (!text) return std::nullopt;
     return ParseJson(*text);
 }

@@ -41,8 +41,8 @@ class LanguageManager {
     struct Key {};
 
 public:
-    /// What the manager reads through the rest of the game. The app fills it in before first use;
-    /// unset parts read the engine's assets and saved values directly.
+    /// What the manager reads through the rest of the game, for tests and tools to replace. Unset,
+    /// the loader's texts (downloads first), English and the interface's fonts stand.
     struct Sources {
         /// The text of a JSON resource by path without ".json", downloaded replacements first.
         std::function<std::optional<std::string>(std::string_view path)> loadJson;
