@@ -13,13 +13,18 @@ namespace {
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 
 /// Hands the window's events to the engine; false once the player has closed the game.
-bool PumpEvents(Window& window, Engine& engine) {
+bool PumpEvents(Window& window, Game& game) {
+    Engine& engine = game.GetEngine();
     PlatformEvent event;
     while (window.Poll(event)) {
         TouchInput& touches = engine.Touches();
         switch (event.kind) {
             case PlatformEventKind::PointerDown: touches.PointerDown(event.finger, event.position); break;
-            case PlatformEventKind::PointerMove: touches.PointerMove(event.finger, event.position); break;
+            case PlatformEventKind::PointerMove:
+                touches.PointerMove(event.finger, event.position);
+                // The wheel scrolls what lies under the mouse, pressed or not.
+                if (event.finger == 0) game.Interface().MouseMoved(event.position);
+                break;
             case PlatformEventKind::PointerUp: touches.PointerUp(event.finger, event.position); break;
             case PlatformEventKind::Wheel: touches.Wheel(event.wheel.y); break;
             case PlatformEventKind::TextInput: engine.Typing().Type(event.text); break;
@@ -56,7 +61,7 @@ int RunWindowedGame(const Options& options) {
     // A desktop has a keyboard at all times; the focused field decides what typing means.
     window.StartTextInput();
     auto nextFrame = std::chrono::steady_clock::now();
-    while (PumpEvents(window, game.GetEngine())) {
+    while (PumpEvents(window, game)) {
         game.Frame(ReadDeviceClock());
         if (!window.IsHidden()) {
             game.Resize(window.Letterbox().width, window.Letterbox().height);

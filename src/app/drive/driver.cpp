@@ -10,9 +10,6 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/world3d/body.h"
 
 namespace zindora::app {
@@ -89,6 +86,7 @@ void Driver::Start() {
     game.engine.audio = AudioOutput::Silent;
     game.width = _setup.width;
     game.height = _setup.height;
+    game.firstScene = _setup.firstScene;
     _game = std::make_unique<Game>(game);
     _faultsSeen = FaultCount();
 }
@@ -135,34 +133,29 @@ void Driver::Tap(Vec2 point) {
 }
 
 void Driver::PrintScreen() {
-    World& world = _game->GetEngine().Tree();
     const Canvas& canvas = _game->GetCanvas();
-    const std::function<void(Node&)> print = [&](Node& node) {
-        if (!node.IsActiveInTree()) return;
-        _out << node.Path();
-        if (auto* rect = node.GetComponent<UiRect>()) {
-            if (const UiCanvas* root = UiCanvas::Of(node)) {
-                const Mat4 toCanvas = root->ToCanvas(node);
-                const Rect local = rect->LocalRect();
-                const Vec2 a = canvas.UiToPixel(UiCanvas::Apply(toCanvas, local.min));
-                const Vec2 b = canvas.UiToPixel(UiCanvas::Apply(toCanvas, local.max));
-                const Vec2 low = glm::min(a, b);
-                const Vec2 high = glm::max(a, b);
-                _out << Format(" [{0:F0} {1:F0} {2:F0} {3:F0}]", low.x, low.y, high.x - low.x,
-                               high.y - low.y);
-            }
-        } else if (node.GetComponent<Body>() != nullptr) {
-            const Vec3 at = node.Position();
-            _out << Format(" at {0:F3} {1:F3} {2:F3}", at.x, at.y, at.z);
-        }
-        if (const auto* label = node.GetComponent<Label>(); label != nullptr && !label->Text().empty()) {
-            _out << " \"" << label->Text() << '"';
-        }
+    std::vector<UiNodeView> shown;
+    _game->Interface().VisibleNodes(shown);
+    for (const UiNodeView& view : shown) {
+        const Vec2 a = canvas.UiToPixel(view.rect.min);
+        const Vec2 b = canvas.UiToPixel(view.rect.max);
+        const Vec2 low = glm::min(a, b);
+        const Vec2 high = glm::max(a, b);
+        _out << view.path
+             << Format(" [{0:F0} {1:F0} {2:F0} {3:F0}]", low.x, low.y, high.x - low.x, high.y - low.y);
+        if (!view.text.empty()) _out << " \"" << view.text << '"';
         _out << '\n';
-        for (int i = 0; i < node.ChildCount(); ++i) print(node.Child(i));
+    }
+    // The pieces of the 3D half, where they lie, so that two runs can be compared.
+    const std::function<void(Node&)> printBodies = [&](Node& node) {
+        if (!node.IsActiveInTree()) return;
+        if (node.GetComponent<Body>() != nullptr) {
+            const Vec3 at = node.Position();
+            _out << node.Path() << Format(" at {0:F3} {1:F3} {2:F3}", at.x, at.y, at.z) << '\n';
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) printBodies(node.Child(i));
     };
-    print(world.PersistentRoot());
-    print(world.Root());
+    printBodies(_game->GetEngine().Tree().Root());
 }
 
 void Driver::StepFrame() {

@@ -24,6 +24,8 @@ struct DriveSetup {
     int height = 1280;
     /// Laid over the shipped assets.
     std::optional<std::filesystem::path> assets;
+    /// The scene template the game opens with.
+    std::string firstScene = "_SceneTemplates/SampleScene";
 };
 
 /// The game offscreen on a virtual clock, driven by a script of player actions and checks: our
@@ -44,6 +46,8 @@ public:
 
     /// Lets `seconds` of game time pass, frame by frame.
     void Wait(double seconds);
+
+    [[nodiscard]] Game& GetGame() { return *_game; }
 
 private:
     using Command = std::function<void(const ScriptLine&)>;

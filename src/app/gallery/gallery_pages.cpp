@@ -1,0 +1,20 @@
+#include "app/gallery/gallery_pages.h"
+
+#include <array>
+
+namespace zindora::app {
+
+std::span<const GalleryPage> GalleryPages() {
+    static constexpr std::array kPages{
+        GalleryPage{"sample_scene", "wait 4\n"},
+        GalleryPage{"sample_dialog",
+                    "wait 2\n"
+                    "tap SampleScene/Canvas/Hud/Name\n"
+                    "type Zindora\n"
+                    "tap SampleScene/Canvas/Hud/Hello\n"
+                    "wait 1\n"},
+    };
+    return kPages;
+}
+
+}  // namespace zindora::app

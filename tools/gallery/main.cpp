@@ -1,0 +1,93 @@
+// zindora-gallery: a picture of every screen and dialog, with sample data, and a contact sheet of
+// them all, for people to look at beside the design.
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/drive/driver.h"
+#include "app/gallery/contact_sheet.h"
+#include "app/gallery/gallery_pages.h"
+#include "app/options.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+using namespace zindora;
+using namespace zindora::app;
+
+/// Where each page's game keeps its save while it is drawn; gone once the gallery ends.
+std::filesystem::path ScratchFolder(const std::filesystem::path& out, std::string_view page) {
+    return out / ".scratch" / page;
+}
+
+void DrawPage(const DriveSetup& base, const GalleryPage& page, const std::string& language,
+              const std::filesystem::path& out) {
+    DriveSetup setup = base;
+    setup.dataDir = ScratchFolder(out, page.name);
+    std::filesystem::remove_all(setup.dataDir);
+    Driver driver(setup, std::cout);
+    std::ostringstream script;
+    if (!language.empty()) script << "set LanguageIdentify \"" << language << "\"\nwait 0.1\nrestart\n";
+    script << page.script << "shot \"" << (out / page.name).string() << ".png\"\n";
+    std::istringstream lines(script.str());
+    std::ostringstream errors;
+    if (driver.Run(lines, errors) != 0) throw Error("{}: {}", page.name, errors.str());
+}
+
+void DrawContactSheet(const DriveSetup& base, const std::filesystem::path& out) {
+    DriveSetup setup = base;
+    setup.dataDir = ScratchFolder(out, "contact_sheet");
+    setup.assets = out;
+    setup.firstScene = "Templates/Gallery/ContactSheet";
+    std::filesystem::remove_all(setup.dataDir);
+    Driver driver(setup, std::cout);
+    std::vector<std::string> pictures;
+    for (const GalleryPage& page : GalleryPages()) pictures.emplace_back(page.name);
+    auto* sheet = driver.GetGame().GetEngine().Tree().Root().GetComponentInChildren<ContactSheet>();
+    if (sheet == nullptr) throw Error("the contact sheet's template has no ContactSheet");
+    sheet->Show(pictures);
+    std::istringstream lines("wait 0.2\nshot \"" + (out / "contact_sheet.png").string() + "\"\n");
+    std::ostringstream errors;
+    if (driver.Run(lines, errors) != 0) throw Error("contact sheet: {}", errors.str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out;
+    std::string language;
+    std::string size;
+    CLI::App cli("Draws every screen and dialog of Zindora 3D with sample data, and a contact sheet",
+                 "zindora-gallery");
+    cli.add_option("--out", out, "The folder for the pictures")->required();
+    cli.add_option("--language", language, "The language to show, such as Spanish");
+    cli.add_option("--size", size, "The canvas in pixels, as WxH");
+    DriveSetup setup;
+    try {
+        cli.parse(argc, argv);
+        if (!size.empty()) {
+            const auto canvas = ParseSize(size);
+            if (!canvas) throw CLI::ValidationError("--size", "takes WxH, each side from 64 to 8192");
+            setup.width = static_cast<int>(canvas->x);
+            setup.height = static_cast<int>(canvas->y);
+        }
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    try {
+        const std::filesystem::path folder = std::filesystem::absolute(out);
+        std::filesystem::create_directories(folder);
+        for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
+        DrawContactSheet(setup, folder);
+        std::filesystem::remove_all(folder / ".scratch");
+        std::cout << "drew " << GalleryPages().size() << " pages and contact_sheet.png in " << folder.string()
+                  << '\n';
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zindora-gallery: " << error.what() << '\n';
+        return 1;
+    }
+}
