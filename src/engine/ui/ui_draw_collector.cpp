@@ -6,6 +6,7 @@
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/world3d/particle_system.h"
 
 namespace zindora {
 namespace {
@@ -68,6 +69,14 @@ void UiDrawCollector::Walk(Node& node, float alpha, ClipState clip) {
         const UiDrawContext context{toCanvas, alpha, clip.Clips() ? *clip.ClipRect() : UiDrawList::kNoClip,
                                     &_batcher, &_scratch};
         graphic->Draw(context);
+    }
+    if (const auto* particles = node.GetComponent<ParticleSystem>();
+        particles != nullptr && particles->IsActiveAndEnabled() &&
+        particles->space == ParticleSpace::Interface) {
+        // Particles add their quads straight to the list, so what was gathered before goes first.
+        UiDrawList& list = _layers[_used - 1]->list;
+        _batcher.Flush(list);
+        particles->AddTo(list, clip.Clips() ? *clip.ClipRect() : UiDrawList::kNoClip);
     }
     for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), alpha, clip);
     if (ownLayer && parent != nullptr) BeginLayer(*parent);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/draw_layer.h"
 #include "engine/ui/group.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/world3d/particle_system.h"
 #include "unit/engine/ui/ui_fixture.h"
 
 namespace zindora::test {
@@ -406,6 +408,35 @@ TEST_F(UiTest, ADrawLayerSplitsItsRootSoThe3DHalfCanGoBetween) {
         names.push_back(layer->node->Name() + (layer->list.IsEmpty() ? " empty" : ""));
     }
     EXPECT_THAT(names, ElementsAre("Main empty", "Background", "Main", "Top"));
+}
+
+TEST_F(UiTest, InterfaceParticlesAreDrawnInTheirPlaceBetweenTheGraphics) {
+    const Random chance(7);
+    AddImage(*_main, "Behind", RectLayout::Stretched());
+    Node& sparkle = AddRect(*_main, "Sparkle", {kMiddle, kMiddle, kMiddle, {100, 200}, {10, 10}});
+    // Settings are read when the system is enabled, as a template would have them by then.
+    sparkle.SetActive(false);
+    auto& particles = sparkle.AddComponent<ParticleSystem>();
+    particles.space = ParticleSpace::Interface;
+    particles.bursts = {{0.0f, 4.0f}};
+    particles.startSpeed = {0.0f, 0.0f};
+    particles.playOnAwake = false;
+    sparkle.SetActive(true);
+    AddImage(*_main, "InFront", {kMiddle, kMiddle, kMiddle, {}, {50, 50}});
+    // A node stands where its rectangle puts it once the interface has laid it out.
+    Frame();
+    particles.Play();
+    Frame();
+
+    ASSERT_EQ(particles.ParticleCount(), 4);
+    const auto layers = _ui.Collect();
+    ASSERT_EQ(layers.size(), 1u);
+    const UiDrawList& list = layers[0]->list;
+    // Two images and four particles, six quads, with the particles drawn between the images.
+    ASSERT_EQ(list.Vertices().size(), 6u * 4u);
+    const Vec2 firstParticle = list.Vertices()[4].position;
+    EXPECT_NEAR(firstParticle.x, 100.0f, 20.0f);
+    EXPECT_NEAR(firstParticle.y, 200.0f, 20.0f);
 }
 
 }  // namespace
