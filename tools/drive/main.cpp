@@ -1,10 +1,40 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <stdlib.h>
 
 #include "app/drive/driver.h"
 #include "app/options.h"
+
+namespace {
+
+/// A data folder of its own for a run that names none, gone when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zindora-drive-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary data folder");
+        _path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zindora::app;
@@ -16,7 +46,8 @@ int main(int argc, char** argv) {
     CLI::App cli(
         "Plays Zindora 3D offscreen on a virtual clock, a command a line from SCRIPT or standard input",
         "zindora-drive");
-    cli.add_option("--data-dir", setup.dataDir, "Where the saved game lives")->required();
+    cli.add_option("--data-dir", setup.dataDir,
+                   "Where the saved game lives; a fresh folder, removed at the end, when left out");
     cli.add_option("--seed", setup.seed, "The random seed")->capture_default_str();
     cli.add_option("--size", size, "The canvas in pixels, as WxH");
     cli.add_option("--assets", assets, "A folder laid over the shipped assets")
@@ -34,8 +65,10 @@ int main(int argc, char** argv) {
         return cli.exit(error);
     }
     if (!assets.empty()) setup.assets = assets;
+    std::optional<TemporaryFolder> scratch;
 
     try {
+        if (setup.dataDir.empty()) setup.dataDir = scratch.emplace().Path();
         Driver driver(setup, std::cout);
         if (script.empty()) return driver.Run(std::cin, std::cerr);
         std::ifstream file(script);
