@@ -4,26 +4,22 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "app/size_option.h"
 #include "app/windowed_game.h"
 
 int main(int argc, char** argv) {
     using namespace zindora::app;
     Options options;
     options.dataDir = DefaultDataDir();
-    std::string size;
 
     CLI::App cli("Zindora 3D: a pile of toys falls on the table; tap them into the tray, three alike fuse.",
                  "zindora");
     cli.add_option("--data-dir", options.dataDir, "Where the saved game and logs live")
         ->capture_default_str();
-    cli.add_option("--size", size, "The canvas in pixels, as WxH (for example 720x1280)");
+    AddSizeOption(cli, [&](zindora::Vec2 size) { options.size = size; });
     cli.add_flag("--version", options.showVersion, "Print the version and stop");
     try {
         cli.parse(argc, argv);
-        if (!size.empty()) {
-            options.size = ParseSize(size);
-            if (!options.size) throw CLI::ValidationError("--size", "takes WxH, each side from 64 to 8192");
-        }
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }

@@ -9,6 +9,7 @@
 
 #include "app/drive/driver.h"
 #include "app/options.h"
+#include "app/size_option.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ private:
 int main(int argc, char** argv) {
     using namespace zindora::app;
     DriveSetup setup;
-    std::string size;
     std::string assets;
     std::string script;
 
@@ -49,18 +49,15 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", setup.dataDir,
                    "Where the saved game lives; a fresh folder, removed at the end, when left out");
     cli.add_option("--seed", setup.seed, "The random seed")->capture_default_str();
-    cli.add_option("--size", size, "The canvas in pixels, as WxH");
+    AddSizeOption(cli, [&](zindora::Vec2 size) {
+        setup.width = static_cast<int>(size.x);
+        setup.height = static_cast<int>(size.y);
+    });
     cli.add_option("--assets", assets, "A folder laid over the shipped assets")
         ->check(CLI::ExistingDirectory);
     cli.add_option("SCRIPT", script, "The script; standard input when left out")->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
-        if (!size.empty()) {
-            const auto canvas = ParseSize(size);
-            if (!canvas) throw CLI::ValidationError("--size", "takes WxH, each side from 64 to 8192");
-            setup.width = static_cast<int>(canvas->x);
-            setup.height = static_cast<int>(canvas->y);
-        }
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }

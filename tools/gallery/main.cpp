@@ -11,6 +11,7 @@
 #include "app/gallery/contact_sheet.h"
 #include "app/gallery/gallery_pages.h"
 #include "app/options.h"
+#include "app/size_option.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -59,21 +60,17 @@ void DrawContactSheet(const DriveSetup& base, const std::filesystem::path& out) 
 int main(int argc, char** argv) {
     std::string out;
     std::string language;
-    std::string size;
     CLI::App cli("Draws every screen and dialog of Zindora 3D with sample data, and a contact sheet",
                  "zindora-gallery");
+    DriveSetup setup;
     cli.add_option("--out", out, "The folder for the pictures")->required();
     cli.add_option("--language", language, "The language to show, such as Spanish");
-    cli.add_option("--size", size, "The canvas in pixels, as WxH");
-    DriveSetup setup;
+    AddSizeOption(cli, [&](zindora::Vec2 size) {
+        setup.width = static_cast<int>(size.x);
+        setup.height = static_cast<int>(size.y);
+    });
     try {
         cli.parse(argc, argv);
-        if (!size.empty()) {
-            const auto canvas = ParseSize(size);
-            if (!canvas) throw CLI::ValidationError("--size", "takes WxH, each side from 64 to 8192");
-            setup.width = static_cast<int>(canvas->x);
-            setup.height = static_cast<int>(canvas->y);
-        }
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }
