@@ -36,7 +36,7 @@ public:
     /// that is no JSON.
     [[nodiscard]] static Json LoadJson(std::string_view path);
 
-    /// The player's group decides which table a path names; subsystem 2 fills this.
+    /// The player's group decides which table a path names; the data layer fills this.
     using PathMapping = std::function<std::string(std::string_view path)>;
     static void SetPathMapping(PathMapping mapping);
     /// Where downloaded files of this game version lie: the data folder, then the version.
