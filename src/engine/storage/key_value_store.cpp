@@ -120,6 +120,15 @@ void KeyValueStore::Delete(std::string_view key) {
     Assign(_pending, key, std::nullopt);
 }
 
+std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 void KeyValueStore::DeleteAll() {
     _values.clear();
     _pending.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/current.h"
 
@@ -47,6 +48,8 @@ public:
     void Set(std::string_view key, SavedValue value);
     void Delete(std::string_view key);
     void DeleteAll();
+    /// The keys that begin with `prefix`, sorted: a table that keeps one key per entry finds them all.
+    [[nodiscard]] std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
     /// True when there are writes that a kill would lose.
     [[nodiscard]] bool HasUncommitted() const { return _deleteAll || !_pending.empty(); }
