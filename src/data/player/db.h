@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/player/assemble_db.h"
 #include "data/player/modules/account.h"
 #include "data/player/modules/achieve.h"
 #include "data/player/modules/bag.h"
