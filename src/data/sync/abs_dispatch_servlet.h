@@ -9,6 +9,7 @@
 #include "data/sync/data_info.h"
 #include "engine/core/callback.h"
 #include "engine/core/error.h"
+#include "engine/core/json.h"
 #include "engine/net/http_result.h"
 
 namespace zindora {
@@ -36,6 +37,16 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<IAssembleDB>>& DictCls() const { return _dictCls; }
     [[nodiscard]] IAssembleDB* Find(std::string_view name) const;
     [[nodiscard]] bool bLogined() const { return _bLogined; }
+
+    // The bulk steps, over every table in creation order.
+    void LoadLocalData();
+    /// Reads every table's local copy, then lays each table the document names under its unsent
+    /// changes, and saves what that merged.
+    void LoadRemoteData(const Json& document);
+    void WriteLocalDataAll();
+    void DelLocalDataAll();
+    void InitLocalDataAll();
+    void UploadDataAllToRemote();
     [[nodiscard]] const std::string& sUid() const { return _sUid; }
 
     /// Sends one queue entry of the table; `cbFinish` learns whether the server took it, always in a

@@ -42,40 +42,6 @@ void DataManager::DequeueDisable() {
     for (const auto& table : DictCls()) table->DequeueDisable();
 }
 
-void DataManager::LoadLocalData() {
-    for (const auto& table : DictCls()) table->ReadLocalData();
-}
-
-void DataManager::LoadRemoteData(const Json& document) {
-    for (const auto& table : DictCls()) {
-        table->ReadLocalData();
-        const auto member = document.is_object() ? document.find(table->GetName()) : document.end();
-        if (!document.is_object() || member == document.end()) continue;
-        try {
-            table->ReadRemoteData(member->is_string() ? member->get<std::string>() : JsonText(*member));
-            table->WriteLocalData();
-        } catch (const Error& error) {
-            Log::Error("The server's copy of {} was not taken: {}", table->GetName(), error.what());
-        }
-    }
-}
-
-void DataManager::WriteLocalDataAll() {
-    for (const auto& table : DictCls()) table->WriteLocalData();
-}
-
-void DataManager::DelLocalDataAll() {
-    for (const auto& table : DictCls()) table->DelLocalData();
-}
-
-void DataManager::InitLocalDataAll() {
-    for (const auto& table : DictCls()) table->InitLocalData();
-}
-
-void DataManager::UploadDataAllToRemote() {
-    for (const auto& table : DictCls()) table->UploadDataAllToRemote();
-}
-
 HttpRequest DataManager::Request(HttpMethod method) const {
     HttpRequest request;
     request.method = method;

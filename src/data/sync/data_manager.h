@@ -35,15 +35,6 @@ public:
     void DequeueEnabled();
     void DequeueDisable();
 
-    void LoadLocalData();
-    /// Reads every table's local copy, then lays each table the document names under its unsent
-    /// changes, and saves what that merged.
-    void LoadRemoteData(const Json& document);
-    void WriteLocalDataAll();
-    void DelLocalDataAll();
-    void InitLocalDataAll();
-    void UploadDataAllToRemote();
-
     /// Downloads the player's document; `cbFinish` gets the map of table name to server copy, or
     /// nothing when the reply is missing, unreadable or not a success.
     HttpRequestId HttpGet(DocumentDone cbFinish);
