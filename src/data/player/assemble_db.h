@@ -103,7 +103,10 @@ public:
 
 template <class T>
 T& AbsDispatchServlet::Create(std::string name) {
-    if (name.empty()) name = TypeName(typeid(T));
+    if (name.empty()) {
+        name = TypeName(typeid(T));
+        name = name.substr(name.rfind(':') + 1);
+    }
     auto table = std::make_unique<AssembleDB<T>>(*this, std::move(name));
     T& data = table->Data;
     Register(std::move(table));

@@ -110,7 +110,7 @@ TEST_F(ModuleLogicTest, TheLeagueLevelMapsToDivisionAndGrade) {
         int grade;
     };
     for (const Case c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{7, 2, 2}, Case{25, 5, 5}, Case{40, 5, 5}}) {
-        const auto dan = StarRankingActivity::LevelToDanGrading(c.level);
+        const auto dan = player::StarRankingActivity::LevelToDanGrading(c.level);
         EXPECT_EQ(dan.division, c.division) << c.level;
         EXPECT_EQ(dan.grade, c.grade) << c.level;
     }
@@ -120,9 +120,9 @@ TEST_F(ModuleLogicTest, TheLeagueLevelMapsToDivisionAndGrade) {
     DB::StarRankingActivity->Level = 2;
     DB::StarRankingActivity->ModifyLevel(-5);
     EXPECT_EQ(DB::StarRankingActivity->Level, 0);
-    EXPECT_EQ(StarRankingActivity::DanGradingConditionBy(3), 1);
-    EXPECT_EQ(StarRankingActivity::DanGradingConditionBy(5), 0);
-    EXPECT_EQ(StarRankingActivity::DanGradingConditionBy(8), -1);
+    EXPECT_EQ(player::StarRankingActivity::DanGradingConditionBy(3), 1);
+    EXPECT_EQ(player::StarRankingActivity::DanGradingConditionBy(5), 0);
+    EXPECT_EQ(player::StarRankingActivity::DanGradingConditionBy(8), -1);
 }
 
 TEST_F(ModuleLogicTest, TheUserChestAndPassFollowTheirRules) {
@@ -186,7 +186,7 @@ TEST_F(ModuleLogicTest, MailsAreStoredOneByOneAndClearedWithTheAccount) {
 
 TEST_F(ModuleLogicTest, TheAccountCopiesALoginAndKeepsAChosenName) {
     DB::Account->Name = "Ann";
-    LoginResult login{"t0k", "a@b.c", "", "google", "u9", "x9", ""};
+    player::LoginResult login{"t0k", "a@b.c", "", "google", "u9", "x9", ""};
     DB::Account->RefreshAccount(&login, "device-1");
     EXPECT_EQ(DB::Account->Name.Get(), "Ann");
     EXPECT_EQ(DB::Account->Userid.Get(), "u9");

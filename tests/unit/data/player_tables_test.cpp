@@ -107,7 +107,7 @@ TEST_F(PlayerTablesTest, ListTwinsSaveAsToldAndFollowTheFieldsList) {
 
 TEST_F(PlayerTablesTest, AModuleWithoutATableSavesNothing) {
     const auto candidate = server.Table("Account").Create();
-    auto& account = static_cast<Account&>(*candidate);
+    auto& account = static_cast<player::Account&>(*candidate);
     const std::string name = account.GetName();
     EXPECT_TRUE(name.starts_with("Player"));
     EXPECT_EQ(name.size(), 14U);

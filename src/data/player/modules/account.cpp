@@ -4,7 +4,7 @@
 
 #include "engine/core/date_time.h"
 
-namespace zindora {
+namespace zindora::player {
 namespace {
 
 constexpr std::size_t kLongUnixText = 8;
@@ -48,4 +48,4 @@ void Account::RefreshAccount(const LoginResult* login, const std::string& device
     Update(Deviceid, deviceId);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

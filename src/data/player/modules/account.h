@@ -7,7 +7,7 @@
 #include "data/player/field.h"
 #include "data/sync/secret_field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// What a login gives the account: the token and the platform user.
 struct LoginResult {
@@ -49,4 +49,4 @@ public:
     void RefreshAccount(const LoginResult* login, const std::string& deviceId);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -1,6 +1,6 @@
 #include "data/player/modules/achieve.h"
 
-namespace zindora {
+namespace zindora::player {
 
 int Achieve::GetReachData(AchieveType type) const {
     return ReachDatas.GetOr(EnumName(type), 0);
@@ -26,4 +26,4 @@ void Achieve::SetTipsData(int id, bool hidden) {
     TipsDatas.Set(std::to_string(id), hidden);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -7,7 +7,7 @@
 #include "data/player/achieve_type.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The achievement counters, levels and hidden tips.
 struct IAchieve : AbsDataModel {
@@ -27,4 +27,4 @@ public:
     void SetTipsData(int id, bool hidden);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -15,7 +15,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/date_time_extend.h"
 
-namespace zindora {
+namespace zindora::player {
 namespace {
 
 constexpr int kEnergyAtStart = 5;
@@ -205,4 +205,4 @@ void Bag::WriteLocalData() {
     for (const auto& [name, count] : Prop.Get()) store.SetInt(std::string(kPropPrefix) + name, count);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

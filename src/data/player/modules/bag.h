@@ -8,7 +8,7 @@
 #include "data/player/field.h"
 #include "data/player/prop_id.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The player's items, the energy period, medals and prop use counters.
 struct IBag : AbsDataModel {
@@ -69,4 +69,4 @@ private:
     static void _DispatcherUpdateProp(PropID kind, int old, int value);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zindora {
+namespace zindora::player {
 namespace {
 
 void SortByGrade(std::vector<baking::RequestMatchData>& slot) {
@@ -91,4 +91,4 @@ bool BakingTovlarActivity::IsLoser(const std::string& userId) const {
                        [&](const auto& entry) { return entry.userId == userId; });
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -9,7 +9,7 @@
 #include "data/player/field.h"
 #include "data/player/records/baking_records.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The cake's fifteen competition levels, one slot each, and its five layers.
 inline constexpr std::size_t kBakingLevels = 15;
@@ -53,4 +53,4 @@ private:
     [[nodiscard]] std::vector<baking::RequestMatchData>* Slot(int level);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The step of the level-start booster streak.
 struct IBooster : AbsDataModel {
@@ -15,4 +15,4 @@ struct IBooster : AbsDataModel {
 
 class Booster : public IBooster {};
 
-}  // namespace zindora
+}  // namespace zindora::player

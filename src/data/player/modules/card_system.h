@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The card album: cards, keys, box cool-downs and draw counters.
 struct ICardSystem : AbsDataModel {
@@ -24,4 +24,4 @@ struct ICardSystem : AbsDataModel {
 
 class CardSystem : public ICardSystem {};
 
-}  // namespace zindora
+}  // namespace zindora::player

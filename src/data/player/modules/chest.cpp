@@ -2,7 +2,7 @@
 
 #include "data/design/data_cfg.h"
 
-namespace zindora {
+namespace zindora::player {
 
 void Chest::AddStar(int stars, bool direct) {
     if (direct) {
@@ -17,4 +17,4 @@ void Chest::AddStar(int stars, bool direct) {
     }
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The star chest of the home screen and the level chest.
 struct IChest : AbsDataModel {
@@ -24,4 +24,4 @@ public:
     void AddStar(int stars, bool direct);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

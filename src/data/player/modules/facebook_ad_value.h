@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The ad and purchase value waiting to be reported.
 struct IFacebookAdValue : AbsDataModel {
@@ -17,4 +17,4 @@ struct IFacebookAdValue : AbsDataModel {
 
 class FacebookAdValue : public IFacebookAdValue {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "framework/extend/string_extend.h"
 
-namespace zindora {
+namespace zindora::player {
 namespace {
 
 constexpr char kTierSeparator = '|';
@@ -195,4 +195,4 @@ void GiftStalls::CheckOfflineTime() {
     LastLoseFocusTime = today;
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -10,7 +10,7 @@
 #include "data/player/records/gift_data.h"
 #include "engine/core/date_time.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The gift tier and the state of the gift-pack offers.
 struct IGiftStalls : AbsDataModel {
@@ -67,4 +67,4 @@ public:
     void CheckOfflineTime();
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// Task lists that nothing uses.
 struct IHouse3DTask : AbsDataModel {
@@ -16,4 +16,4 @@ struct IHouse3DTask : AbsDataModel {
 
 class House3DTask : public IHouse3DTask {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The login prompt's counters.
 struct ILogin : AbsDataModel {
@@ -18,4 +18,4 @@ struct ILogin : AbsDataModel {
 
 class Login : public ILogin {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -5,7 +5,7 @@
 #include "data/player/i_assemble_db.h"
 #include "engine/storage/key_value_store.h"
 
-namespace zindora {
+namespace zindora::player {
 
 std::optional<mail::MailData> Mail::GetMail(const std::string& id) const {
     const mail::MailData* found = Mails.Find(id);
@@ -52,4 +52,4 @@ void Mail::WriteLocalData() {
         store.SetString(std::string(kMailsPrefix) + id, ToJsonText(record));
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -9,7 +9,7 @@
 #include "data/player/field.h"
 #include "data/player/records/mail_data.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The mail box: ordinary mails stored one by one, their ids, and the energy mails.
 struct IMail : AbsDataModel {
@@ -33,4 +33,4 @@ public:
     void WriteLocalData() override;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

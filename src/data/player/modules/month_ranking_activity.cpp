@@ -2,11 +2,11 @@
 
 #include "data/design/data_cfg.h"
 
-namespace zindora {
+namespace zindora::player {
 
 void MonthRankingActivity::UpdateRewardCfgGroupId() {
     const int groups = static_cast<int>(DataCfg::cfgMonthRankingActivityRewardGroups.size());
     RewardCfgGroupId = RewardCfgGroupId.Get() < groups ? RewardCfgGroupId.Get() + 1 : 1;
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

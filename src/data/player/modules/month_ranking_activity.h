@@ -7,7 +7,7 @@
 #include "data/player/field.h"
 #include "data/player/records/ranking_data.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The monthly star ranking.
 struct IMonthRankingActivity : AbsDataModel {
@@ -31,4 +31,4 @@ public:
     void UpdateRewardCfgGroupId();
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -7,7 +7,7 @@
 #include "data/player/field.h"
 #include "data/player/records/game_park_tickets.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// Piggy bank, mini-game tickets, the bonus game and the road of rewards.
 struct IOther : AbsDataModel {
@@ -29,4 +29,4 @@ public:
     [[nodiscard]] park::GameParkTickets GetParkTickets(park::GameParkType kind) const;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The ice-breaking prop offer.
 struct IPropIceBreakingGift : AbsDataModel {
@@ -19,4 +19,4 @@ struct IPropIceBreakingGift : AbsDataModel {
 
 class PropIceBreakingGift : public IPropIceBreakingGift {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The returning-player gift.
 struct IRecall : AbsDataModel {
@@ -16,4 +16,4 @@ struct IRecall : AbsDataModel {
 
 class Recall : public IRecall {};
 
-}  // namespace zindora
+}  // namespace zindora::player

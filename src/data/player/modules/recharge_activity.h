@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The spending rewards.
 struct IRechargeActivity : AbsDataModel {
@@ -21,4 +21,4 @@ struct IRechargeActivity : AbsDataModel {
 
 class RechargeActivity : public IRechargeActivity {};
 
-}  // namespace zindora
+}  // namespace zindora::player

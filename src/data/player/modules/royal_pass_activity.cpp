@@ -1,6 +1,6 @@
 #include "data/player/modules/royal_pass_activity.h"
 
-namespace zindora {
+namespace zindora::player {
 
 int RoyalPassActivity::SaveScore(const std::string& issue, int points) {
     const int total = Scores.GetOr(issue, 0) + points;
@@ -12,4 +12,4 @@ int RoyalPassActivity::GetScore(const std::string& issue) const {
     return Scores.GetOr(issue, 0);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The main battle pass.
 struct IRoyalPassActivity : AbsDataModel {
@@ -28,4 +28,4 @@ public:
     [[nodiscard]] int GetScore(const std::string& issue) const;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -8,7 +8,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The short battle pass's whole state, saved as one record.
 struct ShortBattlePassData {
@@ -24,4 +24,4 @@ struct IShortBattlePass : AbsDataModel {
 
 class ShortBattlePass : public IShortBattlePass {};
 
-}  // namespace zindora
+}  // namespace zindora::player

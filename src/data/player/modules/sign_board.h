@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The daily sign board.
 struct ISignBoard : AbsDataModel {
@@ -15,4 +15,4 @@ struct ISignBoard : AbsDataModel {
 
 class SignBoard : public ISignBoard {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The question block's counters: rewards given, the daily allowance, blocks made and present.
 struct ISpecialBlockData : AbsDataModel {
@@ -18,4 +18,4 @@ struct ISpecialBlockData : AbsDataModel {
 
 class SpecialBlockData : public ISpecialBlockData {};
 
-}  // namespace zindora
+}  // namespace zindora::player

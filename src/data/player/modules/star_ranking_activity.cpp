@@ -5,7 +5,7 @@
 #include "data/design/cf_const.h"
 #include "engine/core/format.h"
 
-namespace zindora {
+namespace zindora::player {
 
 StarRankingActivity::DanGrading StarRankingActivity::LevelToDanGrading(int level) {
     level = std::clamp(level, _grading.front()[0], _grading.back()[1]);
@@ -33,4 +33,4 @@ std::string StarRankingActivity::GetDanGradingPath(int division) {
     return Format("DanGrading/Level-{0}", division);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

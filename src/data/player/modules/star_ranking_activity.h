@@ -7,7 +7,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The weekly star league against simulated players.
 struct IStarRankingActivity : AbsDataModel {
@@ -44,4 +44,4 @@ private:
         {{1, 5}, {6, 10}, {11, 15}, {16, 20}, {21, 25}}};
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The store's multi-buy promotion.
 struct IStoreMultipleActivity : AbsDataModel {
@@ -17,4 +17,4 @@ struct IStoreMultipleActivity : AbsDataModel {
 
 class StoreMultipleActivity : public IStoreMultipleActivity {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// Lists that nothing uses.
 struct ISynthetic : AbsDataModel {
@@ -16,4 +16,4 @@ struct ISynthetic : AbsDataModel {
 
 class Synthetic : public ISynthetic {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -1,6 +1,6 @@
 #include "data/player/modules/team.h"
 
-namespace zindora {
+namespace zindora::player {
 
 Team::Team() {
     Team::InitData();
@@ -11,4 +11,4 @@ void Team::InitData() {
     AskEnergyTime.Mutable() = DateTime::Now();
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -7,7 +7,7 @@
 #include "data/player/field.h"
 #include "engine/core/date_time.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// A team time that nothing uses.
 struct ITeam : AbsDataModel {
@@ -20,4 +20,4 @@ public:
     void InitData() override;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// A flag that nothing uses.
 struct ITmp : AbsDataModel {
@@ -15,4 +15,4 @@ struct ITmp : AbsDataModel {
 
 class Tmp : public ITmp {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -3,7 +3,7 @@
 #include "engine/core/date_text.h"
 #include "engine/core/log.h"
 
-namespace zindora {
+namespace zindora::player {
 
 void Track::SetFristLoginTime() {
     if (FristloginTimeTicks.Get() == 0) FristloginTimeTicks = DateTime::Now().Ticks();
@@ -19,4 +19,4 @@ bool Track::IsIn24Hour() const {
     return within;
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// Counters for analytics and the user labels.
 struct ITrack : AbsDataModel {
@@ -51,4 +51,4 @@ public:
     DateTime fristLoginTime;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

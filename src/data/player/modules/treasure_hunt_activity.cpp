@@ -5,7 +5,7 @@
 #include "data/player/i_assemble_db.h"
 #include "engine/storage/key_value_store.h"
 
-namespace zindora {
+namespace zindora::player {
 namespace {
 
 constexpr const char* kField = "allScores";
@@ -55,4 +55,4 @@ void TreasureHuntActivity::WriteLocalData() {
     KeyValueStore::Get().SetString("TreasureHuntActivity.allScores", ToJsonText(AllScores.Get()));
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

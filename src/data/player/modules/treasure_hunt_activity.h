@@ -7,7 +7,7 @@
 #include "data/player/field.h"
 #include "data/player/records/member_info.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The treasure hunt of teams.
 struct ITreasureHuntActivity : AbsDataModel {
@@ -41,4 +41,4 @@ public:
     void WriteLocalData() override;
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zindora {
+namespace zindora::player {
 
 int User::GetMonthIssueSumStar(const std::string& issue) const {
     return MonthIssueSumStar_.GetOr(issue, 0);
@@ -39,4 +39,4 @@ void User::SaveLvTimeData(const std::string& key) {
     if (const LvTime* found = LvTimeData.Find(key)) LvTimeData.Set(key, *found);
 }
 
-}  // namespace zindora
+}  // namespace zindora::player

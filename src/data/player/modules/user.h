@@ -9,7 +9,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The time records of one level: how often it failed on time and the time of each group.
 struct LvTime {
@@ -82,4 +82,4 @@ public:
     void SaveLvTimeData(const std::string& key);
 };
 
-}  // namespace zindora
+}  // namespace zindora::player

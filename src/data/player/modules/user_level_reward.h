@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The user level and the score toward the next one.
 struct IUserLevelReward : AbsDataModel {
@@ -17,4 +17,4 @@ struct IUserLevelReward : AbsDataModel {
 
 class UserLevelReward : public IUserLevelReward {};
 
-}  // namespace zindora
+}  // namespace zindora::player

@@ -6,7 +6,7 @@
 #include "data/player/abs_data_model.h"
 #include "data/player/field.h"
 
-namespace zindora {
+namespace zindora::player {
 
 /// The winning-streak competition.
 struct IVictoriesActivity : AbsDataModel {
@@ -25,4 +25,4 @@ struct IVictoriesActivity : AbsDataModel {
 
 class VictoriesActivity : public IVictoriesActivity {};
 
-}  // namespace zindora
+}  // namespace zindora::player
