@@ -45,7 +45,7 @@ AssembleTable::AssembleTable(AbsDispatchServlet& owner, std::string name, std::u
 
 AssembleTable::~AssembleTable() {
     DelayCallBack::I().Stop({this, &AssembleTable::_send});
-    DelayCallBack::I().Stop({this, &AssembleTable::_Dequeue});
+    DelayCallBack::I().Stop({this, &AssembleTable::Dequeue_});
 }
 
 std::string AssembleTable::LocalKey(std::string_view field) const {
@@ -125,7 +125,8 @@ void AssembleTable::UploadDataAllToRemote() {
 }
 
 void AssembleTable::SetData(const AbsDataModel& data) {
-    if (typeid(data) != typeid(*_data)) throw Error("the table {} takes only its own module", _sDBName);
+    const AbsDataModel& live = *_data;
+    if (typeid(data) != typeid(live)) throw Error("the table {} takes only its own module", _sDBName);
     const auto& mine = _data->DataFields();
     const auto& theirs = data.DataFields();
     for (std::size_t index = 0; index < mine.size() && index < theirs.size(); ++index) {
@@ -232,11 +233,11 @@ void AssembleTable::Send() {
 void AssembleTable::_send() {
     _bSending = false;
     if (_bOpenDequeue) return;
-    _Dequeue();
+    Dequeue_();
 }
 
-void AssembleTable::_Dequeue() {
-    DelayCallBack::I().Stop({this, &AssembleTable::_Dequeue});
+void AssembleTable::Dequeue_() {
+    DelayCallBack::I().Stop({this, &AssembleTable::Dequeue_});
     if (_queueDispatch.empty() || !_pAbsDispatch->bLogined()) {
         _bOpenDequeue = false;
         _curDispatch = 0;
@@ -256,7 +257,7 @@ void AssembleTable::Posted(std::uint64_t generation, std::uint64_t serial, bool 
     _curRequest = {};
     if (!success) {
         _repeatSendTime *= 2.0f;
-        DelayCallBack::I().Start(_repeatSendTime, {this, &AssembleTable::_Dequeue});
+        DelayCallBack::I().Start(_repeatSendTime, {this, &AssembleTable::Dequeue_});
         return;
     }
     _repeatSendTime = kFirstRetryBase;
@@ -265,16 +266,16 @@ void AssembleTable::Posted(std::uint64_t generation, std::uint64_t serial, bool 
         PersistQueue();
     }
     _curDispatch = 0;
-    _Dequeue();
+    Dequeue_();
 }
 
 void AssembleTable::DequeueEnabled() {
-    if (!_bOpenDequeue) _Dequeue();
+    if (!_bOpenDequeue) Dequeue_();
 }
 
 void AssembleTable::DequeueDisable() {
     if (_curRequest.IsSet()) _pAbsDispatch->Abort(_curRequest);
-    DelayCallBack::I().Stop({this, &AssembleTable::_Dequeue});
+    DelayCallBack::I().Stop({this, &AssembleTable::Dequeue_});
     if (!_curRequest.IsSet()) {
         _bOpenDequeue = false;
         _curDispatch = 0;

@@ -65,7 +65,7 @@ private:
     /// Moves the cached changes into the queue and starts the send timer.
     void Send();
     void _send();
-    void _Dequeue();
+    void Dequeue_();
     void Posted(std::uint64_t generation, std::uint64_t serial, bool success);
     void PersistQueue() const;
     void WriteValue(const std::string& key, const Json& value) const;

@@ -20,11 +20,11 @@ void Update(Field<std::string>& field, const std::string& value) {
 std::string Account::GetName() {
     if (!Name.Get().empty()) return Name.Get();
     if (!DefaultName.Get().empty()) return DefaultName.Get();
-    DefaultName = _DefaultName();
+    DefaultName = DefaultName_();
     return DefaultName.Get();
 }
 
-std::string Account::_DefaultName() {
+std::string Account::DefaultName_() {
     try {
         const TimeSpan sinceEpoch = DateTime::UtcNow() - DateTime(DateTime::kUnixEpochTicks);
         std::string seconds =

@@ -43,7 +43,7 @@ public:
     /// The chosen name, else the default one, else a new default name, which is stored.
     [[nodiscard]] std::string GetName();
     /// "Player" and the digits of the Unix time without its first two.
-    [[nodiscard]] static std::string _DefaultName();
+    [[nodiscard]] static std::string DefaultName_();
     [[nodiscard]] bool IsEditorName() const { return !Name.Get().empty(); }
     /// Copies a login result, when there is one, into the account; each changed field is saved.
     void RefreshAccount(const LoginResult* login, const std::string& deviceId);

@@ -58,7 +58,7 @@ int Bag::Modify(PropID kind, int change, bool update, const std::string& place) 
     }
     MdoityItemUseNum(kind, change);
     const int old = GetProp(kind);
-    _Modify(kind, old, old + change, update, place);
+    Modify_(kind, old, old + change, update, place);
     return old;
 }
 
@@ -69,14 +69,14 @@ void Bag::MdoityItemUseNum(PropID kind, int change) {
     UseTotalNum.Mutable()[name] -= change;
 }
 
-void Bag::_Modify(PropID kind, int old, int value, bool update, const std::string& place) {
+void Bag::Modify_(PropID kind, int old, int value, bool update, const std::string& place) {
     // The handlers may change the bag again; the count stored is this change's.
-    if (update) _DispatcherUpdateProp(kind, old, value);
+    if (update) DispatcherUpdateProp_(kind, old, value);
     if (!place.empty()) DispatcherMgr::Emit("TrackUpdateItem", kind, old, value, place);
     SetProp(NameOf(kind), value);
 }
 
-void Bag::_DispatcherUpdateProp(PropID kind, int old, int value) {
+void Bag::DispatcherUpdateProp_(PropID kind, int old, int value) {
     if (kind == PropID::Energy) value = std::min(value, cf_const::maxEnergyUpperLimit);
     DispatcherMgr::Emit("Update" + NameOf(kind), old, value);
 }
@@ -90,7 +90,7 @@ int Bag::ModifyEnergy(int change, bool update, const std::string& place) {
         return old;
     }
     const int value = std::min(sum, cf_const::maxEnergyUpperLimit);
-    _Modify(PropID::Energy, old, value, update, place);
+    Modify_(PropID::Energy, old, value, update, place);
     if (change < 0) DataAnalytics::LogEvent("Deduct_Energy", "Remaining_energy", value);
     return old;
 }
@@ -108,20 +108,20 @@ void Bag::ReissueMedal(int id) {
 }
 
 void Bag::ModifyShow(PropID kind, int raw, int change) {
-    _DispatcherUpdateProp(kind, raw, raw + change);
+    DispatcherUpdateProp_(kind, raw, raw + change);
 }
 
 void Bag::ModifyShowFrom(PropID kind, int& raw, int change) {
-    _DispatcherUpdateProp(kind, raw, raw + change);
+    DispatcherUpdateProp_(kind, raw, raw + change);
     raw += change;
 }
 
 void Bag::ModifyShow(PropID kind, int start) {
-    _DispatcherUpdateProp(kind, start, GetProp(kind));
+    DispatcherUpdateProp_(kind, start, GetProp(kind));
 }
 
 void Bag::ModifyShow(PropID kind) {
-    _DispatcherUpdateProp(kind, GetProp(kind), GetProp(kind));
+    DispatcherUpdateProp_(kind, GetProp(kind), GetProp(kind));
 }
 
 int Bag::GetUseNum(PropID kind) const {
@@ -161,7 +161,7 @@ void Bag::AddEnergyUnlimitedTime(float seconds) {
     EnergyUnlimitedTime = FormatDateTime(base.AddSeconds(seconds));
     const int energy = GetProp(PropID::Energy);
     if (energy < cf_const::maxEnergyRecover)
-        _Modify(PropID::Energy, energy, cf_const::maxEnergyRecover, false, "Stores");
+        Modify_(PropID::Energy, energy, cf_const::maxEnergyRecover, false, "Stores");
     DispatcherMgr::Emit(Format("ForceUpdate{0}", PropID::Energy));
 }
 

@@ -65,8 +65,8 @@ public:
 
 private:
     void MdoityItemUseNum(PropID kind, int change);
-    void _Modify(PropID kind, int old, int value, bool update, const std::string& place);
-    static void _DispatcherUpdateProp(PropID kind, int old, int value);
+    void Modify_(PropID kind, int old, int value, bool update, const std::string& place);
+    static void DispatcherUpdateProp_(PropID kind, int old, int value);
 };
 
 }  // namespace zindora::player
