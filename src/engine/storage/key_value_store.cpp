@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 namespace zindora {
 namespace {
@@ -68,9 +69,40 @@ void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
 }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) : _file(file) {
+    try {
+        Open();
+    } catch (const Error&) {
+        if (_failure != SQLITE_CORRUPT && _failure != SQLITE_NOTADB) throw;
+        _upsert.reset();
+        _remove.reset();
+        _database.reset();
+        _values.clear();
+        const std::filesystem::path aside = SetAside();
+        Log::Error("The saved game in {} was damaged. It was set aside as {} and the game starts afresh.",
+                   _file.string(), aside.filename().string());
+        Open();
+    }
+}
+
+std::filesystem::path KeyValueStore::SetAside() {
+    std::filesystem::path aside;
+    for (int number = 1;; ++number) {
+        aside = _file.string() + ".damaged-" + std::to_string(number);
+        if (!std::filesystem::exists(aside)) break;
+    }
+    std::filesystem::rename(_file, aside);
+    for (const char* journal : {"-wal", "-shm"}) {
+        const std::filesystem::path from = _file.string() + journal;
+        std::error_code ignored;
+        if (std::filesystem::exists(from)) std::filesystem::rename(from, aside.string() + journal, ignored);
+    }
+    return aside;
+}
+
+void KeyValueStore::Open() {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(
-        file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        _file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     _database.reset(database);
     if (opened != SQLITE_OK) Fail("open");
     // A frame's commit must be on the disk before the next frame can pay or grant anything.
@@ -118,6 +150,15 @@ void KeyValueStore::Delete(std::string_view key) {
     if (stored == _values.end()) return;
     _values.erase(stored);
     Assign(_pending, key, std::nullopt);
+}
+
+std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
 }
 
 void KeyValueStore::DeleteAll() {
@@ -177,8 +218,15 @@ KeyValueStore::Statement KeyValueStore::Prepare(const char* sql) {
     return Statement(statement);
 }
 
-void KeyValueStore::Fail(std::string_view doing) const {
+void KeyValueStore::Fail(std::string_view doing) {
+    _failure = _database ? sqlite3_errcode(_database.get()) : SQLITE_NOMEM;
     const char* reason = _database ? sqlite3_errmsg(_database.get()) : "out of memory";
+    if (_failure == SQLITE_FULL || _failure == SQLITE_IOERR) {
+        throw Error(
+            "cannot {} the saved values in {}: {} (is the disk full?); what was saved before is kept and "
+            "the game tries again",
+            doing, _file.string(), reason);
+    }
     throw Error("cannot {} the saved values in {}: {}", doing, _file.string(), reason);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/current.h"
 
@@ -30,7 +31,8 @@ using SavedValue = std::variant<std::int32_t, float, std::string>;
 /// default then stands. Main thread only.
 class KeyValueStore : public Current<KeyValueStore> {
 public:
-    /// Opens or creates the file. Throws `Error` when it cannot be read or written.
+    /// Opens or creates the file. A damaged file is set aside beside it, never written again, with a
+    /// message in the log, and a new one is begun. Throws `Error` when it cannot be read or written.
     explicit KeyValueStore(const std::filesystem::path& file);
     ~KeyValueStore();
 
@@ -47,12 +49,15 @@ public:
     void Set(std::string_view key, SavedValue value);
     void Delete(std::string_view key);
     void DeleteAll();
+    /// The keys that begin with `prefix`, sorted: a table that keeps one key per entry finds them all.
+    [[nodiscard]] std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
     /// True when there are writes that a kill would lose.
     [[nodiscard]] bool HasUncommitted() const { return _deleteAll || !_pending.empty(); }
 
     /// Writes the frame's changes in one transaction that is on the disk when this returns. Costs
-    /// nothing when there are none. On failure it throws `Error` and keeps them for the next try.
+    /// nothing when there are none. On failure (a full disk) it throws `Error`, the file keeps what
+    /// the last commit wrote, and the changes wait for the next try.
     void Commit();
 
 private:
@@ -64,11 +69,14 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+    void Open();
+    /// Moves the damaged file and its journals to "<file>.damaged-N"; returns the new name.
+    [[nodiscard]] std::filesystem::path SetAside();
     void Execute(const char* sql);
     [[nodiscard]] Statement Prepare(const char* sql);
     void Load();
     void WritePending();
-    [[noreturn]] void Fail(std::string_view doing) const;
+    [[noreturn]] void Fail(std::string_view doing);
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, DatabaseCloser> _database;
@@ -78,6 +86,8 @@ private:
     /// Keys written since the last commit; an empty value is a deletion.
     std::map<std::string, std::optional<SavedValue>, std::less<>> _pending;
     bool _deleteAll = false;
+    /// SQLite's code of the last failure.
+    int _failure = 0;
 };
 
 }  // namespace zindora

@@ -1,0 +1,102 @@
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "data/design/cf_const.h"
+#include "data/design/constant_loader.h"
+#include "data/design/data_cfg.h"
+#include "data/design/small_consts.h"
+#include "unit/framework/engine_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+class DesignDataTest : public EngineTest {
+public:
+    ~DesignDataTest() override { DataCfg::Clear(); }
+};
+
+template <class Constants>
+void ExpectFileMatches(const std::filesystem::path& folder) {
+    std::ifstream file(folder / (std::string(Constants::kPath) + ".json"));
+    ASSERT_TRUE(file) << Constants::kPath;
+    const Json shipped = Json::parse(file);
+    const auto names = ConstantLoader::Names<Constants>();
+    const std::set<std::string> declared(names.begin(), names.end());
+    for (const std::string& name : names)
+        EXPECT_TRUE(shipped.contains(name)) << Constants::kPath << " lacks " << name;
+    for (const auto& [name, value] : shipped.items()) {
+        EXPECT_TRUE(declared.contains(name)) << Constants::kPath << " has the unknown " << name;
+    }
+}
+
+TEST_F(DesignDataTest, TheShippedFilesHoldEveryConstantAndEveryTableReads) {
+    // This file lies in tests/unit/data of the source tree.
+    const std::filesystem::path shipped =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    ExpectFileMatches<cf_const>(shipped);
+    ExpectFileMatches<cf_festival_const>(shipped);
+    ExpectFileMatches<cf_propIceBreakingGift_const>(shipped);
+    ExpectFileMatches<cfgSpecialBlockReward_const>(shipped);
+    ExpectFileMatches<cfgUserLevel_const>(shipped);
+    EXPECT_EQ(ConstantLoader::Names<cf_const>().size(), 166U);
+    for (const DesignTableBase* table : DesignTableBase::All()) {
+        EXPECT_TRUE(std::filesystem::exists(shipped / (table->Path() + ".json"))) << table->Name();
+    }
+}
+
+TEST_F(DesignDataTest, WholeNumbersReadLooselyAndAReloadKeepsWhatItLacks) {
+    WriteAsset("Json/cf_const.json",
+               R"({"addEnergyTime": 3.0, "hintAdNum": 2.5, "backAdNum": 3.5, "freezeAdNum": "7",
+                   "ElementGuide": [[1, 2], [3, 4]], "cardSystemClose": true})");
+    cf_const::Init();
+    EXPECT_EQ(cf_const::addEnergyTime, 3);
+    EXPECT_EQ(cf_const::hintAdNum, 2);
+    EXPECT_EQ(cf_const::backAdNum, 4);
+    EXPECT_EQ(cf_const::freezeAdNum, 7);
+    EXPECT_EQ(cf_const::ElementGuide, (IntGrid{{1, 2}, {3, 4}}));
+    EXPECT_EQ(cf_const::magnetAdNum, 0);
+    WriteAsset("Json/cf_const.json", R"({"hintAdNum": 9})");
+    cf_const::Init();
+    EXPECT_EQ(cf_const::addEnergyTime, 3);
+    EXPECT_EQ(cf_const::hintAdNum, 9);
+    WriteAsset("Json/cf_const.json", R"({"cardSystemClose": "yes"})");
+    try {
+        cf_const::Init();
+        FAIL() << "a text for a switch must not read";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("Json/cf_const.json, constant cardSystemClose"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(DesignDataTest, ModelsTakeTheirKeyAndDefaultsAndRankingRewardsGroup) {
+    WriteAsset("Json/cfgModel.json", R"({"4": {"id": 9, "template": "Duck"}})");
+    WriteAsset("Json/cfgMonthRankingActivityReward.json",
+               R"([{"id": 1, "group": 2}, {"id": 2, "group": 1}, {"id": 3, "group": 2}])");
+    DataCfg::Init();
+    const cfgModel& model = DataCfg::cfgModels.at(4);
+    EXPECT_EQ(model.id, 4);
+    EXPECT_EQ(model.sFile(), "Sketch/Duck");
+    EXPECT_FLOAT_EQ(model.pointScale, 0.8f);
+    EXPECT_FLOAT_EQ(model.pointPos.x, -2.55f);
+    const auto& groups = DataCfg::cfgMonthRankingActivityRewardGroups;
+    ASSERT_EQ(groups.size(), 2U);
+    EXPECT_EQ(groups.begin()->first, 2);
+    EXPECT_EQ(groups.at(2).size(), 2U);
+    EXPECT_EQ(groups.at(2)[1].id, 3);
+}
+
+TEST_F(DesignDataTest, BadDesignDataNamesFileRowAndField) {
+    WriteAsset("Json/cfgMail.json", R"([{"id": 1}, {"id": 2, "title": 5}])");
+    try {
+        DataCfg::Init();
+        FAIL() << "a number for a text must not read";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), "Json/cfgMail.json, row 2, field title: wants a text, not 5");
+    }
+}
+
+}  // namespace
+}  // namespace zindora::test
