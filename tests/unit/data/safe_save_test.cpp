@@ -58,7 +58,12 @@ TEST_F(SafeSaveTest, NoSavedValueHoldsTheToken) {
 /// A store in a folder of its own, without an engine, as a child process may hold it.
 class KilledSaveTest : public testing::Test {
 public:
-    KilledSaveTest() : _folder(std::filesystem::temp_directory_path() / "zindora-data-killed") {
+    // Tests run side by side in processes of their own, so each has a folder named after it.
+    KilledSaveTest()
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("zindora-data-killed-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(::getpid()))) {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
     }
