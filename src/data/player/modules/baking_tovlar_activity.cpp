@@ -72,8 +72,9 @@ void BakingTovlarActivity::ClearFailureData() {
 
 bool BakingTovlarActivity::IsCompleteLayer(int layer) const {
     if (layer < 1 || layer > static_cast<int>(kBakingLayers)) return false;
-    const int first = _layerIndex[static_cast<std::size_t>(2 * (layer - 1))];
-    const int last = _layerIndex[static_cast<std::size_t>(2 * (layer - 1) + 1)];
+    const std::size_t pair = static_cast<std::size_t>(layer - 1) * 2;
+    const int first = _layerIndex[pair];
+    const int last = _layerIndex[pair + 1];
     for (int level = first; level <= last; ++level) {
         const auto* slot = GetLevelData(level - 1);
         if (slot == nullptr || slot->empty()) return false;
