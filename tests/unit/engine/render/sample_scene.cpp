@@ -2,7 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
+#include "app/game.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/render/primitives.h"
 
 namespace zindora::testing {
@@ -18,73 +24,13 @@ Mat4 Place(Vec3 position, Vec3 degrees = Vec3(0.0f), Vec3 scale = Vec3(1.0f)) {
     return ComposeMatrix(position, RotationFromAngles(degrees), scale);
 }
 
-MeshData Apple() {
-    MeshData m = p::Ellipsoid({0.46f, 0.4f, 0.46f}, {Hex("#e8202a"), 0.75f});
-    p::Append(m, p::RoundedBox({0.07f, 0.28f, 0.07f}, 0.03f, {Hex("#6b3a1e"), 0.2f}),
-              Place({0, 0.45f, 0}, {0, 0, 12}));
-    p::Append(m, p::Ellipsoid({0.16f, 0.04f, 0.08f}, {Hex("#3fae2a"), 0.5f}),
-              Place({0.13f, 0.42f, 0}, {0, 0, -25}));
-    return m;
-}
-
-MeshData Donut() {
-    MeshData m = p::Torus(0.3f, 0.17f, {Hex("#e8a25a"), 0.4f});
-    p::Append(m, p::Torus(0.3f, 0.15f, {Hex("#ff6fae"), 0.85f}), Place({0, 0.07f, 0}, {}, {1, 0.75f, 1}));
-    return m;
-}
-
-MeshData Gift() {
-    MeshData m = p::RoundedBox({0.78f, 0.66f, 0.78f}, 0.1f, {Hex("#1fa84a"), 0.6f});
-    const Paint ribbon{Hex("#ffd83a"), 0.8f};
-    p::Append(m, p::RoundedBox({0.82f, 0.7f, 0.16f}, 0.05f, ribbon), Mat4(1.0f));
-    p::Append(m, p::RoundedBox({0.16f, 0.7f, 0.82f}, 0.05f, ribbon), Mat4(1.0f));
-    p::Append(m, p::Torus(0.1f, 0.04f, ribbon), Place({-0.1f, 0.38f, 0}, {0, 0, 60}));
-    p::Append(m, p::Torus(0.1f, 0.04f, ribbon), Place({0.1f, 0.38f, 0}, {0, 0, -60}));
-    return m;
-}
-
-MeshData Grapes() {
-    MeshData m;
-    const std::array<Vec3, 8> berries{{{0, 0, 0},
-                                       {0.26f, 0, 0.05f},
-                                       {-0.24f, 0, 0.08f},
-                                       {0.12f, 0, 0.25f},
-                                       {-0.1f, 0, 0.26f},
-                                       {0.05f, 0, -0.25f},
-                                       {0.05f, 0.2f, 0.08f},
-                                       {-0.15f, 0.18f, -0.1f}}};
-    for (const Vec3 at : berries)
-        p::Append(m, p::Ellipsoid(Vec3(0.17f), {Hex("#7a2fd0"), 0.8f}, 16, 10), Place(at));
-    p::Append(m, p::Ellipsoid({0.14f, 0.03f, 0.09f}, {Hex("#4cc23a"), 0.5f}), Place({0.0f, 0.3f, 0.3f}));
-    return m;
-}
-
-MeshData Duck() {
-    MeshData m = p::Ellipsoid({0.42f, 0.3f, 0.34f}, {Hex("#ffd21f"), 0.75f});
-    p::Append(m, p::Ellipsoid(Vec3(0.22f), {Hex("#ffd21f"), 0.75f}), Place({0.2f, 0.3f, 0}));
-    p::Append(m, p::Ellipsoid({0.13f, 0.05f, 0.08f}, {Hex("#ff8a1c"), 0.6f}), Place({0.42f, 0.27f, 0}));
-    for (const float side : {-1.0f, 1.0f}) {
-        p::Append(m, p::Ellipsoid(Vec3(0.035f), {Hex("#1a1a1a"), 0.9f}, 10, 6),
-                  Place({0.33f, 0.38f, side * 0.11f}));
+/// A toy as the asset builder made it from its recipe, so that the sample shows the game's own art.
+MeshData BuiltToy(std::string_view name) {
+    for (const std::string& folder : app::BuiltInAssetFolders()) {
+        const auto file = std::filesystem::path(folder) / "Elements" / (std::string(name) + ".mesh");
+        if (const auto bytes = ReadFile(file)) return MeshData::Decode(*bytes);
     }
-    return m;
-}
-
-MeshData Mushroom() {
-    MeshData m = p::Ellipsoid({0.5f, 0.3f, 0.5f}, {Hex("#9a3cf0"), 0.8f});
-    p::Append(m, p::RoundedBox({0.34f, 0.5f, 0.34f}, 0.16f, {Hex("#fff0d8"), 0.3f}), Place({0, -0.3f, 0}));
-    for (int i = 0; i < 5; ++i) {
-        const float a = static_cast<float>(i) * 1.2566f;
-        p::Append(m, p::Ellipsoid({0.07f, 0.03f, 0.07f}, {kWhite, 0.6f}, 10, 6),
-                  Place({std::cos(a) * 0.27f, 0.24f, std::sin(a) * 0.27f}));
-    }
-    return m;
-}
-
-MeshData Ball() {
-    MeshData m = p::Ellipsoid(Vec3(0.42f), {Hex("#2b7bea"), 0.85f});
-    p::Append(m, p::Torus(0.4f, 0.05f, {kWhite, 0.7f}), Place({}, {90, 0, 0}));
-    return m;
+    throw Error("the asset builder made no model {}", name);
 }
 
 /// The same toys in the same places on every run, without the engine's random source.
@@ -97,8 +43,8 @@ float Jitter(int i, int salt) {
 
 SampleScene::SampleScene(Renderer& renderer, const Canvas& canvas)
     : camera(Camera::Fitting(canvas)), _canvas(canvas) {
-    for (const MeshData& model : {Apple(), Donut(), Gift(), Grapes(), Duck(), Mushroom(), Ball()}) {
-        _models.push_back(renderer.AddMesh(model));
+    for (const char* toy : {"apple", "donut", "gift", "grapes", "duck", "mushroom", "basketball"}) {
+        _models.push_back(renderer.AddMesh(BuiltToy(toy)));
     }
     _table = renderer.AddMesh(p::RoundedBox({6.8f, 1.0f, 8.6f}, 0.25f, {Hex("#2f62b8"), 0.15f}));
     std::vector<std::uint8_t> gradient;
