@@ -5,6 +5,7 @@
 #include "asset_builder/icon_table.h"
 #include "asset_builder/model_recipe.h"
 #include "asset_builder/sound_recipe.h"
+#include "asset_builder/svg_kind.h"
 
 namespace zindora::build {
 namespace {
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<AssetKind>> MakeKinds() {
     std::vector<std::unique_ptr<AssetKind>> kinds;
     kinds.push_back(std::make_unique<ModelKind>());
     kinds.push_back(std::make_unique<SoundKind>());
+    kinds.push_back(std::make_unique<SvgKind>());
     kinds.push_back(std::make_unique<IconKind>());
     kinds.push_back(std::make_unique<CreditsKind>());
     return kinds;
