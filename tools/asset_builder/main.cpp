@@ -79,13 +79,13 @@ std::optional<fs::path> Find(const Folders& folders, std::string_view relative) 
     return std::nullopt;
 }
 
-std::array<int, 4> ReadSlice(const Folders& folders, const fs::path& picture) {
-    std::array<int, 4> border{};
+std::array<float, 4> ReadSlice(const Folders& folders, const fs::path& picture) {
+    std::array<float, 4> border{};
     const auto file = Find(folders, fs::path(picture).replace_extension(".slice").generic_string());
     if (!file) return border;
     std::istringstream numbers(ReadFile(*file).value_or(""));
     if (!(numbers >> border[0] >> border[1] >> border[2] >> border[3]))
-        throw Error("{}:1: give four whole numbers of pixels, left bottom right top", file->string());
+        throw Error("{}:1: give four numbers of pixels, left bottom right top", file->string());
     return border;
 }
 

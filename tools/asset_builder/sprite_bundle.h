@@ -14,7 +14,7 @@ namespace zindora::build {
 struct PackedSprite {
     std::string path;
     Picture picture;
-    std::array<int, 4> border{};
+    std::array<float, 4> border{};
 };
 
 /// Many sprites in one built file (".sprites"): what a kind writes when one source makes many

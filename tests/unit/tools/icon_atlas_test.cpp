@@ -42,7 +42,7 @@ struct Entry {
     int y = 0;
     int width = 0;
     int height = 0;
-    std::array<int, 4> border{};
+    std::array<float, 4> border{};
 };
 
 std::map<std::string, Entry> ReadIndex(const std::string& index, std::vector<std::string>& pages) {
@@ -135,7 +135,7 @@ TEST(AtlasPacker, SpritesGetPlacesOfTheirOwnWithGuttersAndTheSameInputGivesTheSa
         const int height = 30 + (i * 53) % 260;
         sprites.push_back({fmt::format("Skin/s{}", i),
                            Filled(width, height, static_cast<std::uint8_t>(i)),
-                           {i % 5, 1, 2, 3}});
+                           {static_cast<float>(i % 5), 1, 2, 3}});
     }
     sprites.push_back({"Icons/copy", sprites[3].picture, {}});
     sprites.push_back({"Backgrounds/home", Filled(1440, 2560, 1), {}});
@@ -155,7 +155,7 @@ TEST(AtlasPacker, SpritesGetPlacesOfTheirOwnWithGuttersAndTheSameInputGivesTheSa
     const Entry& original = entries.at("Skin/s3");
     EXPECT_EQ(std::tie(copy.page, copy.x, copy.y), std::tie(original.page, original.x, original.y))
         << "the same picture is packed once";
-    EXPECT_EQ(entries.at("Skin/s7").border, (std::array<int, 4>{2, 1, 2, 3}));
+    EXPECT_EQ(entries.at("Skin/s7").border, (std::array<float, 4>{2, 1, 2, 3}));
 
     std::vector<Picture> pages;
     for (std::size_t i = 1; i < built.size(); ++i) pages.push_back(DecodePng(built[i].bytes));

@@ -114,7 +114,7 @@ TEST(RendererAtlas, ABusyScreenDrawsFromTheAtlasInAFewCalls) {
     const std::vector<build::PackedSprite> sprites = GameSprites();
     for (const build::PackedSprite& sprite : sprites) {
         Write(folder / "apart" / (sprite.path + ".png"), build::EncodePng(sprite.picture));
-        if (sprite.border != std::array<int, 4>{})
+        if (sprite.border != std::array<float, 4>{})
             Write(folder / "apart" / (sprite.path + ".slice"),
                   fmt::format("{} {} {} {}", sprite.border[0], sprite.border[1], sprite.border[2],
                               sprite.border[3]));

@@ -35,7 +35,7 @@ class SpriteLibraryTest : public ::testing::Test {
 protected:
     SpriteLibraryTest() {
         const std::vector<build::PackedSprite> sprites{
-            {"Skin/button_green", HalfOpaque(120, 60, 10), {20, 10, 30, 12}},
+            {"Skin/button_green", HalfOpaque(120, 60, 10), {20.5f, 10, 30, 12}},
             {"Props/prop2", HalfOpaque(64, 64, 200), {}}};
         for (const build::BuiltFile& file : build::AtlasPacker::Pack("Atlases/ui", sprites))
             Write(file.path, file.bytes);
@@ -67,7 +67,7 @@ TEST_F(SpriteLibraryTest, PackedSpritesShareTheirPageAndKeepTheirPlaceAndBorders
     EXPECT_EQ(button->texture, prop->texture) << "one page, one texture";
     EXPECT_EQ(button->alpha, prop->alpha);
     EXPECT_EQ(button->frame.pixelSize, Vec2(120, 60));
-    EXPECT_EQ(button->frame.border, Vec4(20, 10, 30, 12));
+    EXPECT_EQ(button->frame.border, Vec4(20.5f, 10, 30, 12));
     EXPECT_EQ(prop->frame.border, Vec4{});
     const Vec2 pageSize(static_cast<float>(button->alpha->width), static_cast<float>(button->alpha->height));
     EXPECT_EQ(button->frame.uv.Size() * pageSize, Vec2(120, 60));
