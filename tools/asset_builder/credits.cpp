@@ -31,6 +31,7 @@ std::string Credit(const Statement& statement, const SourceFile& source) {
     const std::string name = words.Word("the npm package");
     const auto package = PathInside(source.packages, name);
     if (!package) words.Fail(fmt::format("\"{}\" is not a package name", name));
+    const std::string about = PackageLine(words, *package, name);
     const std::string where = words.Word("licence or licence-beside");
     const std::string file = words.Word("the licence's file");
     std::optional<fs::path> licence;
@@ -45,7 +46,7 @@ std::string Credit(const Statement& statement, const SourceFile& source) {
     std::string title;
     while (!words.AtEnd()) title += (title.empty() ? "" : " ") + words.Word("the title");
     if (title.empty()) words.Fail("give the work a title after its licence file");
-    return fmt::format("{}\n{}\n{}\n\n{}\n", kRule, title, PackageLine(words, *package, name), *text);
+    return fmt::format("{}\n{}\n{}\n\n{}\n", kRule, title, about, *text);
 }
 
 }  // namespace

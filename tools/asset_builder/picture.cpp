@@ -21,6 +21,25 @@ double Overlap(double start, double end, int index) {
     return std::max(0.0, std::min(end, index + 1.0) - std::max(start, static_cast<double>(index)));
 }
 
+/// Gives the pixel the mean colour of its neighbours whose colour is known; false when it has none.
+bool TakeNeighbours(Picture& picture, const std::vector<bool>& known, int x, int y) {
+    int sum[3] = {};
+    int count = 0;
+    for (int ny = std::max(0, y - 1); ny <= std::min(picture.height - 1, y + 1); ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(picture.width - 1, x + 1); ++nx) {
+            if (!known[static_cast<std::size_t>(ny) * picture.width + nx]) continue;
+            const std::uint8_t* neighbour = picture.Pixel(nx, ny);
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += neighbour[channel];
+            ++count;
+        }
+    }
+    if (count == 0) return false;
+    std::uint8_t* pixel = picture.Pixel(x, y);
+    for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(sum[channel] / count);
+    return true;
+}
+
 }  // namespace
 
 void Picture::Paste(const Picture& source, int x, int y) {
@@ -106,35 +125,19 @@ Picture Shrink(const Picture& picture, int width, int height) {
 }
 
 void BleedIntoClear(Picture& picture) {
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>(y) * picture.width + x; };
     std::vector<bool> known(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x)
-            known[static_cast<std::size_t>(y) * picture.width + x] = picture.Pixel(x, y)[3] > 0;
+        for (int x = 0; x < picture.width; ++x) known[at(x, y)] = picture.Pixel(x, y)[3] > 0;
     }
+    // Each pass reaches one pixel further from the visible ones.
     for (int pass = 0; pass < kBleedPasses; ++pass) {
         std::vector<bool> next = known;
         bool changed = false;
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
-                if (known[static_cast<std::size_t>(y) * picture.width + x]) continue;
-                int sum[3] = {};
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
-                        if (!known[static_cast<std::size_t>(ny) * picture.width + nx]) continue;
-                        const std::uint8_t* neighbour = picture.Pixel(nx, ny);
-                        for (int channel = 0; channel < 3; ++channel) sum[channel] += neighbour[channel];
-                        ++count;
-                    }
-                }
-                if (count == 0) continue;
-                std::uint8_t* pixel = picture.Pixel(x, y);
-                for (int channel = 0; channel < 3; ++channel)
-                    pixel[channel] = static_cast<std::uint8_t>(sum[channel] / count);
-                next[static_cast<std::size_t>(y) * picture.width + x] = true;
+                if (known[at(x, y)] || !TakeNeighbours(picture, known, x, y)) continue;
+                next[at(x, y)] = true;
                 changed = true;
             }
         }
