@@ -13,6 +13,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "type Zindora\n"
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
+        GalleryPage{"skin", "wait 0.5\n", "_SceneTemplates/SkinSheet"},
     };
     return kPages;
 }
