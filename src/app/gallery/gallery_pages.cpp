@@ -14,7 +14,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "type Zindora\n"
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
-        GalleryPage{"skin", "wait 0.5\n", "_SceneTemplates/SkinSheet"},
+        GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
     };
     return kPages;
 }

@@ -10,8 +10,6 @@ namespace zindora::app {
 struct GalleryPage {
     std::string_view name;
     std::string_view script;
-    /// The scene template the page opens with; empty for the game's first scene.
-    std::string_view scene{};
 };
 
 /// Every screen and dialog the game has, in the order the contact sheet shows them. It grows with
