@@ -84,6 +84,31 @@ TEST(SvgKindTest, ReadsOneInsetForAllSidesOrFour) {
     }
 }
 
+TEST(SvgKindTest, ColoursComeFromTheTheme) {
+    const ThemeColors colors{{"paper", "#fff6e0"}, {"green-top", "#8ff03c"}};
+    EXPECT_EQ(
+        FillThemeColors(R"svg(<stop stop-color="var(--green-top)"/><rect fill="var(--paper)"/>)svg", colors),
+        R"(<stop stop-color="#8ff03c"/><rect fill="#fff6e0"/>)");
+    EXPECT_EQ(FillThemeColors("<rect fill=\"#123456\"/>", colors), "<rect fill=\"#123456\"/>");
+    struct Case {
+        const char* text;
+        int line;
+        const char* says;
+    };
+    for (const Case& test : {Case{"<svg>\n<rect fill=\"var(--cream)\"/>", 2, "no colour cream"},
+                             Case{"\n\n<rect fill=\"var(--paper\"/>", 3, "not closed"}}) {
+        SCOPED_TRACE(test.text);
+        try {
+            (void)FillThemeColors(test.text, colors);
+            ADD_FAILURE() << "no error";
+        } catch (const RecipeError& error) {
+            EXPECT_EQ(error.Line(), test.line);
+            EXPECT_NE(std::string(error.what()).find(test.says), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW((void)ReadThemeColors(R"({"colors": {"paper": "cream"}})"), RecipeError);
+}
+
 TEST(SvgKindTest, BadPicturesNameTheirLine) {
     struct Case {
         const char* text;
