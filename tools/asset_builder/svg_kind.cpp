@@ -40,8 +40,8 @@ float ReadLength(const pugi::xml_node& root, const char* name, int line) {
     if (text.ends_with("px")) text.remove_suffix(2);
     const auto value = ParseFloat(text);
     if (!value || *value <= 0.0f || *value > kLargestSide)
-        throw RecipeError(
-            line, fmt::format("the root's {} must be a number of units from 1 to {}", name, kLargestSide));
+        throw RecipeError(line, fmt::format("the root's {} must be a number of units above 0 and at most {}",
+                                            name, kLargestSide));
     return *value;
 }
 
