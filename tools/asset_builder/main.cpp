@@ -134,7 +134,8 @@ int Run(std::span<char*> arguments) {
         next += 2;
     }
     folders.root = arguments[next++];
-    if (folders.packages.empty()) folders.packages = folders.root.parent_path() / "node_modules";
+    if (folders.packages.empty())
+        folders.packages = (folders.root / ".." / "node_modules").lexically_normal();
     if (!atlas.empty()) {
         try {
             return PackAtlas(folders, atlas, arguments.subspan(next));
