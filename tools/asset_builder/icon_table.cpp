@@ -73,7 +73,9 @@ std::vector<BuiltFile> IconKind::Build(const SourceFile& source) const {
             throw RecipeError(statement.line, fmt::format("{} is given a picture twice", icon.path));
         icons.push_back(std::move(icon));
     }
-    return {{source.resource + ".sprites", WriteSpriteBundle(icons)}};
+    std::vector<BuiltFile> built{{source.resource + ".sprites", WriteSpriteBundle(icons)}};
+    for (const PackedSprite& icon : icons) built.push_back({icon.path + ".png", EncodePng(icon.picture)});
+    return built;
 }
 
 }  // namespace zindora::build

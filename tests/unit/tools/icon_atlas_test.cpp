@@ -23,9 +23,14 @@ constexpr std::string_view kTable = "assets/Icons/table.icons";
 std::vector<PackedSprite> BuildTable(const std::string& text) {
     const std::vector<BuiltFile> built =
         IconKind().Build({"table.icons", "Icons/table", text, "node_modules"});
-    EXPECT_EQ(built.size(), 1U);
     EXPECT_EQ(built.at(0).path, "Icons/table.sprites");
-    return ReadSpriteBundle(built.at(0).bytes);
+    std::vector<PackedSprite> icons = ReadSpriteBundle(built.at(0).bytes);
+    EXPECT_EQ(built.size(), icons.size() + 1);
+    for (std::size_t i = 0; i < icons.size() && i + 1 < built.size(); ++i) {
+        EXPECT_EQ(built[i + 1].path, icons[i].path + ".png") << "each icon also stands alone";
+        EXPECT_EQ(DecodePng(built[i + 1].bytes).rgba, icons[i].picture.rgba) << icons[i].path;
+    }
+    return icons;
 }
 
 Picture Filled(int width, int height, std::uint8_t seed) {
