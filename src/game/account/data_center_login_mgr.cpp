@@ -54,7 +54,7 @@ void DataCenterLoginMgr::LoginFinish(PlatformType platform, int code, const std:
     SceneMgr::CloseWaiting();
     if (platform == PlatformType::None || platform == PlatformType::Abort) return;
     if (platform == PlatformType::Guest) {
-        DispatcherMgr::Emit("Guest_Login", static_cast<int>(GuestLoginState::Fail));
+        DispatcherMgr::Emit("Guest_Login", GuestLoginState::Fail);
         return;
     }
     ShowLoginFailed();
@@ -99,7 +99,7 @@ void DataCenterLoginMgr::LoginFail_(bool /*isJudge*/) {
         ShowLoginFailed();
         return;
     }
-    DispatcherMgr::Emit("Guest_Login", static_cast<int>(GuestLoginState::Fail));
+    DispatcherMgr::Emit("Guest_Login", GuestLoginState::Fail);
 }
 
 void DataCenterLoginMgr::RefreshAccount() {

@@ -37,7 +37,7 @@ void LoginFinishListen::LoginFinishReadData(const Json& tables) {
     } else {
         DownloadDoc_(tables);
     }
-    DispatcherMgr::Emit("Guest_Login", static_cast<int>(GuestLoginState::Success));
+    DispatcherMgr::Emit("Guest_Login", GuestLoginState::Success);
 }
 
 void LoginFinishListen::UploadDoc_() {

@@ -63,7 +63,7 @@ void OwnServerLogin::AbortGuestSignIn() {
 }
 
 void OwnServerLogin::LoginGuest() {
-    DispatcherMgr::Emit("Guest_Login", static_cast<int>(GuestLoginState::Start));
+    DispatcherMgr::Emit("Guest_Login", GuestLoginState::Start);
     SendTokenRequest(DeviceId::Get(), PlatformType::Guest);
 }
 

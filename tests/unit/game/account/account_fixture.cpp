@@ -35,7 +35,7 @@ ZINDORA_COMPONENT(QuietWaitingOverlay);
 
 }  // namespace
 
-void AccountTest::Listener::Heard(int state) {
+void AccountTest::Listener::Heard(account::GuestLoginState state) {
     states->push_back(state);
 }
 
@@ -48,7 +48,7 @@ AccountTest::AccountTest() {
     DB::Init();
     WriteAsset("Template/WaitingDialog.xml", R"(<Node name="WaitingDialog"><QuietWaitingOverlay/></Node>)");
     _listener.states = &guestLogin;
-    DispatcherMgr::OnG("Guest_Login", Callback<int>(&_listener, &Listener::Heard));
+    DispatcherMgr::OnG("Guest_Login", Callback<account::GuestLoginState>(&_listener, &Listener::Heard));
     listen = &World::Get().Root().AddChild("Listen").AddComponent<account::LoginFinishListen>();
     Frame();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "game/account/platform_type.h"
 #include "unit/framework/engine_fixture.h"
 #include "unit/server/service_fixture.h"
 
@@ -34,14 +35,14 @@ public:
     [[nodiscard]] Json ServerTables(const std::string& provider, const std::string& externalId) const;
 
     /// The states "Guest_Login" carried, in order.
-    std::vector<int> guestLogin;
+    std::vector<account::GuestLoginState> guestLogin;
     server::ServiceFixture service;
     account::LoginFinishListen* listen = nullptr;
 
 private:
     struct Listener : Object {
-        void Heard(int state);
-        std::vector<int>* states = nullptr;
+        void Heard(account::GuestLoginState state);
+        std::vector<account::GuestLoginState>* states = nullptr;
     } _listener;
 };
 

@@ -21,9 +21,9 @@ using account::GuestLoginState;
 using account::OwnServerLogin;
 using account::PlatformType;
 
-constexpr int kStart = static_cast<int>(GuestLoginState::Start);
-constexpr int kFail = static_cast<int>(GuestLoginState::Fail);
-constexpr int kSuccess = static_cast<int>(GuestLoginState::Success);
+constexpr GuestLoginState kStart = GuestLoginState::Start;
+constexpr GuestLoginState kFail = GuestLoginState::Fail;
+constexpr GuestLoginState kSuccess = GuestLoginState::Success;
 
 void LogIn(PlatformType platform) {
     OwnServerLogin::Instance().Login(platform, {&DataCenterLoginMgr::I(), &DataCenterLoginMgr::LoginFinish});
@@ -47,7 +47,7 @@ TEST_F(AccountTest, AGuestWhomTheServerDoesNotKnowUploadsTheLocalSave) {
     LogIn(PlatformType::Guest);
     ASSERT_TRUE(RunUntil([] { return !DB::Account->Token.Get().empty(); }));
 
-    EXPECT_EQ(guestLogin, (std::vector<int>{kStart, kSuccess}));
+    EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "guest");
     EXPECT_EQ(StoredPlatform(), "guest");
     EXPECT_EQ(DB::Account->Deviceid.Get(), account::DeviceId::Get());
@@ -93,8 +93,9 @@ TEST_F(AccountTest, AReplyWithoutATokenOrWithoutItsUserLeavesTheStoredPlatformAl
         EXPECT_EQ(StoredPlatform(), "guest");
         EXPECT_FALSE(DataManager::I().bLogined());
         // A platform's failure is told in a message; a guest's on the bus.
-        EXPECT_EQ(guestLogin,
-                  test.platform == PlatformType::Guest ? std::vector<int>{kFail} : std::vector<int>{});
+        EXPECT_EQ(guestLogin, test.platform == PlatformType::Guest
+                                  ? std::vector<account::GuestLoginState>{kFail}
+                                  : std::vector<account::GuestLoginState>{});
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(AccountTest, AGuestMergeKeepsTheLargerProgressAndWhatTheCloudNeverHeld) {
     EXPECT_EQ(DB::Other->PigBankGold.Get(), 7);
     EXPECT_EQ(DB::Mail->MailIds.Get(), (std::vector<std::string>{"m1", "m2"}));
     EXPECT_TRUE(DB::Mail->Mails.Contains("m2"));
-    EXPECT_EQ(guestLogin, (std::vector<int>{static_cast<int>(account::GuestLoginState::Success)}));
+    EXPECT_EQ(guestLogin, (std::vector{account::GuestLoginState::Success}));
 }
 
 TEST_F(AccountTest, TakingTheCloudCopyBringsTheHuntScoresAndResetsWhatTheCloudLacks) {

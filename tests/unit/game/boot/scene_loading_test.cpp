@@ -45,9 +45,9 @@ public:
     Image* fill = nullptr;
 };
 
-constexpr int kStart = static_cast<int>(GuestLoginState::Start);
-constexpr int kFail = static_cast<int>(GuestLoginState::Fail);
-constexpr int kSuccess = static_cast<int>(GuestLoginState::Success);
+constexpr GuestLoginState kStart = GuestLoginState::Start;
+constexpr GuestLoginState kFail = GuestLoginState::Fail;
+constexpr GuestLoginState kSuccess = GuestLoginState::Success;
 
 TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEnd) {
     SceneLoading& loading = Enter();
@@ -56,7 +56,7 @@ TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEn
     EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
     EXPECT_FLOAT_EQ(loading.usedTime, SceneLoading::kAnimationSeconds);
     EXPECT_LT(seconds, SceneLoading::kSharedBudget);
-    EXPECT_EQ(guestLogin, (std::vector<int>{kStart, kSuccess}));
+    EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "guest");
     EXPECT_TRUE(DataManager::I().bLogined());
 }
@@ -68,7 +68,7 @@ TEST_F(BootTest, WithTheServiceDownTheBootWaitsOutItsBudgetAndGoesOnWithoutALogi
     EXPECT_GE(seconds, SceneLoading::kSharedBudget);
     EXPECT_LT(seconds, SceneLoading::kSharedBudget + 1.0);
     EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
-    EXPECT_EQ(guestLogin, (std::vector<int>{kStart, kFail}));
+    EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kFail}));
     EXPECT_FALSE(DataManager::I().bLogined());
 }
 
@@ -97,7 +97,7 @@ TEST_F(BootTest, TheEntryAfterADeletionKeepsTheTablesAndLeavesTheWordListOut) {
     EXPECT_FLOAT_EQ(loading.fMax, 11.0f);
     EXPECT_EQ(DB::User->Maxlv.Get(), 4);
     UntilFull();
-    EXPECT_EQ(guestLogin, (std::vector<int>{kStart, kSuccess}));
+    EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));
 }
 
 }  // namespace
