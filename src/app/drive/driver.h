@@ -64,6 +64,9 @@ private:
     void Tap(Vec2 point);
     void PrintScreen();
     void RegisterCommands();
+    /// Controls for checks that a player cannot make: switch scenes and languages, lay test assets
+    /// over the shipped ones, read a label or the log.
+    void RegisterDeveloperCommands();
     void CheckFaults();
 
     DriveSetup _setup;

@@ -12,6 +12,7 @@
 #include "engine/world3d/world3d.h"
 #include "engine/world3d/world_camera.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/logging/logs.h"
 
 namespace zindora {
 namespace {
@@ -58,6 +59,7 @@ void SceneMgr::DestroyScene3D() {
 }
 
 Node* SceneMgr::SwitchScene(std::string_view name, std::string_view alias, Callback<> callback, Switch kind) {
+    Logs::Common().Info("LoadScene:{0} as {1}", name, alias.empty() ? name : alias);
     _showingDialogs.clear();
     sCurSceneName = name;
     sEnterIn = alias.empty() ? name : alias;

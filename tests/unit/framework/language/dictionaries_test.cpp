@@ -48,8 +48,8 @@ std::filesystem::path SourceAssets() {
 }
 
 /// Every match of the pattern's first group in the files below `root` with one of the extensions.
-void Scan(const std::filesystem::path& root, const std::regex& pattern, std::initializer_list<const char*> extensions,
-          std::set<std::string>& keys) {
+void Scan(const std::filesystem::path& root, const std::regex& pattern,
+          std::initializer_list<const char*> extensions, std::set<std::string>& keys) {
     ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
     for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
         const auto extension = file.path().extension().string();
@@ -57,8 +57,8 @@ void Scan(const std::filesystem::path& root, const std::regex& pattern, std::ini
         std::stringstream text;
         text << std::ifstream(file.path()).rdbuf();
         const std::string content = text.str();
-        for (auto it = std::sregex_iterator(content.begin(), content.end(), pattern); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), pattern);
+             it != std::sregex_iterator(); ++it) {
             keys.insert((*it)[1].str());
         }
     }
