@@ -147,7 +147,7 @@ IWaitingOverlay* SceneMgr::OpenWaiting(float destroyAfter, float showAfter, Call
         if (overlay == nullptr) throw Error("{} has no waiting overlay on its root", kWaitingTemplate);
     }
     _waitingCallback = std::move(callback);
-    const Callback<> closing(&WaitingClosed);
+    const Callback<> closing = Unowned([from = _waiting] { WaitingClosed(from); });
     if (!storeReady) {
         overlay->Show(destroyAfter, showAfter, closing, true);
         return overlay;
@@ -157,7 +157,9 @@ IWaitingOverlay* SceneMgr::OpenWaiting(float destroyAfter, float showAfter, Call
     return overlay;
 }
 
-void SceneMgr::WaitingClosed() {
+void SceneMgr::WaitingClosed(const Ref<Component>& overlay) {
+    // An overlay that is no longer the one kept has no say over the one that is.
+    if (!(_waiting == overlay)) return;
     _waiting = nullptr;
     const Callback<> callback = std::exchange(_waitingCallback, nullptr);
     callback();

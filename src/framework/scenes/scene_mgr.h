@@ -122,7 +122,7 @@ private:
     static void SwitchEff_Fade(Node& next);
     static void FinishSwitch(const Ref<Node>& old, const Ref<Node>& next);
     static void DestroyScene3D();
-    static void WaitingClosed();
+    static void WaitingClosed(const Ref<Component>& overlay);
     [[noreturn]] static void ThrowNoComponent(std::string_view path, const std::type_info& type);
 
     template <class T>
