@@ -331,6 +331,11 @@ void Driver::RegisterDeveloperCommands() {
         if (SceneMgr::LoadScene(line.words[0], line.words.size() == 2 ? line.words[1] : "") == nullptr)
             throw Error("there is no scene {}", line.words[0]);
     };
+    _commands["scene3d"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        SceneMgr::LoadScene3D(line.words[0]);
+        if (!SceneMgr::objCurScene3D) throw Error("there is no scene {} with a 3D half", line.words[0]);
+    };
     _commands["dialog"] = [](const ScriptLine& line) {
         ExpectWords(line, 1);
         Node& dialog = SceneMgr::AddNodeObject(line.words[0], SceneMgr::tfTopRoot.Get());
