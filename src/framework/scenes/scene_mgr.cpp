@@ -13,6 +13,7 @@
 #include "engine/world3d/world_camera.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora {
 namespace {

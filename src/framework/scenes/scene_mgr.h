@@ -12,7 +12,6 @@
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_area.h"
-#include "framework/resources/load_mgr.h"
 #include "framework/scenes/waiting_overlay.h"
 
 namespace zindora {
