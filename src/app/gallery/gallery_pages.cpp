@@ -14,6 +14,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "type Zindora\n"
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
+        GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
     };
     return kPages;
 }
