@@ -197,17 +197,17 @@ void HttpClient::Update() {
     Deliver();
 }
 
-bool HttpClient::HasLoopbackInFlight() const {
-    return std::ranges::any_of(
-        _transfers, [](const auto& entry) { return entry.second->running && entry.second->loopback; });
+int HttpClient::LoopbackInFlight() const {
+    return static_cast<int>(std::ranges::count_if(
+        _transfers, [](const auto& entry) { return entry.second->running && entry.second->loopback; }));
 }
 
-bool HttpClient::WaitForLoopback(std::chrono::milliseconds limit) {
+bool HttpClient::WaitForLoopback(std::chrono::milliseconds limit, const std::function<int()>& held) {
     constexpr std::chrono::milliseconds kSlice{50};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         Pump();
-        if (!HasLoopbackInFlight()) return true;
+        if (LoopbackInFlight() <= (held ? held() : 0)) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
