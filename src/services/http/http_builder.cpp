@@ -46,6 +46,11 @@ void HttpBuilder::AbortNow() {
     if (_inFlight.IsSet()) HttpClient::Get().Abort(_inFlight);
 }
 
+void HttpBuilder::Abandon() {
+    AbortNow();
+    _inFlight = {};
+}
+
 void HttpBuilder::OnFinished(const HttpResult& result) {
     Report(result);
 }

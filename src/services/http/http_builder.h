@@ -35,6 +35,10 @@ public:
     /// Where the outcome goes; a manager sets it once it holds the builder.
     void SetCallback(Finished callback) { _callback = std::move(callback); }
 
+    /// Aborts the request in flight and forgets it, so that its outcome is never reported: for a
+    /// manager that has reported the request itself already.
+    void Abandon();
+
     [[nodiscard]] HttpMethod Type() const { return _request.method; }
     [[nodiscard]] bool IsRequesting() const { return _inFlight.IsSet(); }
     [[nodiscard]] const HttpRequest& Request() const { return _request; }
@@ -48,6 +52,8 @@ protected:
     void SetKeepAlive(bool value) { _isKeepAlive = value; }
     void SetDisableCache(bool value) { _disableCache = value; }
     void SendNow();
+    /// Whether the outcome belongs to the send in flight rather than an earlier one.
+    [[nodiscard]] bool IsCurrent(const HttpResult& result) const { return result.id == _inFlight; }
     void AbortNow();
     /// Makes the outcome and hands it to the callback; a builder may first check its own state.
     virtual void OnFinished(const HttpResult& result);

@@ -145,14 +145,13 @@ void UpdateVersion::ComparisonVersion(std::string_view s_msg) {
         if (known == check->local.cfgs.end() || known->second != version) changed.emplace_back(name, version);
     }
     check->latch = CounterMgr::Create(Unowned([check] { check->WriteManifest(); }), true);
-    for (const auto& [name, version] : changed) {
+    for (const auto& change : changed) {
         CounterMgr::Add(check->latch);
         check->progressAdd();
-        HTTPMgr::Request(
-            check->serverUrl + name,
-            Unowned([check, name, version](const HttpRequest& /*request*/, const HttpResult* result) {
-                check->Stored(name, version, result);
-            }))
+        HTTPMgr::Request(check->serverUrl + change.first,
+                         Unowned([check, change](const HttpRequest& /*request*/, const HttpResult* result) {
+                             check->Stored(change.first, change.second, result);
+                         }))
             .Send();
     }
     CounterMgr::Finish(check->latch);
