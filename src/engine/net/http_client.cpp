@@ -35,10 +35,15 @@ size_t WriteBody(char* data, size_t size, size_t count, void* result) {
 // A redirect or an interim "100 Continue" starts a new response; only the last one's headers count.
 size_t WriteHeader(char* data, size_t size, size_t count, void* result) {
     const std::string_view line(data, size * count);
-    auto& headers = static_cast<HttpResult*>(result)->headers;
+    auto& response = *static_cast<HttpResult*>(result);
+    auto& headers = response.headers;
     const size_t colon = line.find(':');
     if (line.starts_with("HTTP/")) {
         headers.clear();
+        // "HTTP/1.1 404 Not Found": what follows the code, if the server says anything.
+        const size_t code = line.find(' ');
+        const size_t text = code == std::string_view::npos ? code : line.find(' ', code + 1);
+        response.statusText = text == std::string_view::npos ? "" : std::string(Trim(line.substr(text + 1)));
     } else if (colon != std::string_view::npos) {
         headers.push_back(
             {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});

@@ -86,8 +86,8 @@ std::string ServerCommonSign::SHA256EncryptString(std::string_view data) {
 
 std::string ServerCommonSign::ParamBody(const SignParams& param) {
     Json body = Json::object();
-    for (const auto& [name, value] : param) {
-        std::visit([&body, &name](const auto& one) { body[name] = one; }, value);
+    for (const auto& entry : param) {
+        std::visit([&body, &entry](const auto& one) { body[entry.first] = one; }, entry.second);
     }
     return JsonText(body);
 }

@@ -91,6 +91,15 @@ TEST_F(OwnHttpMgrTest, FailuresReachTheCallbackAsNullAndAnUnkeyedRequestCallsNot
     const auto requests = Service().TakeRequests();
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].status, 404U);
+
+    // The status line's reason reaches the logs of the layers below.
+    struct Raw : Object {
+        void Take(const HttpResult& result) { reason = result.statusText; }
+        std::string reason;
+    } raw;
+    GetEngine().Http().Send({.url = Url("/no/such/page")}, {&raw, &Raw::Take});
+    Settle();
+    EXPECT_EQ(raw.reason, "Not Found");
 }
 
 }  // namespace

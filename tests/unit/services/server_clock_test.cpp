@@ -63,10 +63,10 @@ TEST_F(ServerClockTest, AnAnswerRebasesBothReadingsWithTheStandardOffsetOnly) {
     ASSERT_TRUE(clock.IsServerTimeSynced);
     EXPECT_EQ(successes, 1);
     const DateTime utc = clock.NetTimeUtc();
-    EXPECT_LE(utc - DateTime(2024, 1, 31, 23, 59, 59), TimeSpan::FromSeconds(1.0));
-    EXPECT_EQ(clock.NetTime() - utc, TimeSpan(8, 0, 0));
+    EXPECT_LE((utc - DateTime(2024, 1, 31, 23, 59, 59)).TotalSeconds(), 1.0);
+    EXPECT_EQ((clock.NetTime() - utc).TotalHours(), 8.0);
     Run(1.5);
-    EXPECT_EQ(clock.NetTimeUtc() - utc, TimeSpan::FromSeconds(1.5));
+    EXPECT_EQ((clock.NetTimeUtc() - utc).TotalSeconds(), 1.5);
 }
 
 TEST_F(ServerClockTest, AFailingServiceIsAskedTenTimesTenSecondsApartAndNoMore) {

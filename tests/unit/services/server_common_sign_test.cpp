@@ -33,6 +33,7 @@ protected:
 TEST_F(ServerCommonSignTest, SignsTheSecretSaltAndValuesInNameOrderWithoutTheUnsignedHeaders) {
     auto headers = ServerCommonSign::GetCommonHeaders(true);
     std::vector<std::string> names;
+    names.reserve(headers.size());
     for (const auto& header : headers) names.push_back(header.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Content-Type", "clientId", "timestamp", "requestId", "solt",
                                                "Authorization"}));
