@@ -80,11 +80,17 @@ void SetSaved(KeyValueStore& store, const std::string& key, const std::string& t
 Driver::Driver(const DriveSetup& setup, std::ostream& out)
     : _setup(setup), _out(out), _device(StartOfDrive()) {
     RegisterCommands();
+    RegisterServerCommands();
+    _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
+                                                                 .settingsFile = _setup.settingsFile,
+                                                                 .timing = server::ServiceTiming::Driven,
+                                                                 .start = _device});
     Start();
 }
 
 Driver::~Driver() {
     Stop();
+    _services.reset();
 }
 
 void Driver::Start() {
@@ -173,11 +179,14 @@ void Driver::PrintScreen() {
 
 void Driver::StepFrame() {
     HttpClient& http = _game->GetEngine().Http();
-    if (http.HasLoopbackInFlight() && !http.WaitForLoopback(kLoopbackPatience)) {
+    // A reply that the service delays on purpose is settled: it comes once the clock moves on.
+    if (http.HasLoopbackInFlight() &&
+        !http.WaitForLoopback(kLoopbackPatience, [this] { return HeldReplies(); })) {
         throw Error("the local service sent no reply in {} seconds", kLoopbackPatience.count() / 1000);
     }
     _device.uptime += kFrameSeconds;
     _device.wall += std::chrono::microseconds(static_cast<std::int64_t>(kFrameSeconds * 1e6));
+    _services->Follow(_device);
     _game->Frame(_device);
     CheckFaults();
 }
