@@ -22,6 +22,7 @@ constexpr int kPileSize = 150;
 /// The sheet is drawn three pixels a unit, so that a view of 30 units is the player's 90 pixels.
 constexpr int kSheetWidth = 2160;
 constexpr int kSheetHeight = 3840;
+constexpr std::string_view kModelFolder = "Elements/";
 constexpr std::string_view kBoardFolder = "Elements/Board/";
 
 /// Every recipe below "Elements/", built as the asset builder builds it, by resource path.
@@ -60,19 +61,20 @@ std::vector<std::string> DrawViews(std::vector<build::NamedModel> models, bool g
     return pictures;
 }
 
-void DrawSheet(const app::DriveSetup& base, const std::vector<std::string>& pictures, const fs::path& file,
-               const fs::path& out) {
+/// The sheet template's cells, one a picture, drawn three pixels a unit into `file`.
+void DrawSheet(const app::DriveSetup& base, std::string_view sheet, const std::vector<std::string>& pictures,
+               const fs::path& file, const fs::path& out) {
     app::DriveSetup setup = base;
     setup.dataDir = out / ".scratch" / file.stem();
     setup.assets = out;
     setup.width = kSheetWidth;
     setup.height = kSheetHeight;
-    setup.firstScene = "Templates/Gallery/ModelSheet";
+    setup.firstScene = std::string(sheet);
     fs::remove_all(setup.dataDir);
     app::Driver driver(setup, std::cout);
-    auto* sheet = driver.GetGame().GetEngine().Tree().Root().GetComponentInChildren<app::ContactSheet>();
-    if (sheet == nullptr) throw Error("the model sheet's template has no ContactSheet");
-    sheet->Show(pictures);
+    auto* cells = driver.GetGame().GetEngine().Tree().Root().GetComponentInChildren<app::ContactSheet>();
+    if (cells == nullptr) throw Error("{} has no ContactSheet", sheet);
+    cells->Show(pictures);
     std::istringstream lines("wait 0.2\nshot \"" + file.string() + "\"\n");
     std::ostringstream errors;
     if (driver.Run(lines, errors) != 0) throw Error("{}: {}", file.filename().string(), errors.str());
@@ -94,11 +96,17 @@ std::vector<std::string> DrawModelPages(const app::DriveSetup& base, const fs::p
         }
         build::pictures::DrawPile(pile, kPileSize, out / "pile.png");
     }
-    DrawSheet(base, colour, out / "models.png", out);
-    DrawSheet(base, grey, out / "models_grey.png", out);
+    std::vector<std::string> sketches;
+    for (const build::NamedModel& named : models) {
+        if (!named.name.starts_with(kBoardFolder))
+            sketches.push_back("Sketch/" + named.name.substr(kModelFolder.size()));
+    }
+    DrawSheet(base, "Templates/Gallery/ModelSheet", colour, out / "models.png", out);
+    DrawSheet(base, "Templates/Gallery/ModelSheet", grey, out / "models_grey.png", out);
+    DrawSheet(base, "Templates/Gallery/SketchSheet", sketches, out / "sketches.png", out);
     fs::remove_all(out / "models");
     fs::remove_all(out / "models_grey");
-    return {"models", "models_grey", "pile"};
+    return {"models", "models_grey", "sketches", "pile"};
 }
 
 }  // namespace zindora::gallery

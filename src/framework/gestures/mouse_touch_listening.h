@@ -12,7 +12,8 @@ namespace zindora {
 /// An area of the interface that turns fingers into gestures for whatever a scene's template binds
 /// to it: a press, a release, a tap (a release with no drag at all), a one-finger drag and a
 /// two-finger pinch, with the mouse wheel as a pinch. It uses no thresholds: any drag spoils the tap
-/// and any change in the fingers' distance pinches. Positions are interface units with z = 0.
+/// and any change in the fingers' distance pinches. Positions are interface units with z = 0. Its
+/// node needs a graphic that takes taps, such as a clear `Image`, and the wheel counts over it.
 class MouseTouchListening : public Component,
                             public IPointerDownHandler,
                             public IPointerUpHandler,

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
+#include "unit/framework/engine_fixture.h"
 
 namespace zindora {
 namespace {
@@ -82,6 +84,38 @@ TEST_F(MouseTouchListeningTest, AWheelNotchPinchesAtTheOrigin) {
         area.Scroll(wheel);
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"scale 0 0 -50", "scale 0 0 100"}));
+}
+
+/// What a scene would bind to the gestures: a map that pans and zooms.
+class PanningMap : public Component {
+public:
+    static void Declare(Declaration<PanningMap>& declare) {
+        declare.Handler("Pan", &PanningMap::Pan);
+        declare.Handler("Zoom", &PanningMap::Zoom);
+    }
+    void Pan([[maybe_unused]] Vec3 at, Vec3 by) { panned += Vec2(by.x, by.y); }
+    void Zoom([[maybe_unused]] Vec3 centre, float amount) { zoomed += amount; }
+
+    Vec2 panned{};
+    float zoomed = 0.0f;
+};
+ZINDORA_COMPONENT(PanningMap);
+
+class MouseTouchTemplateTest : public test::EngineTest {};
+
+TEST_F(MouseTouchTemplateTest, ATemplateBindsItsListeners) {
+    WriteAsset("Templates/Map.xml",
+               "<Node name=\"Map\"><PanningMap/>"
+               "<MouseTouchListening FunTouchOptMove=\"Pan\" FunTouchOptScale=\"Zoom\"/></Node>");
+    Node& map = GetEngine().Tree().Templates().Instantiate("Templates/Map", GetEngine().Tree().Root());
+    auto& gestures = *map.GetComponent<MouseTouchListening>();
+    gestures.PointerDown({0, {0, 0}});
+    gestures.Drag({0, {30, 40}});
+    UiPointer wheel;
+    wheel.wheel = -1.0f;
+    gestures.Scroll(wheel);
+    EXPECT_EQ(map.GetComponent<PanningMap>()->panned, Vec2(30, 40));
+    EXPECT_FLOAT_EQ(map.GetComponent<PanningMap>()->zoomed, 50.0f);
 }
 
 }  // namespace

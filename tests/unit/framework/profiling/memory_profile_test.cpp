@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "engine/core/assets.h"
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "unit/framework/engine_fixture.h"
@@ -22,6 +25,12 @@ TEST(MemoryProfile, CountsWholeMegabytesRoundedDown) {
           Case{300 * kMb + kMb / 2, 5000 * kMb, "Total: 300 MB\nReserved: 5000 MB"}}) {
         EXPECT_EQ(MemoryProfile::Describe(c.allocated, c.reserved), c.text);
     }
+}
+
+TEST(MemoryProfile, ItsTemplateNamesItsText) {
+    const Assets assets(app::BuiltInAssetFolders());
+    World world;
+    world.Templates().Check("Templates/Debug/MemoryProfile");
 }
 
 class MemoryProfileTest : public test::EngineTest {};
