@@ -68,6 +68,7 @@ void BubbleTips::HangUnder(Node& target) {
     const Vec2 targetAt = UiCanvas::Apply(canvas->ToCanvas(target), {0.0f, 0.0f});
     const Vec2 local = UiCanvas::Apply(glm::inverse(canvas->ToCanvas(*parent)), targetAt);
     auto* targetRect = target.GetComponent<UiRect>();
+    if (targetRect != nullptr) targetRect->Refresh();
     const float targetHeight = targetRect != nullptr ? targetRect->Size().y : 0.0f;
     const Vec2 size = background.Size();
     const Vec2 centre{local.x, local.y - size.y * 0.5f - targetHeight * 0.5f};
