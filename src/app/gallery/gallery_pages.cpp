@@ -23,6 +23,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"black_cut", "wait 0.1\nscene DialogSamples BlackCut\nwait 0.45\n"},
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
+        GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
     };
     return kPages;
 }
