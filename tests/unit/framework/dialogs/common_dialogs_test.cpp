@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,21 @@ TEST_F(RendererCommonDialogs, AnOlderBlackCutGoingLateLeavesTheNewerOneInCharge)
     bool atOnce = false;
     BlackCutDialog::Hide(Unowned([&atOnce] { atOnce = true; }));
     EXPECT_TRUE(atOnce) << "with no black cut the callback runs at once";
+}
+
+TEST_F(RendererCommonDialogs, EnteringALevelSetsItOnceTheScreenIsBlack) {
+    std::vector<int> level;
+    BlackCutDialog::SetLevelSetter([&level](int type, int group, int number) {
+        level = {type, group, number};
+    });
+    BlackCutDialog::EnterGame(nullptr, 0, -1, -1);
+    Wait(0.4);
+    EXPECT_TRUE(level.empty());
+    Wait(0.2);
+    EXPECT_EQ(level, (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(SceneMgr::sCurSceneName, "GameScene");
+    EXPECT_NE(BlackCutDialog::I(), nullptr) << "the play scene lifts the black itself";
+    BlackCutDialog::SetLevelSetter(nullptr);
 }
 
 TEST_F(RendererCommonDialogs, AnInvisibleWaitBlocksTapsThenGoesAndCallsBack) {
