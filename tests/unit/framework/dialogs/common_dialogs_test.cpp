@@ -11,6 +11,7 @@
 
 #include "app/drive/driver.h"
 #include "app/drive/script_line.h"
+#include "app/game.h"
 #include "engine/ui/label.h"
 #include "framework/dialogs/ad_break_box.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -33,7 +34,11 @@ protected:
                   ("zindora-dialogs-" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_folder);
-        _driver = std::make_unique<app::Driver>(app::DriveSetup{.dataDir = _folder}, _out);
+        // A quiet first scene of the drive's fixtures, so that no boot opens or closes anything.
+        const std::filesystem::path fixtures =
+            std::filesystem::path(app::BuiltInAssetFolders().back()).parent_path() / "tests/fixtures/drive";
+        _driver =
+            std::make_unique<app::Driver>(app::DriveSetup{.dataDir = _folder, .assets = fixtures}, _out);
         _driver->Wait(0.1);
     }
     ~RendererCommonDialogs() override {
@@ -183,8 +188,9 @@ TEST_F(RendererCommonDialogs, AnAdvertBreakStartsTheAdvertAndThenCloses) {
     EXPECT_EQ(adverts, 0);
     Wait(0.2);
     EXPECT_EQ(adverts, 1);
-    EXPECT_TRUE(node);
-    Wait(2.6);
+    Wait(2.3);
+    EXPECT_TRUE(node) << "it stands 2.5 s after the advert starts";
+    Wait(1.1);
     EXPECT_FALSE(node);
 
     auto& early = SceneMgr::AddTopNode<AdBreakBox>(AdBreakBox::kTemplate);
