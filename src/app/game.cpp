@@ -2,6 +2,7 @@
 
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
+#include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/singletons/g_singleton.h"
 
@@ -31,6 +32,7 @@ void Game::Quit() {
     // The process may start another game (the drive tool's restart): nothing of this one stays.
     GSingletons::ReleaseAll();
     SceneMgr::Reset();
+    LanguageManager::Destroy();
 }
 
 void Game::HandleInput() {

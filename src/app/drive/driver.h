@@ -67,6 +67,9 @@ private:
     void Tap(Vec2 point);
     void PrintScreen();
     void RegisterCommands();
+    /// Controls for checks that a player cannot make: switch scenes and languages, lay test assets
+    /// over the shipped ones, read a label or the log.
+    void RegisterDeveloperCommands();
     /// `server down|up`, `server delay PATH SECONDS`, `server fail PATH [off]`, `server clock SECONDS`
     /// and `requests`: the local service's controls, which no request can reach.
     void RegisterServerCommands();
