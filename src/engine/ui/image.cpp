@@ -90,7 +90,7 @@ bool Image::Hits(Vec2 local) const {
     if (!rect.Contains(local)) return false;
     const Sprite* sprite = Resolve();
     if (sprite == nullptr || _alphaHitThreshold <= 0.0f) return true;
-    return AlphaHitTest(rect, Frame(), Shape(), sprite->alpha, local, _alphaHitThreshold);
+    return AlphaHitTest(rect, Frame(), Shape(), *sprite->alpha, local, _alphaHitThreshold);
 }
 
 }  // namespace zindora
