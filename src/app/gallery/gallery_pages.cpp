@@ -15,14 +15,14 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
-        GalleryPage{"home", "set Bag.prop.Money 2450\nscene HomeEntry\nuntil HomePage 2\nwait 1\n"},
+        GalleryPage{"home", "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\nwait 1\n"},
         GalleryPage{"home_shop",
-                    "scene HomeEntry\nuntil HomePage 2\nwait 0.5\ntap \"Startup/Main "
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
         GalleryPage{"home_energy",
                     "set Bag.prop.Energy 0\n"
-                    "scene HomeEntry\n"
-                    "until HomePage 2\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
                     "wait 0.5\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
                     "wait 1\n"},

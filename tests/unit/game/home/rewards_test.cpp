@@ -147,10 +147,10 @@ TEST_F(RewardTest, ReceiveRewardGrantsWithoutADialogAndSkipsWhatItCannotGrant) {
 TEST(HomeTemplates, EveryScreenOfTheHomeBuilds) {
     const Assets assets(app::BuiltInAssetFolders());
     World world;
-    for (const char* path : {"_SceneTemplates/MainScene", "_SceneTemplates/HomeEntry",
-                             "Templates/Home/HomePage", "Templates/Home/ShopPage", "Templates/Home/LifePage",
-                             "Templates/Home/TeamPage", "Templates/Home/RankPage", "Templates/EnergyDialog",
-                             "Templates/RewardUnifyDialog", "Templates/Reward/Item"}) {
+    for (const char* path :
+         {"_SceneTemplates/MainScene", "Templates/Home/HomePage", "Templates/Home/ShopPage",
+          "Templates/Home/LifePage", "Templates/Home/TeamPage", "Templates/Home/RankPage",
+          "Templates/EnergyDialog", "Templates/RewardUnifyDialog", "Templates/Reward/Item"}) {
         SCOPED_TRACE(path);
         world.Templates().Check(path);
     }
