@@ -9,8 +9,15 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/home/scene_main_bottom.h"
+#include "game/rewards/global_messages.h"
 
 namespace zindora::home {
+
+namespace {
+
+constexpr std::string_view kCoinTip = "Language332";
+
+}  // namespace
 
 ZINDORA_COMPONENT(UpdateProp);
 
@@ -30,6 +37,12 @@ void UpdateProp::Created() {
 
 void UpdateProp::Start() {
     Refresh();
+    if (auto* button = imageIcon ? imageIcon->GetComponent<MButton>() : nullptr)
+        button->onClick.Add({this, [this](MButton&) { OnClickIcon(); }});
+}
+
+void UpdateProp::OnClickIcon() {
+    if (kProp == PropID::Money && imageIcon) Global::ShowBubbleTips(kCoinTip, &imageIcon->GetNode());
 }
 
 void UpdateProp::Enabled() {

@@ -36,6 +36,8 @@ public:
     virtual void UpdateText(int last, int end);
     virtual void ClickBtnStore() {}
     void ClickAdd();
+    /// The coins' icon says where coins come from; other props' icons say nothing.
+    void OnClickIcon();
 
 protected:
     void Created() override;

@@ -5,8 +5,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/rewards/global_messages.h"
 
 namespace zindora::home {
+
+namespace {
+
+constexpr std::string_view kStarTip = "Language333";
+
+}  // namespace
 
 ZINDORA_COMPONENT(UpdateSumStar);
 
@@ -21,6 +29,12 @@ void UpdateSumStar::Created() {
 
 void UpdateSumStar::Start() {
     UpdateCount();
+    if (auto* button = imageIcon ? imageIcon->GetComponent<MButton>() : nullptr)
+        button->onClick.Add({this, [this](MButton&) { OnClickIcon(); }});
+}
+
+void UpdateSumStar::OnClickIcon() {
+    if (imageIcon) Global::ShowBubbleTips(kStarTip, &imageIcon->GetNode());
 }
 
 void UpdateSumStar::Destroyed() {

@@ -20,6 +20,8 @@ public:
     Ref<Image> imageIcon;
 
     void UpdateCount();
+    /// Says where stars come from.
+    void OnClickIcon();
 
 protected:
     void Created() override;
