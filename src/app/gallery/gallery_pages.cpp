@@ -24,6 +24,17 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
+        GalleryPage{"home", "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\nwait 1\n"},
+        GalleryPage{"home_shop",
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
+        GalleryPage{"home_energy",
+                    "set Bag.prop.Energy 0\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "wait 0.5\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
+                    "wait 1\n"},
     };
     return kPages;
 }
