@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
 namespace {
@@ -50,7 +51,7 @@ void SceneLoading::Start() {
         DB::Init();
     }
     DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
-    DataManager::I().SetVersion(account::NewLoginCfg::AppVersion);
+    DataManager::I().SetVersion(account::NewLoginCfg::AppVersion());
     Progrees_(0.0f);
     AddProgressMax(1.0f);  // the wait for the player's tables
     AddProgressMaxS(&SceneLoading::Sdk);
@@ -64,6 +65,9 @@ void SceneLoading::Start() {
                .FromTo(
                    Id(), [this](float value) { Animated(value); }, 0.0f, kAnimationSeconds, kAnimationSeconds)
                .OnComplete({this, &SceneLoading::AnimationDone});
+    // Without a network the check ends inside this call, and the login gets the whole budget.
+    _pUVersion.func_finish = {this, &SceneLoading::ConfigurationChecked};
+    _pUVersion.CheckVersion();
 }
 
 void SceneLoading::Animated(float value) {
@@ -73,6 +77,7 @@ void SceneLoading::Animated(float value) {
 }
 
 void SceneLoading::AnimationDone() {
+    _pUVersion.func_finish = nullptr;
     BeginLoading();
 }
 
@@ -111,6 +116,8 @@ void SceneLoading::Progrees_(float va) {
 
 Routine SceneLoading::IELoading() {
     account::DataCenterLoginMgr::I().Init();
+    // The notices follow the server's time once they exist; nothing waits for either.
+    ServerDateTimeMgr::I().RequestRealTime(nullptr);
     co_await Until([] { return account::DataCenterLoginMgr::I().bInitEnd; });
     AddProgressCur();
     co_await RunSteps(_funcsStart);

@@ -42,8 +42,11 @@ void AccountTest::Listener::Heard(account::GuestLoginState state) {
 AccountTest::AccountTest() {
     DataManager::I().Destroy();
     account::DataCenterLoginMgr::I().Destroy();
-    account::NewLoginCfg::OwnUrlBase = service.Service().BaseUrl();
-    account::NewLoginCfg::OwnClientSecrets = service.Service().Settings().clientSecret;
+    ServerConfig config;
+    config.serviceUrl = service.Service().BaseUrl();
+    config.clientSecret = service.Service().Settings().clientSecret;
+    config.appVersion = "1.0.0";
+    ServerConfig::Set(config);
     DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
     DB::Init();
     WriteAsset("Template/WaitingDialog.xml", R"(<Node name="WaitingDialog"><QuietWaitingOverlay/></Node>)");
@@ -54,6 +57,7 @@ AccountTest::AccountTest() {
 }
 
 AccountTest::~AccountTest() {
+    ServerConfig::Set({});
     DispatcherMgr::OffG("Guest_Login");
     DispatcherMgr::OffG("LoginFinishReadData");
     account::DataCenterLoginMgr::I().Destroy();
