@@ -11,7 +11,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
-#include "engine/core/strings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -182,12 +181,8 @@ void SceneLoading::Audio() {
 void SceneLoading::LogStep() {}
 
 void SceneLoading::Word() {
-    const auto text = LoadMgr::LoadText("WordsBlock", ".txt");
-    if (!text) return;
-    const std::string lines = ReplaceAll(*text, "\r\n", "\n");
-    std::vector<std::string> words;
-    for (const std::string_view line : Split(lines, '\n')) words.emplace_back(line);
-    TextFilterCenter::Default().LoadKeyWords(words);
+    if (const auto text = LoadMgr::LoadText("WordsBlock", ".txt"))
+        TextFilterCenter::Default().LoadKeyWords(ReadWordList(*text));
 }
 
 void SceneLoading::JumpScene_() {

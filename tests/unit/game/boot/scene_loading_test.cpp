@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/words/text_filter.h"
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/platform_type.h"
 #include "unit/game/account/account_fixture.h"
@@ -50,6 +51,7 @@ constexpr GuestLoginState kFail = GuestLoginState::Fail;
 constexpr GuestLoginState kSuccess = GuestLoginState::Success;
 
 TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEnd) {
+    WriteAsset("WordsBlock.txt", "grumbleweed\r\nsnarkle\n");
     SceneLoading& loading = Enter();
     const double seconds = UntilFull();
     EXPECT_FLOAT_EQ(loading.fMax, 12.0f);
@@ -60,6 +62,8 @@ TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEn
     EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "guest");
     EXPECT_TRUE(DataManager::I().bLogined());
+    EXPECT_TRUE(TextFilterCenter::Default().CheckWord("a snarkle here"));
+    EXPECT_TRUE(TextFilterCenter::Default().CheckWord("grumbleweed"));
 }
 
 TEST_F(BootTest, WithTheServiceDownTheBootWaitsOutItsBudgetAndGoesOnWithoutALogin) {
