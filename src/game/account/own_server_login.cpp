@@ -36,7 +36,7 @@ void OwnServerLogin::Destroyed() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
-void OwnServerLogin::Login(PlatformType type, LoginCallback loginCallback, const void* /*signInWithApple*/) {
+void OwnServerLogin::Login(PlatformType type, LoginCallback loginCallback) {
     if (_type != PlatformType::None) return;
     _onLoginCallback = std::move(loginCallback);
     if (type == PlatformType::Guest) {
