@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr float kPercent = 100.0f;
 constexpr const char* kHomeScene = "MainScene";
+constexpr const char* kPlayScene = "GameScene";
+/// The ordinary levels, as the play scene counts its kinds of level.
+constexpr int kOrdinaryLevel = 0;
 
 }  // namespace
 
@@ -185,16 +189,19 @@ void SceneLoading::Word() {
         TextFilterCenter::Default().LoadKeyWords(ReadWordList(*text));
 }
 
+// A player who never finished a level goes straight into the first one, through the black fade.
 void SceneLoading::JumpScene_() {
-    if (DB::User->Maxlv.Get() == 0) {
-        Logs::Common().Info("The first level opens once the play scene exists");
+    const bool firstLevel = DB::User->Maxlv.Get() == 0;
+    const char* scene = firstLevel ? kPlayScene : kHomeScene;
+    if (!Assets::Get().Locate(std::string("_SceneTemplates/") + scene + ".xml")) {
+        Logs::Common().Info("The boot stays on the loading screen until {0} exists", scene);
         return;
     }
-    if (!Assets::Get().Locate(std::string("_SceneTemplates/") + kHomeScene + ".xml")) {
-        Logs::Common().Info("The home screen opens once it exists");
-        return;
+    if (firstLevel) {
+        BlackCutDialog::EnterGame(nullptr, kOrdinaryLevel, -1, -1);
+    } else {
+        SceneMgr::LoadScene(kHomeScene);
     }
-    SceneMgr::LoadScene(kHomeScene);
 }
 
 }  // namespace zindora::boot

@@ -50,6 +50,10 @@ AccountTest::AccountTest() {
     DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
     DB::Init();
     WriteAsset("Template/WaitingDialog.xml", R"(<Node name="WaitingDialog"><QuietWaitingOverlay/></Node>)");
+    WriteAsset("Templates/MsgBoxDialog.xml", R"(<Node name="MsgBoxDialog"><MsgBoxDialog/></Node>)");
+    top = &World::Get().Root().AddChild("Top");
+    SceneMgr::tfMainRoot = Ref<Node>(&World::Get().Root().AddChild("Main"));
+    SceneMgr::tfTopRoot = Ref<Node>(top);
     _listener.states = &guestLogin;
     DispatcherMgr::OnG("Guest_Login", Callback<account::GuestLoginState>(&_listener, &Listener::Heard));
     listen = &World::Get().Root().AddChild("Listen").AddComponent<account::LoginFinishListen>();
@@ -58,6 +62,7 @@ AccountTest::AccountTest() {
 
 AccountTest::~AccountTest() {
     ServerConfig::Set({});
+    SceneMgr::Reset();
     DispatcherMgr::OffG("Guest_Login");
     DispatcherMgr::OffG("LoginFinishReadData");
     account::DataCenterLoginMgr::I().Destroy();
