@@ -2,6 +2,8 @@
 
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/singletons/g_singleton.h"
 
 namespace zindora::app {
 
@@ -26,6 +28,9 @@ Game::~Game() {
 
 void Game::Quit() {
     _engine.Quit();
+    // The process may start another game (the drive tool's restart): nothing of this one stays.
+    GSingletons::ReleaseAll();
+    SceneMgr::Reset();
 }
 
 void Game::HandleInput() {

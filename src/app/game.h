@@ -24,8 +24,8 @@ public:
         /// The canvas in pixels; its shape is fixed for the run.
         int width = 720;
         int height = 1280;
-        /// The scene template the game opens with.
-        std::string firstScene = "_SceneTemplates/SampleScene";
+        /// The scene template the game opens with: the start-up scene, which opens the rest.
+        std::string firstScene = "_SceneTemplates/Startup";
     };
 
     explicit Game(const Setup& setup);

@@ -3,6 +3,7 @@
 #include "asset_builder/asset_kind.h"
 #include "asset_builder/model_recipe.h"
 #include "asset_builder/sound_recipe.h"
+#include "asset_builder/svg_kind.h"
 
 namespace zindora::build {
 namespace {
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<AssetKind>> MakeKinds() {
     std::vector<std::unique_ptr<AssetKind>> kinds;
     kinds.push_back(std::make_unique<ModelKind>());
     kinds.push_back(std::make_unique<SoundKind>());
+    kinds.push_back(std::make_unique<SvgKind>());
     return kinds;
 }
 

@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/size_option.h"
 #include "engine/scene/world.h"
+#include "gallery/model_pages.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void DrawPage(const DriveSetup& base, const GalleryPage& page, const std::string
     if (driver.Run(lines, errors) != 0) throw Error("{}: {}", page.name, errors.str());
 }
 
-void DrawContactSheet(const DriveSetup& base, const std::filesystem::path& out) {
+void DrawContactSheet(const DriveSetup& base, const std::vector<std::string>& extra,
+                      const std::filesystem::path& out) {
     DriveSetup setup = base;
     setup.dataDir = ScratchFolder(out, "contact_sheet");
     setup.assets = out;
@@ -48,6 +50,7 @@ void DrawContactSheet(const DriveSetup& base, const std::filesystem::path& out) 
     Driver driver(setup, std::cout);
     std::vector<std::string> pictures;
     for (const GalleryPage& page : GalleryPages()) pictures.emplace_back(page.name);
+    pictures.insert(pictures.end(), extra.begin(), extra.end());
     auto* sheet = driver.GetGame().GetEngine().Tree().Root().GetComponentInChildren<ContactSheet>();
     if (sheet == nullptr) throw Error("the contact sheet's template has no ContactSheet");
     sheet->Show(pictures);
@@ -79,10 +82,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::absolute(out);
         std::filesystem::create_directories(folder);
         for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
-        DrawContactSheet(setup, folder);
+        const std::vector<std::string> modelPages = zindora::gallery::DrawModelPages(setup, folder);
+        DrawContactSheet(setup, modelPages, folder);
         std::filesystem::remove_all(folder / ".scratch");
-        std::cout << "drew " << GalleryPages().size() << " pages and contact_sheet.png in " << folder.string()
-                  << '\n';
+        std::cout << "drew " << GalleryPages().size() + modelPages.size()
+                  << " pages and contact_sheet.png in " << folder.string() << '\n';
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "zindora-gallery: " << error.what() << '\n';

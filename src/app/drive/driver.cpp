@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
 #include "engine/world3d/body.h"
+#include "framework/scenes/scene_mgr.h"
 
 namespace zindora::app {
 namespace {
@@ -289,6 +290,18 @@ void Driver::RegisterCommands() {
         ExpectWords(line, 0);
         Stop();
         Start();
+    };
+    _commands["start"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        Stop();
+        _setup.firstScene = line.words[0];
+        Start();
+    };
+    _commands["scene"] = [this](const ScriptLine& line) {
+        if (line.words.empty() || line.words.size() > 2)
+            throw Error("scene takes a name and perhaps an alias");
+        if (SceneMgr::LoadScene(line.words[0], line.words.size() == 2 ? line.words[1] : "") == nullptr)
+            throw Error("there is no scene {}", line.words[0]);
     };
     _commands["kill"] = [this](const ScriptLine& line) {
         ExpectWords(line, 0);

@@ -24,8 +24,8 @@ struct DriveSetup {
     int height = 1280;
     /// Laid over the shipped assets.
     std::optional<std::filesystem::path> assets;
-    /// The scene template the game opens with.
-    std::string firstScene = "_SceneTemplates/SampleScene";
+    /// The scene template the game opens with; `start` changes it for the rest of the run.
+    std::string firstScene = "_SceneTemplates/Startup";
 };
 
 /// The game offscreen on a virtual clock, driven by a script of player actions and checks: our

@@ -18,7 +18,9 @@ void ContactSheet::Show(const std::vector<std::string>& pictures) {
     for (const std::string& picture : pictures) {
         Node& made = Instantiate(cell, *grid);
         if (Node* shot = made.Find("Picture")) shot->GetComponent<Image>()->SetSprite(picture);
-        if (Node* name = made.Find("Name")) name->GetComponent<Label>()->SetText(picture);
+        // A picture in a folder of its kind is named by its own name.
+        const std::string_view named = std::string_view(picture).substr(picture.rfind('/') + 1);
+        if (Node* name = made.Find("Name")) name->GetComponent<Label>()->SetText(named);
     }
 }
 

@@ -13,7 +13,7 @@ class ContactSheet : public Component {
 public:
     static void Declare(Declaration<ContactSheet>& declare);
 
-    /// One cell for each picture, by sprite path, named under it.
+    /// One cell for each picture, by sprite path, named under it by the path's last part.
     void Show(const std::vector<std::string>& pictures);
 
     Ref<Node> grid;

@@ -12,8 +12,9 @@ constexpr std::string_view kEffectsScene = "_SceneTemplates/EffectsScene";
 
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
-        GalleryPage{"sample_scene", "wait 4\n"},
+        GalleryPage{"sample_scene", "start _SceneTemplates/SampleScene\nwait 4\n"},
         GalleryPage{"sample_dialog",
+                    "start _SceneTemplates/SampleScene\n"
                     "wait 2\n"
                     "tap SampleScene/Canvas/Hud/Name\n"
                     "type Zindora\n"

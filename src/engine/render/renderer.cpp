@@ -145,14 +145,23 @@ void Renderer::ReadPixels(std::vector<std::uint8_t>& pixels) const {
 void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> pixels;
     ReadPixels(pixels);
-    const int width = Width();
+    SavePicture(file, Width(), Height(), pixels);
+}
+
+void SavePicture(const std::filesystem::path& file, int width, int height,
+                 std::span<const std::uint8_t> pixels) {
+    if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        throw Error("a picture of {} x {} needs {} bytes", width, height, width * height * 4);
+    }
+    // SDL reads the bytes but asks for a pointer it may write through.
+    std::vector<std::uint8_t> copy(pixels.begin(), pixels.end());
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, Height(), 32, width * 4,
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, width * 4,
                                            SDL_PIXELFORMAT_ABGR8888),
         SDL_FreeSurface);
-    if (!surface) throw Error("the screenshot cannot be made: {}", SDL_GetError());
+    if (!surface) throw Error("the picture cannot be made: {}", SDL_GetError());
     if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        throw Error("the screenshot cannot be written to {}: {}", file.string(), IMG_GetError());
+        throw Error("the picture cannot be written to {}: {}", file.string(), IMG_GetError());
     }
 }
 

@@ -65,4 +65,8 @@ private:
     std::unique_ptr<State> _state;
 };
 
+/// Writes sRGB bytes with straight alpha, rows from the top, as a PNG file; throws when it cannot.
+void SavePicture(const std::filesystem::path& file, int width, int height,
+                 std::span<const std::uint8_t> pixels);
+
 }  // namespace zindora

@@ -52,11 +52,15 @@ int GridViewLayout::VisibleLineCount(Vec2 viewport) const {
 }
 
 int GridViewLayout::CentreLine(Vec2 viewportCentre) const {
+    // Items of no extent stand on one line, the first.
     if (startAxis == LayoutAxis::Horizontal) {
-        return static_cast<int>(
-            std::floor(Sign() * (viewportCentre.y + padding.top) / (itemSize.y + spacing.y)));
+        const float step = itemSize.y + spacing.y;
+        if (step <= 0.0f) return 0;
+        return static_cast<int>(std::floor(Sign() * (viewportCentre.y + padding.top) / step));
     }
-    return static_cast<int>(std::floor((viewportCentre.x - padding.left) / (itemSize.x + spacing.x)));
+    const float step = itemSize.x + spacing.x;
+    if (step <= 0.0f) return 0;
+    return static_cast<int>(std::floor((viewportCentre.x - padding.left) / step));
 }
 
 RowRange GridViewLayout::Window(int centreLine, int visibleLines, int itemCount) const {

@@ -10,6 +10,19 @@
 
 namespace zindora {
 
+/// Every `GSingleton` made in this process, so that a game that ends within it (the drive tool's
+/// restart) can let them all go at once.
+class GSingletons {
+public:
+    /// Ends every instance made so far, newest first; the next use of each makes a new one.
+    static void ReleaseAll();
+
+private:
+    template <class>
+    friend class GSingleton;
+    static void Made(void (*release)());
+};
+
 /// What a `GSingleton` does once it is made and published.
 class ISetup {
 public:
@@ -29,6 +42,7 @@ public:
         _owned = std::make_unique<T>();
         T* made = _owned.get();
         _ins.store(made, std::memory_order_release);
+        GSingletons::Made(&GSingleton::Release);
         made->Setup();
         Logs::Common().Info("=====>[ {0} ] Setup", TypeName(typeid(T)));
         return *made;

@@ -1,0 +1,131 @@
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/routine.h"
+#include "engine/scene/template_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/ui/grid_layout_center.h"
+#include "framework/ui/select_base.h"
+#include "framework/ui/ui_grid_view.h"
+#include "unit/engine/ui/ui_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+
+void SetField(Component& component, std::string_view field, std::string_view text) {
+    component.Type()->FindField(field)->parse(component, text);
+}
+
+/// Hands a grid a count of plain cards and notes which indexes it was asked to fill.
+class CardShelf : public Component, public UIGridViewController {
+public:
+    [[nodiscard]] TemplateRef GetItemTemplate() const override { return {"Templates/Widgets/Card"}; }
+    std::optional<Routine> OnItemShown(Node& /*item*/, int index) override {
+        filled.push_back(index);
+        return std::nullopt;
+    }
+    [[nodiscard]] int GetItemCount() const override { return count; }
+
+    int count = 100;
+    std::vector<int> filled;
+};
+
+class WidgetsTest : public UiTest {
+protected:
+    void Step() {
+        Frame();
+        _routines.OnFrame();
+    }
+
+    /// A view scrolling down over rows of four 100-unit cards, five rows high.
+    UIGridView& AddGrid(Vec2 itemSize = {100, 100}) {
+        Node& view = AddRect(*_main, "Grid", {kMiddle, kMiddle, kMiddle, {}, {400, 500}});
+        view.SetActive(false);
+        Node& content = AddRect(view, "Content", {{0, 1}, {0, 1}, {0, 1}, {}, {400, 0}});
+        auto& scroll = view.AddComponent<ScrollView>();
+        scroll.SetContent(*content.GetComponent<UiRect>());
+        auto& grid = view.AddComponent<UIGridView>();
+        SetField(grid, "_itemSize", std::to_string(itemSize.x) + " " + std::to_string(itemSize.y));
+        view.SetActive(true);
+        return grid;
+    }
+
+    Routines _routines;
+};
+
+TEST_F(WidgetsTest, ItemsAddedInOneFrameAreLaidOutOnceAFrameLater) {
+    Node& grid = AddRect(*_main, "Rewards", {kMiddle, kMiddle, kMiddle, {}, {320, 0}});
+    auto& layout = grid.AddComponent<GridLayoutCenter>();
+    SetField(layout, "spacing", "10 10");
+    int laidOut = 0;
+    layout.SetCompleteCallBack({&layout, [&laidOut] { ++laidOut; }});
+    Frame();
+    for (int i = 0; i < 5; ++i) {
+        Node& cell = AddRect(*_main, "Cell", {kMiddle, kMiddle, kMiddle, {}, {100, 100}});
+        layout.AddItem(cell);
+    }
+    EXPECT_TRUE(layout.IsPending());
+    Frame();
+    EXPECT_EQ(laidOut, 1);
+    EXPECT_FLOAT_EQ(layout.Items()[0]->GetComponent<UiRect>()->AnchoredPosition().x, -160);
+    EXPECT_FLOAT_EQ(layout.Items()[3]->GetComponent<UiRect>()->AnchoredPosition().x, -105);
+    EXPECT_FLOAT_EQ(grid.GetComponent<UiRect>()->Size().y, 220);
+}
+
+TEST_F(WidgetsTest, SelectingTwiceStillReturnsToThePictureFromBefore) {
+    Node& panel = AddImage(*_main, "Panel");
+    panel.GetComponent<Image>()->SetSprite("Sprites/rounded");
+    auto& select = panel.AddComponent<SelectReplaceImage>();
+    SetField(select, "selectedSprite", "Sprites/button");
+    select.Select(true);
+    select.Select(true);
+    EXPECT_EQ(panel.GetComponent<Image>()->SpritePath(), "Sprites/button");
+    select.Select(false);
+    EXPECT_EQ(panel.GetComponent<Image>()->SpritePath(), "Sprites/rounded");
+}
+
+TEST_F(WidgetsTest, TheGridMakesOnlyTheWindowAroundTheViewportsCentre) {
+    UIGridView& grid = AddGrid();
+    auto& shelf = grid.GetNode().AddComponent<CardShelf>();
+    grid.SetController(shelf);
+    for (int i = 0; i < 30; ++i) Step();
+    // Five rows fit, so three rows on each side of the centre row 2: rows 0 to 5.
+    EXPECT_EQ(grid.Window(), (RowRange{0, 23}));
+    EXPECT_EQ(grid.MadeCount(), 24);
+    EXPECT_EQ(shelf.filled.size(), 24U);
+    EXPECT_EQ(grid.ContentSize(), (Vec2{400, 2500}));
+    ASSERT_NE(grid.ShownItem(5), nullptr);
+    EXPECT_EQ(grid.ShownItem(5)->GetComponent<UiRect>()->AnchoredPosition(), (Vec2{100, -100}));
+
+    grid.ReloadContent(false);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(grid.MadeCount(), 24);
+
+    grid.SetController(shelf);
+    EXPECT_EQ(grid.MadeCount(), 24);
+    auto& other = grid.GetNode().AddComponent<CardShelf>();
+    other.count = 3;
+    grid.SetController(other);
+    EXPECT_EQ(grid.MadeCount(), 0);
+    grid.ReloadContent(true);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(grid.MadeCount(), 3);
+}
+
+TEST_F(WidgetsTest, AGridOfItemsWithoutExtentStandsOnOneLine) {
+    UIGridView& grid = AddGrid({0, 0});
+    auto& shelf = grid.GetNode().AddComponent<CardShelf>();
+    shelf.count = 4;
+    grid.SetController(shelf);
+    for (int i = 0; i < 8; ++i) Step();
+    EXPECT_EQ(grid.Layout().constraintCount, 1);
+    EXPECT_EQ(grid.Window().first, 0);
+}
+
+}  // namespace
+}  // namespace zindora::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "asset_builder/model_recipe.h"
+#include "engine/core/mesh_data.h"
+
+namespace zindora::build {
+
+/// A model to draw, by the name people know it by.
+struct NamedModel {
+    std::string name;
+    Model model;
+};
+
+/// Pictures of models for people to judge and for the game to show: each model from three sides,
+/// a pile on the table as the player sees it, and the showcase picture the game shows of a model
+/// ("Sketch/..."). Each needs a current GL context, such as an `OffscreenContext`, and draws the
+/// same pixels for the same models every time.
+namespace pictures {
+
+/// Pixels a side of a view: the size at which a player must name a toy.
+inline constexpr int kPlayerView = 90;
+
+/// The colours kept as light, so that a toy can be judged by its outline and shading alone.
+void MakeGrey(MeshData& mesh);
+
+/// Each model from above as it lies on the table, tipped towards the eye and from its side, `view`
+/// pixels a side, `columns` models a row, on the table's blue.
+void DrawViews(std::span<const NamedModel> models, int columns, int view, const std::filesystem::path& out);
+
+/// The game's portrait view: `count` toys dropped on the table with the game's physics and settled,
+/// and the tray below with seven toys in their tray pose. Models named "table" and "tray" stand in
+/// for plain ones.
+void DrawPile(std::span<const NamedModel> models, int count, const std::filesystem::path& out);
+
+/// The model in its showcase pose, filling a square of `pixels` a side on a clear background:
+/// sRGB bytes with straight alpha, rows from the top, for `SavePicture`.
+[[nodiscard]] std::vector<std::uint8_t> DrawSketch(const Model& model, int pixels);
+
+}  // namespace pictures
+}  // namespace zindora::build
