@@ -29,7 +29,6 @@ void DrawPage(const DriveSetup& base, const GalleryPage& page, const std::string
               const std::filesystem::path& out) {
     DriveSetup setup = base;
     setup.dataDir = ScratchFolder(out, page.name);
-    if (!page.scene.empty()) setup.firstScene = std::string(page.scene);
     std::filesystem::remove_all(setup.dataDir);
     Driver driver(setup, std::cout);
     std::ostringstream script;

@@ -4,12 +4,6 @@
 
 namespace zindora::app {
 
-namespace {
-
-constexpr std::string_view kEffectsScene = "_SceneTemplates/EffectsScene";
-
-}  // namespace
-
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"sample_scene", "start _SceneTemplates/SampleScene\nwait 4\n"},
@@ -21,13 +15,13 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
         // The effects showcase shows each act for 4 s; each page waits into one of them.
-        GalleryPage{"effects_board", "wait 1.85\n", kEffectsScene},
-        GalleryPage{"effects_chests", "wait 5.2\n", kEffectsScene},
-        GalleryPage{"effects_chest_open", "wait 5.75\n", kEffectsScene},
-        GalleryPage{"effects_chest_shine", "wait 7.6\n", kEffectsScene},
-        GalleryPage{"effects_magnet", "wait 9.4\n", kEffectsScene},
-        GalleryPage{"effects_wand", "wait 13.1\n", kEffectsScene},
-        GalleryPage{"effects_rewards", "wait 16.5\n", kEffectsScene},
+        GalleryPage{"effects_board", "start _SceneTemplates/EffectsScene\nwait 1.85\n"},
+        GalleryPage{"effects_chests", "start _SceneTemplates/EffectsScene\nwait 5.2\n"},
+        GalleryPage{"effects_chest_open", "start _SceneTemplates/EffectsScene\nwait 5.75\n"},
+        GalleryPage{"effects_chest_shine", "start _SceneTemplates/EffectsScene\nwait 7.6\n"},
+        GalleryPage{"effects_magnet", "start _SceneTemplates/EffectsScene\nwait 9.4\n"},
+        GalleryPage{"effects_wand", "start _SceneTemplates/EffectsScene\nwait 13.1\n"},
+        GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
     };
     return kPages;
 }

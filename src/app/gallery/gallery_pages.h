@@ -10,8 +10,6 @@ namespace zindora::app {
 struct GalleryPage {
     std::string_view name;
     std::string_view script;
-    /// The scene template the page starts in; empty for the game's own first scene.
-    std::string_view scene;
 };
 
 /// Every screen and dialog the game has, in the order the contact sheet shows them. It grows with
