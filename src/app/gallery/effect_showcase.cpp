@@ -7,7 +7,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_tweens.h"
+#include "framework/tween/fly_item.h"
 
 namespace zindora::app {
 
@@ -16,7 +16,6 @@ ZINDORA_COMPONENT(EffectShowcase);
 
 namespace {
 
-constexpr float kFlight = 0.6f;
 constexpr float kBetweenFlyers = 0.15f;
 constexpr float kMagnetHold = 1.2f;
 
@@ -109,22 +108,18 @@ void ShowcaseAct::PlayEffect(ParticleSystemInfo& effect) const {
 }
 
 void ShowcaseAct::Fly(Node& flyer, float delay) {
+    auto* item = flyer.GetComponent<FlyItem>();
     auto* rect = flyer.GetComponent<UiRect>();
-    if (rect == nullptr) return;
-    const Vec2 home = rect->AnchoredPosition();
-    Tweens::Get().Kill(flyer.Id());
-    flyer.SetLocalScale(Vec3(1.0f));
-    Sequence flight = Tweens::Get().NewSequence(Id());
-    flight.SetTarget(flyer.Id());
-    flight.AppendInterval(delay);
-    flight.Append(UiTweens::MoveAnchored(*this, *rect, flyTo, kFlight).SetEase(Ease::InBack));
-    flight.Join(NodeTweens::Scale(*this, flyer, 0.6f, kFlight));
-    const Ref<UiRect> back = rect;
-    flight.AppendCallback({this, [back, home] {
-                               if (!back) return;
-                               back->SetAnchoredPosition(home);
-                               back->GetNode().SetLocalScale(Vec3(1.0f));
-                           }});
+    if (item == nullptr || rect == nullptr) return;
+    // Each flies from where the template put it, however far the last flight took it.
+    if (!_homes.contains(flyer.Id())) _homes.emplace(flyer.Id(), rect->AnchoredPosition());
+    const Vec2 home = _homes.at(flyer.Id());
+    const Ref<FlyItem> held = item;
+    const Ref<Node> parent = &GetNode();
+    const Vec2 to = flyTo;
+    Tweens::Get().Delay(Id(), delay, {this, [held, parent, home, to] {
+                                          if (held && parent) held->Fly2D(*parent, Vec3(home, 0.0f), to);
+                                      }});
 }
 
 void EffectShowcase::Declare(Declaration<EffectShowcase>& declare) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     std::vector<Ref<Node>> spinners;
     /// Chests opened each round: "close-idle" once, "open", then "open-idle".
     std::vector<Ref<SkelUIControl>> chests;
-    /// Interface pieces that fly from where they stand to `flyTo`, one after another.
+    /// Fly items on the interface that fly from where they stand to `flyTo`, one after another.
     std::vector<Ref<Node>> flyers;
     Vec2 flyTo{};
     /// The magnet, with the sparks it pulls in once it has landed.
@@ -54,6 +55,7 @@ private:
     void Fly(Node& flyer, float delay);
 
     RoutineHandle _rounds;
+    std::map<ObjectId, Vec2> _homes;
 };
 
 /// The gallery's effects scene: shows one act at a time, `actSeconds` each, in turn.
