@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "app/game.h"
+#include "app/service_host.h"
+#include "engine/core/assets.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/window.h"
 
@@ -39,6 +41,9 @@ bool PumpEvents(Window& window, Game& game) {
     return true;
 }
 
+/// The skin's picture for the desktop's task bar and title bar.
+constexpr std::string_view kWindowIcon = "Skin/icon.png";
+
 }  // namespace
 
 int RunWindowedGame(const Options& options) {
@@ -48,6 +53,7 @@ int RunWindowedGame(const Options& options) {
     windowOptions.canvasHeight = static_cast<int>(size.y);
     Window window(windowOptions);
 
+    const ServiceHost services({.dataDir = options.dataDir, .settingsFile = options.settingsFile});
     Game::Setup setup;
     setup.engine.dataDir = options.dataDir;
     setup.engine.assetFolders = BuiltInAssetFolders();
@@ -57,6 +63,7 @@ int RunWindowedGame(const Options& options) {
     setup.width = window.Letterbox().width;
     setup.height = window.Letterbox().height;
     Game game(setup);
+    if (const auto icon = Assets::Get().Read(kWindowIcon)) window.SetIcon(*icon);
 
     // A desktop has a keyboard at all times; the focused field decides what typing means.
     window.StartTextInput();

@@ -8,9 +8,13 @@
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "asset_builder/recipe_text.h"
+#include "engine/core/color.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/number_text.h"
 #include "engine/core/strings.h"
 
@@ -20,6 +24,8 @@ namespace {
 /// Past this a picture is a mistake of units rather than art: the backgrounds are the largest.
 constexpr float kLargestSide = 4096.0f;
 constexpr float kPixelsPerUnit = 2.0f;
+constexpr std::string_view kThemeFile = "Skin/theme.json";
+constexpr std::string_view kColorStart = "var(--";
 
 int LineAt(std::string_view text, std::ptrdiff_t offset) {
     const auto end = std::min<std::ptrdiff_t>(std::max<std::ptrdiff_t>(offset, 0),
@@ -34,8 +40,8 @@ float ReadLength(const pugi::xml_node& root, const char* name, int line) {
     if (text.ends_with("px")) text.remove_suffix(2);
     const auto value = ParseFloat(text);
     if (!value || *value <= 0.0f || *value > kLargestSide)
-        throw RecipeError(
-            line, fmt::format("the root's {} must be a number of units from 1 to {}", name, kLargestSide));
+        throw RecipeError(line, fmt::format("the root's {} must be a number of units above 0 and at most {}",
+                                            name, kLargestSide));
     return *value;
 }
 
@@ -94,7 +100,48 @@ std::string Rasterise(std::string_view text, Vec2 size) {
     return png;
 }
 
+/// The theme of the asset folder that the source lies in: its path less its resource path.
+ThemeColors ThemeOf(const SourceFile& source) {
+    const std::string tail = source.resource + ".svg";
+    if (!std::string_view(source.path).ends_with(tail)) return {};
+    const std::string root = source.path.substr(0, source.path.size() - tail.size());
+    const auto text = ReadFile(root + std::string(kThemeFile));
+    if (!text) throw RecipeError(1, fmt::format("the theme {} cannot be read", kThemeFile));
+    return ReadThemeColors(*text);
+}
+
 }  // namespace
+
+ThemeColors ReadThemeColors(std::string_view themeText) {
+    const auto json = TryParseJson(themeText);
+    if (!json || !json->is_object()) throw RecipeError(1, fmt::format("{} is no JSON object", kThemeFile));
+    ThemeColors colors;
+    if (!json->contains("colors")) return colors;
+    for (const auto& [name, value] : json->at("colors").items()) {
+        if (!value.is_string() || !Color::Parse(value.get<std::string>()))
+            throw RecipeError(1, fmt::format("{}: the colour {} is no \"#rrggbb\"", kThemeFile, name));
+        colors.emplace(name, value.get<std::string>());
+    }
+    return colors;
+}
+
+std::string FillThemeColors(std::string_view text, const ThemeColors& colors) {
+    std::string filled;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(kColorStart); at != std::string_view::npos;
+         at = text.find(kColorStart, from)) {
+        const std::size_t nameStart = at + kColorStart.size();
+        const std::size_t end = text.find(')', nameStart);
+        const int line = LineAt(text, static_cast<std::ptrdiff_t>(at));
+        if (end == std::string_view::npos) throw RecipeError(line, "var(--name) is not closed");
+        const std::string_view name = text.substr(nameStart, end - nameStart);
+        const auto found = colors.find(name);
+        if (found == colors.end()) throw RecipeError(line, fmt::format("the theme has no colour {}", name));
+        filled.append(text.substr(from, at - from)).append(found->second);
+        from = end + 1;
+    }
+    return filled.append(text.substr(from));
+}
 
 SvgFacts ReadSvgFacts(std::string_view text) {
     pugi::xml_document document;
@@ -115,8 +162,11 @@ SvgFacts ReadSvgFacts(std::string_view text) {
 std::vector<BuiltFile> SvgKind::Build(const SourceFile& source) const {
     const SvgFacts facts = ReadSvgFacts(source.text);
     const Vec4 border = facts.slice * kPixelsPerUnit;
+    const std::string art = source.text.find(kColorStart) != std::string::npos
+                                ? FillThemeColors(source.text, ThemeOf(source))
+                                : source.text;
     return {
-        {source.resource + ".png", Rasterise(source.text, facts.size)},
+        {source.resource + ".png", Rasterise(art, facts.size)},
         {source.resource + ".slice", fmt::format("{} {} {} {}\n", border.x, border.y, border.z, border.w)}};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +23,21 @@ struct SvgFacts {
 /// Reads the root's facts and checks that the file is well-formed XML. Throws `RecipeError`.
 [[nodiscard]] SvgFacts ReadSvgFacts(std::string_view text);
 
+/// The skin's colours by name, from the "colors" of the theme file (Skin/theme.json).
+using ThemeColors = std::map<std::string, std::string, std::less<>>;
+
+/// Reads the colours of a theme file's text; throws `RecipeError`.
+[[nodiscard]] ThemeColors ReadThemeColors(std::string_view themeText);
+
+/// The art with each `var(--name)` replaced by the theme's colour of that name, so that a colour of
+/// the skin is written once, in the theme, and the pictures follow it. Throws `RecipeError` at the
+/// line of a name the theme lacks.
+[[nodiscard]] std::string FillThemeColors(std::string_view text, const ThemeColors& colors);
+
 /// Vector art ".svg" (frames, buttons, backgrounds, the logo) into sprites: a ".png" at twice the
 /// interface size, as the sprite library counts its pixels, and a ".slice" with the insets in those
 /// pixels. A picture that does not stretch gets zero insets, so that every source makes both files.
+/// The theme's colours are filled in first, from the theme file of the source's own asset folder.
 class SvgKind : public AssetKind {
 public:
     [[nodiscard]] std::string_view SourceExtension() const override { return ".svg"; }

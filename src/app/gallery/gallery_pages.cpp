@@ -14,6 +14,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "type Zindora\n"
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
+        GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
         // The effects showcase shows each act for 4 s; each page waits into one of them.
         GalleryPage{"effects_board", "start _SceneTemplates/EffectsScene\nwait 1.85\n"},
         GalleryPage{"effects_chests", "start _SceneTemplates/EffectsScene\nwait 5.2\n"},

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/platform/no_display.h"
 
 namespace zindora {
@@ -266,6 +268,17 @@ bool Window::IsHidden() const {
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(_handles->window);
 }
+void Window::SetIcon(std::string_view pictureBytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(pictureBytes.data(), static_cast<int>(pictureBytes.size()));
+    SDL_Surface* icon = IMG_Load_RW(stream, 1);
+    if (icon == nullptr) {
+        Log::Warning("the window's icon cannot be read: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_handles->window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void Window::StartTextInput() {
     SDL_StartTextInput();
 }

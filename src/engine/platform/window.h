@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/device_facts.h"
@@ -42,6 +43,9 @@ public:
     [[nodiscard]] bool IsHidden() const;
 
     void SwapBuffers();
+    /// The icon the desktop shows for the window, from a picture file's bytes (PNG). A picture that
+    /// cannot be read leaves the desktop's own icon, after a warning: the game runs without one.
+    void SetIcon(std::string_view pictureBytes);
     /// Typing shows the system's text input; tapping elsewhere ends it.
     void StartTextInput();
     void StopTextInput();

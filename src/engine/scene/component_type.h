@@ -304,6 +304,25 @@ public:
         _type.Add(std::move(field));
     }
 
+    /// A value field that changes others once a template has set it, as a label's text style sets
+    /// its font, size and colours: `parsed` runs after the text is read, so the fields written after
+    /// it on the same element win. A clone copies the field alone, since it copies the others too.
+    template <class T, class Owner>
+    requires std::derived_from<C, Owner>
+    void Field(std::string name, T Owner::*member, void (C::*parsed)()) {
+        static_assert(detail::Parsable<T>, "templates cannot name a field of this type");
+        FieldDeclaration field{.name = std::move(name)};
+        field.parse = [member, parsed](Component& component, std::string_view text) {
+            C& self = static_cast<C&>(component);
+            detail::ParseText(text, self.*member);
+            (self.*parsed)();
+        };
+        field.copy = [member](const Component& from, Component& to, const CloneMap&) {
+            static_cast<C&>(to).*member = static_cast<const C&>(from).*member;
+        };
+        _type.Add(std::move(field));
+    }
+
     template <class Owner, class Result, class... Args>
     requires std::derived_from<C, Owner>
     void Handler(std::string name, Result (Owner::*method)(Args...)) {

@@ -40,6 +40,7 @@ ZINDORA_COMPONENT(Label);
 
 void Label::Declare(Declaration<Label>& declare) {
     declare.Inherit<UiGraphic>();
+    declare.Field("style", &Label::_style, &Label::ApplyStyle);
     declare.Field("text", &Label::_text);
     declare.Field("font", &Label::_font);
     declare.Field("fontSize", &Label::_fontSize);
@@ -66,6 +67,23 @@ void Label::SetFont(std::string_view path) {
     if (path == _font) return;
     _font = path;
     _fontResolved = false;
+}
+
+void Label::SetStyle(std::string_view name) {
+    _style = name;
+    ApplyStyle();
+}
+
+void Label::ApplyStyle() {
+    if (_style.empty() || !UiSystem::Exists()) return;
+    const NamedTextStyle& style = UiSystem::Get().Theme().TextStyleNamed(_style);
+    SetFont(style.font);
+    _fontSize = style.size;
+    _maxSize = static_cast<int>(style.size);
+    SetColor(style.color);
+    SetOutline(style.outline);
+    SetShadow(style.drop);
+    SetGradient(style.gradient);
 }
 
 void Label::SetBestFit(bool bestFit, int minSize, int maxSize) {

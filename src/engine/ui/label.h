@@ -36,6 +36,12 @@ public:
     void SetShadow(std::optional<TextShadow> shadow);
     void SetGradient(std::optional<TextGradient> gradient);
     [[nodiscard]] TextStyle Style();
+    /// Takes the font, size, colour, outline, drop and gradient of the theme's text style of that
+    /// name ("title", "body"...), its size also where a best fit starts; what is set afterwards
+    /// overrides it. Throws `Error` for a style the theme lacks. A template writes `style` first on
+    /// its element, so that the fields after it win.
+    void SetStyle(std::string_view name);
+    [[nodiscard]] const std::string& StyleName() const { return _style; }
 
     /// The size the text wants at its font size, wrapped to the rectangle's width when it wraps.
     [[nodiscard]] Vec2 PreferredSize();
@@ -48,7 +54,10 @@ public:
 private:
     void Flush(const UiDrawContext& context, std::uint16_t page);
 
+    void ApplyStyle();
+
     std::string _text;
+    std::string _style;
     std::string _font;
     float _fontSize = 32.0f;
     Alignment _alignment = Alignment::MiddleCenter;

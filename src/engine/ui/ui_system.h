@@ -17,6 +17,7 @@
 #include "engine/ui/pointer_tracker.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_draw_collector.h"
+#include "engine/ui/ui_theme.h"
 
 namespace zindora {
 
@@ -75,6 +76,7 @@ public:
 
     [[nodiscard]] SpriteLibrary& Sprites() { return _sprites; }
     [[nodiscard]] FontLibrary& Fonts() { return _fonts; }
+    [[nodiscard]] UiTheme& Theme() { return _theme; }
     /// The texture of a page of the current `GlyphAtlas`, made on first use.
     [[nodiscard]] TextureId GlyphPage(int page);
 
@@ -120,6 +122,7 @@ private:
 
     SpriteLibrary _sprites;
     FontLibrary _fonts;
+    UiTheme _theme;
     UiTextureHost& _textures;
     std::vector<TextureId> _glyphPages;
     std::vector<std::uint8_t> _glyphScratch;
