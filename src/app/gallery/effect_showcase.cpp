@@ -64,7 +64,7 @@ Routine ShowcaseAct::Rounds() {
             if (chest) OpenChest(*chest);
         }
         for (std::size_t i = 0; i < flyers.size(); ++i) {
-            if (flyers[i]) Fly(*flyers[i], static_cast<float>(i) * kBetweenFlyers);
+            if (flyers[i]) Fly(i, static_cast<float>(i) * kBetweenFlyers);
         }
         if (magnet) Magnet();
         for (const Ref<ClipPlayer>& player : players) {
@@ -107,13 +107,15 @@ void ShowcaseAct::PlayEffect(ParticleSystemInfo& effect) const {
     effect.AddDuration(loopSeconds, false);
 }
 
-void ShowcaseAct::Fly(Node& flyer, float delay) {
+void ShowcaseAct::Fly(std::size_t index, float delay) {
+    Node& flyer = *flyers[index];
     auto* item = flyer.GetComponent<FlyItem>();
     auto* rect = flyer.GetComponent<UiRect>();
     if (item == nullptr || rect == nullptr) return;
     // Each flies from where the template put it, however far the last flight took it.
-    if (!_homes.contains(flyer.Id())) _homes.emplace(flyer.Id(), rect->AnchoredPosition());
-    const Vec2 home = _homes.at(flyer.Id());
+    if (_homes.size() < flyers.size()) _homes.resize(flyers.size());
+    if (!_homes[index]) _homes[index] = rect->AnchoredPosition();
+    const Vec2 home = *_homes[index];
     const Ref<FlyItem> held = item;
     const Ref<Node> parent = &GetNode();
     const Vec2 to = flyTo;

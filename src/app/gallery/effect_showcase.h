@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,11 @@ private:
     void OpenChest(SkelUIControl& chest);
     void Magnet();
     void PlayEffect(ParticleSystemInfo& effect) const;
-    void Fly(Node& flyer, float delay);
+    void Fly(std::size_t index, float delay);
 
     RoutineHandle _rounds;
-    std::map<ObjectId, Vec2> _homes;
+    /// Where each flyer stood before its first flight.
+    std::vector<std::optional<Vec2>> _homes;
 };
 
 /// The gallery's effects scene: shows one act at a time, `actSeconds` each, in turn.
