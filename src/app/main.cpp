@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Where the saved game and logs live")
         ->capture_default_str();
     AddSizeOption(cli, [&](zindora::Vec2 size) { options.size = size; });
+    cli.add_option("--level", options.level, "Go straight to this level, for trying it")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--version", options.showVersion, "Print the version and stop");
     try {
         cli.parse(argc, argv);

@@ -17,6 +17,8 @@ struct Options {
     /// The canvas in pixels. Its shape is fixed for the run; the window scales it to fit.
     std::optional<Vec2> size;
     bool showVersion = false;
+    /// Opens the play scene at this level once the game has started, for trying a level.
+    std::optional<int> level;
 };
 
 /// The XDG data folder of the game: $XDG_DATA_HOME/zindora3d, else ~/.local/share/zindora3d.
