@@ -2,8 +2,11 @@
 
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
+#include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/singletons/g_singleton.h"
+#include "game/account/sdk_login.h"
+#include "standins/sign_in/sign_in_sheet.h"
 
 namespace zindora::app {
 
@@ -18,6 +21,8 @@ Game::Game(const Setup& setup)
     _engine.inputPhase.Add({this, &Game::HandleInput});
     // After the bodies' own late work, so that layouts see where the tweens left things.
     _engine.Tree().latePhase.Add({this, &Game::LayOut});
+    // A desktop has no platform accounts: the simulated sheet stands in for their sign-in.
+    account::SdkLogin::SetActivity(&standins::SignInSheet::Activity);
     if (!setup.firstScene.empty())
         _engine.Tree().Templates().Instantiate(setup.firstScene, _engine.Tree().Root());
 }
@@ -31,6 +36,7 @@ void Game::Quit() {
     // The process may start another game (the drive tool's restart): nothing of this one stays.
     GSingletons::ReleaseAll();
     SceneMgr::Reset();
+    LanguageManager::Destroy();
 }
 
 void Game::HandleInput() {

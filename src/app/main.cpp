@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
                  "zindora");
     cli.add_option("--data-dir", options.dataDir, "Where the saved game and logs live")
         ->capture_default_str();
+    cli.add_option("--settings", options.settingsFile,
+                   "The servers' addresses and keys; a local service starts when left out")
+        ->check(CLI::ExistingFile);
     AddSizeOption(cli, [&](zindora::Vec2 size) { options.size = size; });
     cli.add_option("--level", options.level, "Go straight to this level, for trying it")
         ->check(CLI::PositiveNumber);

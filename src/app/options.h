@@ -16,6 +16,8 @@ struct Options {
     std::filesystem::path dataDir;
     /// The canvas in pixels. Its shape is fixed for the run; the window scales it to fit.
     std::optional<Vec2> size;
+    /// The servers' addresses and keys; without it a local game service starts inside the process.
+    std::optional<std::filesystem::path> settingsFile;
     bool showVersion = false;
     /// Opens the play scene at this level once the game has started, for trying a level.
     std::optional<int> level;

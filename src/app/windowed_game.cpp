@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "app/service_host.h"
 #include "engine/core/assets.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/window.h"
@@ -53,6 +54,7 @@ int RunWindowedGame(const Options& options) {
     windowOptions.canvasHeight = static_cast<int>(size.y);
     Window window(windowOptions);
 
+    const ServiceHost services({.dataDir = options.dataDir, .settingsFile = options.settingsFile});
     Game::Setup setup;
     setup.engine.dataDir = options.dataDir;
     setup.engine.assetFolders = BuiltInAssetFolders();

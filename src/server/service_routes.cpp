@@ -12,9 +12,9 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/secrets.h"
 #include "engine/core/strings.h"
 #include "server/raw_json.h"
-#include "server/secrets.h"
 #include "server/web_pages.h"
 
 namespace zindora::server {

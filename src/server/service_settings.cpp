@@ -13,7 +13,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "server/secrets.h"
+#include "engine/core/secrets.h"
 
 namespace zindora::server {
 namespace {

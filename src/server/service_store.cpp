@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
-#include "server/secrets.h"
+#include "engine/core/secrets.h"
 
 namespace zindora::server {
 namespace {

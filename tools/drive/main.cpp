@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     });
     cli.add_option("--assets", assets, "A folder laid over the shipped assets")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--settings", setup.settingsFile,
+                   "The servers' addresses and keys; a local service starts when left out")
+        ->check(CLI::ExistingFile);
     cli.add_option("SCRIPT", script, "The script; standard input when left out")->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);

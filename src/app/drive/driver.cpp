@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 #include <unistd.h>
@@ -11,7 +13,12 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
+#include "engine/ui/label.h"
 #include "engine/world3d/body.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/language/language_manager.h"
+#include "framework/logging/engine_log_adaptation.h"
+#include "framework/logging/file_log_appender.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/play_entry.h"
@@ -26,6 +33,11 @@ constexpr double kDefaultUntilSeconds = 10.0;
 /// The bot taps about once a second, as a player does, and gives a level this long.
 constexpr double kBotTapSeconds = 1.0;
 constexpr double kDefaultPlaySeconds = 900.0;
+
+/// Where the game's sources lie, so that a script names test assets the same from anywhere.
+std::filesystem::path SourceRoot() {
+    return std::filesystem::path(BuiltInAssetFolders().back()).parent_path();
+}
 
 /// The device clock that every drive starts from, so that dates in a run repeat too.
 DeviceTime StartOfDrive() {
@@ -74,11 +86,17 @@ void SetSaved(KeyValueStore& store, const std::string& key, const std::string& t
 Driver::Driver(const DriveSetup& setup, std::ostream& out)
     : _setup(setup), _out(out), _device(StartOfDrive()) {
     RegisterCommands();
+    RegisterServerCommands();
+    _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
+                                                                 .settingsFile = _setup.settingsFile,
+                                                                 .timing = server::ServiceTiming::Driven,
+                                                                 .start = _device});
     Start();
 }
 
 Driver::~Driver() {
     Stop();
+    _services.reset();
 }
 
 void Driver::Start() {
@@ -167,11 +185,14 @@ void Driver::PrintScreen() {
 
 void Driver::StepFrame() {
     HttpClient& http = _game->GetEngine().Http();
-    if (http.HasLoopbackInFlight() && !http.WaitForLoopback(kLoopbackPatience)) {
+    // A reply that the service delays on purpose is settled: it comes once the clock moves on.
+    if (http.HasLoopbackInFlight() &&
+        !http.WaitForLoopback(kLoopbackPatience, [this] { return HeldReplies(); })) {
         throw Error("the local service sent no reply in {} seconds", kLoopbackPatience.count() / 1000);
     }
     _device.uptime += kFrameSeconds;
     _device.wall += std::chrono::microseconds(static_cast<std::int64_t>(kFrameSeconds * 1e6));
+    _services->Follow(_device);
     _game->Frame(_device);
     CheckFaults();
 }
@@ -328,13 +349,8 @@ void Driver::RegisterCommands() {
         _setup.firstScene = line.words[0];
         Start();
     };
-    _commands["scene"] = [this](const ScriptLine& line) {
-        if (line.words.empty() || line.words.size() > 2)
-            throw Error("scene takes a name and perhaps an alias");
-        if (SceneMgr::LoadScene(line.words[0], line.words.size() == 2 ? line.words[1] : "") == nullptr)
-            throw Error("there is no scene {}", line.words[0]);
-    };
-    _commands["play"] = [this](const ScriptLine& line) {
+    RegisterDeveloperCommands();
+    _commands["play"] = [](const ScriptLine& line) {
         ExpectWords(line, 1);
         const auto level = ParseInt(line.words[0]);
         if (!level || *level < 1) throw Error("{} is not a level", line.words[0]);
@@ -347,6 +363,70 @@ void Driver::RegisterCommands() {
         _out.flush();
         // Like the system ending the game: no hook runs and nothing more is saved.
         _exit(0);
+    };
+}
+
+void Driver::RegisterDeveloperCommands() {
+    _commands["assets"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        Stop();
+        _setup.assets = SourceRoot() / line.words[0];
+        Start();
+    };
+    _commands["scene"] = [](const ScriptLine& line) {
+        if (line.words.empty() || line.words.size() > 2)
+            throw Error("scene takes a name and perhaps an alias");
+        if (SceneMgr::LoadScene(line.words[0], line.words.size() == 2 ? line.words[1] : "") == nullptr)
+            throw Error("there is no scene {}", line.words[0]);
+    };
+    _commands["scene3d"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        SceneMgr::LoadScene3D(line.words[0]);
+        if (!SceneMgr::objCurScene3D) throw Error("there is no scene {} with a 3D half", line.words[0]);
+    };
+    _commands["dialog"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        Node& dialog = SceneMgr::AddNodeObject(line.words[0], SceneMgr::tfTopRoot.Get());
+        auto* base = dialog.GetComponent<DialogBase>();
+        if (base == nullptr) throw Error("{} is no dialog", line.words[0]);
+        if (dynamic_cast<DialogShow*>(base) == nullptr) base->Open_();
+    };
+    _commands["current"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const Node* scene = SceneMgr::objCurScene.Get();
+        if (SceneMgr::sCurSceneName != line.words[0] || scene == nullptr || scene->Name() != line.words[0]) {
+            throw Error("the scene is {}, not {}", scene != nullptr ? scene->Name() : "none", line.words[0]);
+        }
+    };
+    _commands["gone"] = [this](const ScriptLine& line) {
+        if (line.words.empty() || line.words.size() > 2) throw Error("gone takes a node and perhaps seconds");
+        const double limit = line.words.size() == 2 ? ParseSeconds(line, 1) : kDefaultUntilSeconds;
+        for (double waited = 0; FindNode(line.words[0]) != nullptr; waited += kFrameSeconds) {
+            if (waited >= limit) throw Error("{} was still there after {} seconds", line.words[0], limit);
+            StepFrame();
+        }
+    };
+    _commands["language"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        LanguageManager::Instance().SetLanguage(line.words[0]);
+    };
+    _commands["text"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 2);
+        const Node* node = FindNode(line.words[0]);
+        const Label* label = node != nullptr ? node->GetComponent<Label>() : nullptr;
+        if (label == nullptr) throw Error("there is no label {}", line.words[0]);
+        if (label->Text() != line.words[1])
+            throw Error("{} reads \"{}\", not \"{}\"", line.words[0], label->Text(), line.words[1]);
+    };
+    _commands["logged"] = [](const ScriptLine& line) {
+        if (line.rest.empty()) throw Error("logged needs the text to look for");
+        const nuvok::FileLogAppender* file = nuvok::EngineLogAdaptation::FileAppender();
+        if (file == nullptr) throw Error("the game writes no log");
+        std::ifstream in(file->File());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string wanted = line.words.size() == 1 ? line.words[0] : line.rest;
+        if (text.find(wanted) == std::string::npos)
+            throw Error("the log {} has no \"{}\"", file->File().filename().string(), wanted);
     };
 }
 

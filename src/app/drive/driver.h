@@ -12,6 +12,7 @@
 
 #include "app/drive/script_line.h"
 #include "app/game.h"
+#include "app/service_host.h"
 #include "engine/platform/offscreen_context.h"
 
 namespace zindora::app {
@@ -26,6 +27,8 @@ struct DriveSetup {
     std::optional<std::filesystem::path> assets;
     /// The scene template the game opens with; `start` changes it for the rest of the run.
     std::string firstScene = "_SceneTemplates/Startup";
+    /// The servers' addresses and keys; without it a local service on the drive's clock starts.
+    std::optional<std::filesystem::path> settingsFile;
 };
 
 /// The game offscreen on a virtual clock, driven by a script of player actions and checks: our
@@ -66,12 +69,23 @@ private:
     void PlayOut(const ScriptLine& line, bool toWin);
     void PrintScreen();
     void RegisterCommands();
+    /// Controls for checks that a player cannot make: switch scenes and languages, lay test assets
+    /// over the shipped ones, read a label or the log.
+    void RegisterDeveloperCommands();
+    /// `server down|up`, `server delay PATH SECONDS`, `server fail PATH [off]`, `server clock SECONDS`
+    /// and `requests`: the local service's controls, which no request can reach.
+    void RegisterServerCommands();
+    [[nodiscard]] server::GameService& LocalService();
+    /// How many replies the local service holds on purpose right now.
+    [[nodiscard]] int HeldReplies() const;
     void CheckFaults();
 
     DriveSetup _setup;
     std::ostream& _out;
     std::map<std::string, Command, std::less<>> _commands;
     OffscreenContext _context;
+    /// Outlives restarts, as a server does.
+    std::unique_ptr<ServiceHost> _services;
     std::unique_ptr<Game> _game;
     /// The device's clocks, which only commands move.
     DeviceTime _device;

@@ -112,7 +112,7 @@ bool HttpManager::Classify(const HttpResult& result) {
             }
             Log::Warning(
                 "Request finished Successfully, but the server sent an error. Status Code: {}-{} Message: {}",
-                result.status, "", result.body);
+                result.status, result.statusText, result.body);
             return false;
         case HttpOutcome::Failed:
             Log::Error("Request Finished with Error! {}\nNo Exception", result.error);

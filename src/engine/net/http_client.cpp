@@ -35,10 +35,15 @@ size_t WriteBody(char* data, size_t size, size_t count, void* result) {
 // A redirect or an interim "100 Continue" starts a new response; only the last one's headers count.
 size_t WriteHeader(char* data, size_t size, size_t count, void* result) {
     const std::string_view line(data, size * count);
-    auto& headers = static_cast<HttpResult*>(result)->headers;
+    auto& response = *static_cast<HttpResult*>(result);
+    auto& headers = response.headers;
     const size_t colon = line.find(':');
     if (line.starts_with("HTTP/")) {
         headers.clear();
+        // "HTTP/1.1 404 Not Found": what follows the code, if the server says anything.
+        const size_t code = line.find(' ');
+        const size_t text = code == std::string_view::npos ? code : line.find(' ', code + 1);
+        response.statusText = text == std::string_view::npos ? "" : std::string(Trim(line.substr(text + 1)));
     } else if (colon != std::string_view::npos) {
         headers.push_back(
             {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
@@ -197,17 +202,17 @@ void HttpClient::Update() {
     Deliver();
 }
 
-bool HttpClient::HasLoopbackInFlight() const {
-    return std::ranges::any_of(
-        _transfers, [](const auto& entry) { return entry.second->running && entry.second->loopback; });
+int HttpClient::LoopbackInFlight() const {
+    return static_cast<int>(std::ranges::count_if(
+        _transfers, [](const auto& entry) { return entry.second->running && entry.second->loopback; }));
 }
 
-bool HttpClient::WaitForLoopback(std::chrono::milliseconds limit) {
+bool HttpClient::WaitForLoopback(std::chrono::milliseconds limit, const std::function<int()>& held) {
     constexpr std::chrono::milliseconds kSlice{50};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         Pump();
-        if (!HasLoopbackInFlight()) return true;
+        if (LoopbackInFlight() <= (held ? held() : 0)) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;

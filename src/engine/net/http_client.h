@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,10 +47,12 @@ public:
     void Update();
 
     /// For the test tool, which holds its clock while the local service is still answering.
-    [[nodiscard]] bool HasLoopbackInFlight() const;
-    /// Blocks until no loopback request is still in flight, for at most `limit` of real time. Delivers
-    /// nothing. False when the limit ran out first.
-    bool WaitForLoopback(std::chrono::milliseconds limit);
+    [[nodiscard]] bool HasLoopbackInFlight() const { return LoopbackInFlight() > 0; }
+    [[nodiscard]] int LoopbackInFlight() const;
+    /// Blocks until no more loopback requests are in flight than `held` says the service holds on
+    /// purpose (a reply it delays until its clock moves on), for at most `limit` of real time.
+    /// Delivers nothing. False when the limit ran out first.
+    bool WaitForLoopback(std::chrono::milliseconds limit, const std::function<int()>& held = {});
 
 private:
     struct Transfer;

@@ -30,6 +30,8 @@ struct HttpResult {
     int status = 0;
     /// Those of the last response, after redirects, in the order received.
     std::vector<HttpHeader> headers;
+    /// The reason the status line gives, such as "Not Found"; empty when the server gives none.
+    std::string statusText;
     std::string body;
     /// One line for the log when the outcome is not `Finished`.
     std::string error;

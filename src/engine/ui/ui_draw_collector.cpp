@@ -21,6 +21,9 @@ Rect Bounds(const Mat4& toCanvas, const Rect& local) {
 
 }  // namespace
 
+// A scene's template marks where its HUD's layer begins.
+ZINDORA_COMPONENT(DrawLayer);
+
 UiDrawCollector::UiDrawCollector() = default;
 UiDrawCollector::~UiDrawCollector() = default;
 

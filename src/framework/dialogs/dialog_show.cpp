@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/node.h"
-#include "engine/ui/group.h"
+#include "framework/ui/m_button.h"
 
 namespace zindora {
 
@@ -13,7 +13,7 @@ void DialogShow::Declare(Declaration<DialogShow>& declare) {
     declare.Inherit<DialogBase>();
     declare.Field("closeBtn", &DialogShow::closeBtn);
     declare.Field("bStartOpen", &DialogShow::bStartOpen);
-    declare.Handler("ClickClose", static_cast<void (DialogShow::*)()>(&DialogShow::ClickClose));
+    declare.Handler("ClickClose", static_cast<void (DialogShow::*)(MButton&)>(&DialogShow::ClickClose));
 }
 
 void DialogShow::Start() {
@@ -25,8 +25,8 @@ void DialogShow::Open(float y, Callback<> callback) {
     Open_(std::move(callback));
 }
 
-void DialogShow::ClickClose(Node& button) {
-    button.GetOrAddComponent<Group>().SetInteractable(false);
+void DialogShow::ClickClose(MButton& button) {
+    button.SetInteractable(false);
     Close_(func_callback_close);
 }
 

@@ -8,6 +8,8 @@ void LanguageBase::Declare(Declaration<LanguageBase>& declare) {
 }
 
 void LanguageBase::Created() {
+    // Templates write a text that is a key as "@Key", so a parameter can carry either a key or a text.
+    if (key.starts_with('@')) key.erase(0, 1);
     if (!bAwake) return;
     OnSet();
     SetEventFunc({this, &LanguageBase::OnSet});

@@ -41,6 +41,8 @@ void InitManager::Declare(Declaration<InitManager>& declare) {
 void InitManager::Created() {
     // Numbers and dates are written the same everywhere, whatever the device's language.
     std::locale::global(std::locale::classic());
+    // The engine's lines still reach the log file; only the console goes quiet. Touches are many,
+    // frames come 60 a second and the tweens' room starts at 500 and 50 by the engine's own settings.
     Log::SetConsoleEnabled(false);
     Logs::Init();
     SceneMgr::tfMainRoot = tfMainRoot;

@@ -12,6 +12,8 @@
 #include "engine/world3d/world3d.h"
 #include "engine/world3d/world_camera.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora {
 namespace {
@@ -58,6 +60,7 @@ void SceneMgr::DestroyScene3D() {
 }
 
 Node* SceneMgr::SwitchScene(std::string_view name, std::string_view alias, Callback<> callback, Switch kind) {
+    Logs::Common().Info("LoadScene:{0} as {1}", name, alias.empty() ? name : alias);
     _showingDialogs.clear();
     sCurSceneName = name;
     sEnterIn = alias.empty() ? name : alias;
@@ -145,7 +148,7 @@ IWaitingOverlay* SceneMgr::OpenWaiting(float destroyAfter, float showAfter, Call
         if (overlay == nullptr) throw Error("{} has no waiting overlay on its root", kWaitingTemplate);
     }
     _waitingCallback = std::move(callback);
-    const Callback<> closing(&WaitingClosed);
+    const Callback<> closing = Unowned([from = _waiting] { WaitingClosed(from); });
     if (!storeReady) {
         overlay->Show(destroyAfter, showAfter, closing, true);
         return overlay;
@@ -155,7 +158,9 @@ IWaitingOverlay* SceneMgr::OpenWaiting(float destroyAfter, float showAfter, Call
     return overlay;
 }
 
-void SceneMgr::WaitingClosed() {
+void SceneMgr::WaitingClosed(const Ref<Component>& overlay) {
+    // An overlay that is no longer the one kept has no say over the one that is.
+    if (!(_waiting == overlay)) return;
     _waiting = nullptr;
     const Callback<> callback = std::exchange(_waitingCallback, nullptr);
     callback();

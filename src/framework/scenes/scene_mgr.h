@@ -12,7 +12,6 @@
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_area.h"
-#include "framework/resources/load_mgr.h"
 #include "framework/scenes/waiting_overlay.h"
 
 namespace zindora {
@@ -122,7 +121,7 @@ private:
     static void SwitchEff_Fade(Node& next);
     static void FinishSwitch(const Ref<Node>& old, const Ref<Node>& next);
     static void DestroyScene3D();
-    static void WaitingClosed();
+    static void WaitingClosed(const Ref<Component>& overlay);
     [[noreturn]] static void ThrowNoComponent(std::string_view path, const std::type_info& type);
 
     template <class T>

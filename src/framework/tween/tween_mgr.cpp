@@ -210,10 +210,6 @@ Tween TweenMgr::NumberTo(float duration, float start, float end, std::function<v
         {}, [setter = std::move(setter)](float value) { setter(value); }, start, end, duration);
 }
 
-void TweenMgr::OwnKill(const std::optional<Tween>& tween) {
-    if (tween) Tween(*tween).Kill();
-}
-
 Sequence TweenMgr::FadeMove(Node& tf, Vec3 position, bool from, float time, float alphaStart, float alphaEnd,
                             std::optional<Sequence> sequence) {
     Group& group = tf.GetOrAddComponent<Group>();

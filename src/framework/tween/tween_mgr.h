@@ -64,8 +64,7 @@ public:
     static Tween NumberTo(float duration, int start, int end, std::function<void(int)> setter);
     /// Every value on the way.
     static Tween NumberTo(float duration, float start, float end, std::function<void(float)> setter);
-    /// Stops without completing; nothing for none.
-    static void OwnKill(const std::optional<Tween>& tween);
+    /// Stops without completing; nothing for a handle that names no running tween.
     static void OwnKill(Tween tween) { tween.Kill(); }
 
     /// Moves the node while its group fades in or out; `from` plays the move from `position` to

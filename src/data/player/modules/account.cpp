@@ -38,11 +38,12 @@ std::string Account::DefaultName_() {
 
 void Account::RefreshAccount(const LoginResult* login, const std::string& deviceId) {
     if (login == nullptr) return;
+    // The token is kept together with the user it belongs to, so the user comes first.
+    Update(Userid, login->userId);
     Token = login->token;
     Update(Email, login->email);
     Update(PhotoUrl, login->photoUrl);
     Update(Providerid, login->providerId);
-    Update(Userid, login->userId);
     Update(Uid, login->externalId);
     if (!login->displayName.empty()) Update(Name, login->displayName);
     Update(Deviceid, deviceId);

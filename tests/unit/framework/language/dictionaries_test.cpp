@@ -42,28 +42,40 @@ Placeholders Read(const Assets& assets, const std::string& language) {
     return keys;
 }
 
-/// Keys named in templates ("@Key" values and key="..." fields) and in the code ("Language12").
+/// The shipped sources: the asset folder that the build reads, and the code beside it.
+std::filesystem::path SourceAssets() {
+    return app::BuiltInAssetFolders().back();
+}
+
+/// Every match of the pattern's first group in the files below `root` with one of the extensions.
+void Scan(const std::filesystem::path& root, const std::regex& pattern,
+          std::initializer_list<const char*> extensions, std::set<std::string>& keys) {
+    ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = file.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const std::string content = text.str();
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), pattern);
+             it != std::sregex_iterator(); ++it) {
+            keys.insert((*it)[1].str());
+        }
+    }
+}
+
+/// Keys named in templates and scenes ("@Key" values and key="..." fields) and in the code: numbered
+/// keys anywhere, and any key handed to the dictionary's own calls.
 std::set<std::string> NamedKeys() {
     static const std::regex inTemplate(R"re((?:="@|\bkey=")([A-Za-z0-9_]+)")re");
-    static const std::regex inCode(R"re("(Language\d+)")re");
+    static const std::regex numbered(R"re("((?:VY3D)?Language\d+)")re");
+    static const std::regex handed(
+        R"re(\b(?:SetLKey|SetLBaseKey|SetContents|GetLanguageDataByKey|GetTemplate)\([^;"]*"([A-Za-z0-9_]+)")re");
     std::set<std::string> keys;
-    const auto scan = [&](const std::filesystem::path& root, const std::regex& pattern,
-                          std::initializer_list<const char*> extensions) {
-        if (!std::filesystem::exists(root)) return;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
-            const auto extension = file.path().extension().string();
-            if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
-            std::stringstream text;
-            text << std::ifstream(file.path()).rdbuf();
-            const std::string content = text.str();
-            for (auto it = std::sregex_iterator(content.begin(), content.end(), pattern);
-                 it != std::sregex_iterator(); ++it) {
-                keys.insert((*it)[1].str());
-            }
-        }
-    };
-    scan("assets/Templates", inTemplate, {".xml"});
-    scan("src", inCode, {".cpp", ".h"});
+    const std::filesystem::path assets = SourceAssets();
+    Scan(assets, inTemplate, {".xml"}, keys);
+    Scan(assets.parent_path() / "src", numbered, {".cpp", ".h"}, keys);
+    Scan(assets.parent_path() / "src", handed, {".cpp", ".h"}, keys);
     return keys;
 }
 
@@ -74,7 +86,8 @@ TEST(Dictionaries, HoldTheSameKeysAndPlaceholdersAndEveryNamedKey) {
     for (const char* language : kLanguages) {
         EXPECT_EQ(Read(assets, language), english) << language;
     }
-    for (const std::string& key : NamedKeys()) {
+    const std::set<std::string> named = NamedKeys();
+    for (const std::string& key : named) {
         EXPECT_TRUE(english.contains(key)) << key << " is named but in no dictionary";
     }
 }

@@ -65,6 +65,23 @@ TEST_F(LanguageTextTest, LabelsAndPicturesChangeWithTheLanguage) {
     EXPECT_EQ(logo.GetComponent<Image>()->SpritePath(), "Language/Picture/logo_es");
 }
 
+TEST_F(LanguageTextTest, AKeyWrittenWithAnAtIsLookedUpAndAPlainTextStays) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    };
+    for (const Case& test : {Case{"@Play", "Play"}, Case{"Play", "Play"}, Case{"Settings", "Settings"},
+                             Case{"@Settings", "@Settings"}, Case{"", ""}}) {
+        Node& title = AddRect(*_main, "Title");
+        title.SetActive(false);
+        auto& label = title.AddComponent<Label>();
+        label.SetText(test.written);
+        title.AddComponent<LanguageText>().key = test.written;
+        title.SetActive(true);
+        EXPECT_EQ(label.Text(), test.shown) << test.written;
+    }
+}
+
 TEST_F(LanguageTextTest, TheOneFontIsTheGamesFaceWithChineseBehindIt) {
     const auto* entry = LanguageManager::Instance().font().GetFont(0);
     ASSERT_NE(entry, nullptr);

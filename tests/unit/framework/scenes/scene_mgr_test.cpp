@@ -11,6 +11,7 @@
 #include "engine/ui/group.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/scenes/init_manager.h"
+#include "framework/scenes/unload_unused_assets.h"
 #include "unit/framework/engine_fixture.h"
 
 namespace zindora::test {
@@ -56,6 +57,7 @@ ZINDORA_COMPONENT(FakeOverlay);
 constexpr const char* kStartup = R"(<Node name="Startup">
   <InitManager tfMainRoot="#Canvas/Main" tfTopRoot="#Canvas/Top" tfSuperRoot="#Canvas/Super"
                tfMainRoot3D="#Canvas/Main3D" tfTopRoot3D="#Canvas/Top3D" sLoadScene="First"/>
+  <UnloadUnusedAssets/>
   <Node name="Canvas">
     <Node name="Main"/><Node name="Main3D"/><Node name="Top"/><Node name="Top3D"/><Node name="Super"/>
   </Node>
@@ -223,6 +225,30 @@ TEST_F(SceneMgrTest, TheConstantsReloadForTheirFileWithOrWithoutItsExtension) {
         DispatcherMgr::Emit("UpdateVersionData", file);
     InitManager::reloadConstants = nullptr;
     EXPECT_EQ(reloads, 4);
+}
+
+TEST_F(SceneMgrTest, UnusedResourcesGoAtTheNextPhysicsStepAfterASwitchOrAtOnceWhenAsked) {
+    int releases = 0;
+    UnloadUnusedAssets::release = [&] { ++releases; };
+    SceneMgr::DirectLoadScene("Other");
+    DispatcherMgr::Emit("Unload_Unused_Assets", false);
+    EXPECT_EQ(releases, 0);
+    Frame();
+    EXPECT_EQ(releases, 1);
+    DispatcherMgr::Emit("Unload_Unused_Assets", true);
+    EXPECT_EQ(releases, 2);
+    Frame();
+    UnloadUnusedAssets::release = nullptr;
+    EXPECT_EQ(releases, 2);
+}
+
+TEST_F(SceneMgrTest, TheAdServiceHearsWhenTheGameLeavesAndReturns) {
+    std::vector<bool> heard;
+    InitManager::unfocusBackPlay = [&](bool away) { heard.push_back(away); };
+    GetEngine().Background();
+    GetEngine().Foreground();
+    InitManager::unfocusBackPlay = nullptr;
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SceneMgrTest, TheEndOfTheStartUpSceneForgetsTheScenes) {

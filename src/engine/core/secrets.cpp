@@ -1,4 +1,4 @@
-#include "server/secrets.h"
+#include "engine/core/secrets.h"
 
 #include <array>
 #include <vector>
@@ -9,7 +9,7 @@
 
 #include "engine/core/error.h"
 
-namespace zindora::server {
+namespace zindora {
 namespace {
 
 std::string Hex(const unsigned char* data, std::size_t size) {
@@ -33,6 +33,12 @@ std::string RandomHex(std::size_t bytes) {
     return Hex(data.data(), data.size());
 }
 
+std::string RandomGuid() {
+    const std::string hex = RandomHex(16);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
+}
+
 std::string Sha256Hex(std::string_view text) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
@@ -49,4 +55,4 @@ bool SameSecret(std::string_view presented, std::string_view expected) {
     return CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
 }
 
-}  // namespace zindora::server
+}  // namespace zindora

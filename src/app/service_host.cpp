@@ -1,0 +1,54 @@
+#include "app/service_host.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "framework/resources/load_mgr.h"
+#include "services/server_config.h"
+
+namespace zindora::app {
+namespace {
+
+Json ReadSettings(const std::filesystem::path& file) {
+    const auto text = ReadFile(file);
+    if (!text) throw Error("cannot read the settings {}", file.string());
+    JsonError error;
+    auto settings = TryParseJson(*text, &error);
+    if (!settings || !settings->is_object())
+        throw Error("the settings {} are no JSON object: {}", file.string(), error.Describe());
+    return std::move(*settings);
+}
+
+}  // namespace
+
+std::filesystem::path ServiceHost::ServiceFolder(const std::filesystem::path& dataDir) {
+    return dataDir / "service";
+}
+
+ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
+    std::filesystem::path settingsFile;
+    if (setup.settingsFile) {
+        settingsFile = *setup.settingsFile;
+    } else {
+        _service = std::make_unique<server::GameService>(server::GameService::Setup{
+            .dataDir = ServiceFolder(setup.dataDir), .timing = setup.timing, .start = setup.start});
+        settingsFile = _service->SettingsFile();
+        Log::Info("The local game service answers on port {}", _service->Port());
+    }
+    ServerConfig::Set(ServerConfig::FromJson(ReadSettings(settingsFile), ZINDORA_VERSION));
+    LoadMgr::SetVersionFolder(setup.dataDir / ZINDORA_VERSION);
+}
+
+ServiceHost::~ServiceHost() {
+    ServerConfig::Set({});
+    LoadMgr::SetVersionFolder({});
+}
+
+void ServiceHost::Follow(const DeviceTime& device) {
+    if (_service && _timing == server::ServiceTiming::Driven) _service->Follow(device);
+}
+
+}  // namespace zindora::app

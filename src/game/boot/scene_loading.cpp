@@ -1,0 +1,198 @@
+#include "game/boot/scene_loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/design/data_cfg.h"
+#include "data/player/db.h"
+#include "data/segments/user_label_manager.h"
+#include "data/sync/data_manager.h"
+#include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/language/language_extend.h"
+#include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/sound/audio_mgr.h"
+#include "framework/words/text_filter.h"
+#include "game/account/data_center_login_mgr.h"
+#include "game/account/new_login_cfg.h"
+#include "game/account/own_server_login.h"
+
+namespace zindora::boot {
+namespace {
+
+constexpr float kPercent = 100.0f;
+constexpr const char* kHomeScene = "MainScene";
+
+}  // namespace
+
+ZINDORA_COMPONENT(SceneLoading);
+
+void SceneLoading::Declare(Declaration<SceneLoading>& declare) {
+    declare.Field("imgProgress", &SceneLoading::imgProgress);
+    declare.Field("textProgress", &SceneLoading::textProgress);
+}
+
+void SceneLoading::Start() {
+    _isClearAccount = SceneMgr::GetData() == std::optional<std::string>(kClearAccount);
+    if (!_isClearAccount) {
+        // The first entry of a run, though the process may have run a game before (a restart of
+        // the drive tool): the tables and the login start afresh on this engine's saved values.
+        DataManager::I().Destroy();
+        account::DataCenterLoginMgr::I().Destroy();
+        DB::Init();
+    }
+    DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
+    DataManager::I().SetVersion(account::NewLoginCfg::AppVersion);
+    Progrees_(0.0f);
+    AddProgressMax(1.0f);  // the wait for the player's tables
+    AddProgressMaxS(&SceneLoading::Sdk);
+    AddProgressMaxS(&SceneLoading::Activity);
+    AddProgressMax(1.0f);  // the login step
+    AddProgressMaxE(&SceneLoading::Audio);
+    AddProgressMaxE(&SceneLoading::LogStep);
+    if (!_isClearAccount) AddProgressMaxE(&SceneLoading::Word);
+    AddProgressMax(kSharedBudget);
+    _ani = Tweens::Get()
+               .FromTo(
+                   Id(), [this](float value) { Animated(value); }, 0.0f, kAnimationSeconds, kAnimationSeconds)
+               .OnComplete({this, &SceneLoading::AnimationDone});
+}
+
+void SceneLoading::Animated(float value) {
+    usedTime = value;
+    fCur = value;
+    Progrees_(0.0f);
+}
+
+void SceneLoading::AnimationDone() {
+    BeginLoading();
+}
+
+void SceneLoading::ConfigurationChecked() {
+    _ani.Kill();
+    BeginLoading();
+}
+
+void SceneLoading::BeginLoading() {
+    if (_loading) return;
+    _loading = true;
+    Routines::Get().Start(*this, IELoading());
+}
+
+void SceneLoading::AddProgressMaxS(Step step) {
+    fMax += 1.0f;
+    if (step != nullptr) _funcsStart.push_back(step);
+}
+
+void SceneLoading::AddProgressMaxE(Step step) {
+    fMax += 1.0f;
+    _funcsEnd.push_back(step);
+}
+
+void SceneLoading::AddProgressCur() {
+    fCur += 1.0f;
+    Progrees_(0.0f);
+}
+
+void SceneLoading::Progrees_(float va) {
+    if (!imgProgress) return;
+    imgProgress->SetFillAmount(std::clamp(fMax > 0.0f ? (fCur + va) / fMax : 0.0f, 0.0f, 1.0f));
+    const int percent = static_cast<int>(std::floor(imgProgress->FillAmount() * kPercent));
+    if (textProgress) LanguageExtend::SetLBy(*textProgress, Format("{0}%", percent));
+}
+
+Routine SceneLoading::IELoading() {
+    account::DataCenterLoginMgr::I().Init();
+    co_await Until([] { return account::DataCenterLoginMgr::I().bInitEnd; });
+    AddProgressCur();
+    co_await RunSteps(_funcsStart);
+    co_await NextFrame();
+    AddProgressCur();
+    _surTime = kSharedBudget - usedTime;
+    if (DataManager::I().bLogined()) {
+        fCur += _surTime;
+        Progrees_(0.0f);
+    } else {
+        co_await GuestLogin();
+    }
+    co_await RunSteps(_funcsEnd);
+    JumpScene_();
+}
+
+Routine SceneLoading::RunSteps(std::vector<Step> steps) {
+    for (const Step step : steps) {
+        (this->*step)();
+        co_await NextFrame();
+        AddProgressCur();
+    }
+}
+
+// A guest login that fails early still holds the boot until the budget is spent, as one that is
+// merely slow would.
+Routine SceneLoading::GuestLogin() {
+    _isSuccess = false;
+    auto& center = account::DataCenterLoginMgr::I();
+    center.onLoginAndGetDataSuccess = {this, [this] { _isSuccess = true; }};
+    account::OwnServerLogin::Instance().Login(account::PlatformType::Guest,
+                                              {&center, &account::DataCenterLoginMgr::LoginFinish});
+    while (_surTime > 0.0f && !_isSuccess) {
+        const float step = Clock::Get().Delta();
+        fCur += step;
+        _surTime -= step;
+        Progrees_(0.0f);
+        co_await NextFrame();
+    }
+    if (_isSuccess) {
+        fCur += _surTime;
+        Progrees_(0.0f);
+    } else {
+        account::OwnServerLogin::Instance().AbortGuestSignIn();
+    }
+}
+
+void SceneLoading::Sdk() {
+    UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
+    UserLabelInitialized::Initialized(UserLabelManager::Instance());
+    DataCfg::Init();
+}
+
+// The card album and the baking competition start here once they exist.
+void SceneLoading::Activity() {}
+
+void SceneLoading::Audio() {
+    if (AudioMgr* audio = AudioMgr::I()) audio->Init();
+}
+
+// The start-up analytics report here once they exist.
+void SceneLoading::LogStep() {}
+
+void SceneLoading::Word() {
+    const auto text = LoadMgr::LoadText("WordsBlock", ".txt");
+    if (!text) return;
+    const std::string lines = ReplaceAll(*text, "\r\n", "\n");
+    std::vector<std::string> words;
+    for (const std::string_view line : Split(lines, '\n')) words.emplace_back(line);
+    TextFilterCenter::Default().LoadKeyWords(words);
+}
+
+void SceneLoading::JumpScene_() {
+    if (DB::User->Maxlv.Get() == 0) {
+        Logs::Common().Info("The first level opens once the play scene exists");
+        return;
+    }
+    if (!Assets::Get().Locate(std::string("_SceneTemplates/") + kHomeScene + ".xml")) {
+        Logs::Common().Info("The home screen opens once it exists");
+        return;
+    }
+    SceneMgr::LoadScene(kHomeScene);
+}
+
+}  // namespace zindora::boot

@@ -1,0 +1,32 @@
+#include "services/http/framework_parsing.h"
+
+#include "engine/core/log.h"
+
+namespace zindora::FrameWork_::Http {
+
+std::optional<EnvelopeFields> ParsingServerData::Fields(const ResultInfo& info, ServerDataRootBase& root,
+                                                        bool list) {
+    std::optional<EnvelopeFields> fields;
+    if (info.State == RequestState::Success && info.Response) {
+        Log::Info("Reply to {}: {} bytes", info.Key, info.Response->body.size());
+        fields = EnvelopeFields::Read(info.Response->body);
+    }
+    if (fields) {
+        root.code = fields->code;
+        root.msg = fields->msg;
+    } else {
+        root.code = -1;
+        root.msg = "http error. Key:" + info.Key + "  State:" + EnumName(info.State);
+    }
+    root.tag = info.Tag;
+    if (root.code != 1) {
+        if (list) {
+            Log::Info("Request own server. code:{} error:{}", root.code, root.msg);
+        } else {
+            Log::Info("Request own server. code:{}   error:{}", root.code, root.msg);
+        }
+    }
+    return fields;
+}
+
+}  // namespace zindora::FrameWork_::Http

@@ -1,0 +1,109 @@
+#include "services/update/update_version.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/resources/load_mgr.h"
+#include "unit/services/services_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+/// Counts what a check reports.
+struct Watcher : Object {
+    void Finished() { ++finished; }
+    void Stored(std::string_view name) { stored.emplace_back(name); }
+    int finished = 0;
+    std::vector<std::string> stored;
+};
+
+class UpdateVersionTest : public ServicesTest {
+protected:
+    UpdateVersionTest() {
+        DispatcherMgr::OnG("UpdateVersionData", Callback<std::string_view>(&watcher, &Watcher::Stored));
+    }
+    ~UpdateVersionTest() override { DispatcherMgr::OffG("UpdateVersionData"); }
+
+    void Remote(const std::string& name, const std::string& text) {
+        WriteContent("config/android/1.2.0/" + name, text);
+    }
+    void Local(const std::string& name, const std::string& text) {
+        const auto path = *LoadMgr::GetPath(name);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    [[nodiscard]] std::optional<std::string> Stored(const std::string& name) const {
+        return ReadFile(*LoadMgr::GetPath(name));
+    }
+    void Check() {
+        UpdateVersion update;
+        update.func_finish = {&watcher, &Watcher::Finished};
+        update.CheckVersion();
+        Settle();
+    }
+
+    Watcher watcher;
+};
+
+TEST_F(UpdateVersionTest, FetchesOnlyWhatChangedAndListsItAfterwards) {
+    Remote("version_manifest.json", R"({"cfgs":{"Json/cf_A.json":"3","Json/cf_B.json":"1"}})");
+    Remote("Json/cf_A.json", R"({"a":"remote"})");
+    Remote("Json/cf_B.json", R"({"b":1})");
+    Local("version_manifest.json", R"({"cfgs":{"Json/cf_A.json":"3"}})");
+    Check();
+    EXPECT_EQ(watcher.finished, 1);
+    EXPECT_EQ(watcher.stored, std::vector<std::string>{"Json/cf_B.json"});
+    EXPECT_EQ(Stored("Json/cf_B.json"), R"({"b":1})");
+    EXPECT_FALSE(Stored("Json/cf_A.json"));
+    const auto manifest = VersionInfo::Read(Stored("version_manifest.json").value_or(""));
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->cfgs.at("Json/cf_A.json"), "3");
+    EXPECT_EQ(manifest->cfgs.at("Json/cf_B.json"), "1");
+}
+
+TEST_F(UpdateVersionTest, AFailedOrUnreadableTableKeepsItsOldEntryAndTheCheckStillEnds) {
+    Remote("version_manifest.json",
+           R"({"cfgs":{"Json/cf_gone.json":"2","Json/cf_bad.json":"10","Json/cf_good.json":"1"}})");
+    Remote("Json/cf_bad.json", "<html>maintenance</html>");
+    Remote("Json/cf_good.json", "[]");
+    Local("version_manifest.json", R"({"cfgs":{"Json/cf_bad.json":"9"}})");
+    Local("Json/cf_bad.json", R"({"old":true})");
+    Check();
+    EXPECT_EQ(watcher.finished, 1);
+    EXPECT_EQ(watcher.stored, std::vector<std::string>{"Json/cf_good.json"});
+    EXPECT_EQ(Stored("Json/cf_bad.json"), R"({"old":true})");
+    const auto manifest = VersionInfo::Read(Stored("version_manifest.json").value_or(""));
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->cfgs.at("Json/cf_bad.json"), "9");
+    EXPECT_FALSE(manifest->cfgs.contains("Json/cf_gone.json"));
+}
+
+TEST_F(UpdateVersionTest, AManifestNamingAFileOutsideTheFolderWritesNothing) {
+    for (const char* hostile : {"../../escape.json", "/tmp/zindora-escape.json", "Json/../../escape.json"}) {
+        Remote("version_manifest.json",
+               std::string(R"({"cfgs":{"Json/cf_ok.json":"1",")") + hostile + R"(":"1"}})");
+        Remote("Json/cf_ok.json", "{}");
+        watcher.finished = 0;
+        Check();
+        EXPECT_EQ(watcher.finished, 1) << hostile;
+        EXPECT_TRUE(watcher.stored.empty()) << hostile;
+        EXPECT_FALSE(Stored("version_manifest.json")) << hostile;
+        EXPECT_FALSE(Stored("Json/cf_ok.json")) << hostile;
+    }
+}
+
+TEST_F(UpdateVersionTest, NothingChangedWritesTheManifestAgainAndFinishesAtOnce) {
+    Local("version_manifest.json", R"({"cfgs":{"Json/cf_A.json":"3"}})");
+    UpdateVersion update;
+    update.func_finish = {&watcher, &Watcher::Finished};
+    update.ComparisonVersion(R"({"cfgs":{"Json/cf_A.json":"3"}})");
+    EXPECT_EQ(watcher.finished, 1);
+    update.ComparisonVersion("not a manifest");
+    EXPECT_EQ(watcher.finished, 2);
+}
+
+}  // namespace
+}  // namespace zindora::test
