@@ -13,7 +13,7 @@ std::vector<Element*> ElementCreateControl::SynCreate(std::span<const cfgModel> 
     std::vector<Element*> made;
     for (const cfgModel& config : configs) {
         for (int i = 0; i < GameSceneConfig::kMergeCountNeed; ++i) {
-            if (Element* element = _Create(config)) made.push_back(element);
+            if (Element* element = Create_(config)) made.push_back(element);
         }
     }
     return made;
@@ -26,22 +26,22 @@ std::vector<Element*> ElementCreateControl::SynCreate(std::span<const int> ids, 
         if (row == DataCfg::cfgModels.end()) continue;
         const int count = isGroup ? GameSceneConfig::kMergeCountNeed : 1;
         for (int i = 0; i < count; ++i) {
-            if (Element* element = _Create(row->second)) made.push_back(element);
+            if (Element* element = Create_(row->second)) made.push_back(element);
         }
     }
     return made;
 }
 
 Element* ElementCreateControl::SynCreate(const cfgModel& config) {
-    return _Create(config);
+    return Create_(config);
 }
 
 Element* ElementCreateControl::SynCreate(int id) {
     const auto row = DataCfg::cfgModels.find(id);
-    return row == DataCfg::cfgModels.end() ? nullptr : _Create(row->second);
+    return row == DataCfg::cfgModels.end() ? nullptr : Create_(row->second);
 }
 
-Element* ElementCreateControl::_Create(const cfgModel& config) {
+Element* ElementCreateControl::Create_(const cfgModel& config) {
     if (!_parentNode) return nullptr;
     Node* instance = LoadMgr::LoadRes(kTemplate, *_parentNode);
     if (instance == nullptr) return nullptr;

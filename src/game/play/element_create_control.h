@@ -33,7 +33,7 @@ public:
     Element* SynCreate(int id);
 
 private:
-    Element* _Create(const cfgModel& config);
+    Element* Create_(const cfgModel& config);
     Element& FreeObject(ElementType type);
 
     Ref<Node> _parentNode;

@@ -24,7 +24,7 @@ bool Take(ElementsData::ById& map, Element* element) {
 }  // namespace
 
 void ElementsData::Init() {
-    _Clear();
+    Clear_();
     TotalNumber = 0;
     RemainingNumber = 0;
     NeedClearNumber = 0;
@@ -32,7 +32,7 @@ void ElementsData::Init() {
     DisplayedCollectNumber = 0;
 }
 
-void ElementsData::_Clear() {
+void ElementsData::Clear_() {
     WaveElements.clear();
     DisplayedElementsId.clear();
     DisplayedElementsTf.clear();
@@ -52,19 +52,19 @@ void ElementsData::SetTotalNumber(int value) {
 }
 
 void ElementsData::AddWaveElements(std::span<Element* const> elements) {
-    _JoinTotalElements(elements);
+    JoinTotalElements_(elements);
     ById wave;
     for (Element* element : elements) wave[element->Id()].push_back(element);
     WaveElements.push_back(std::move(wave));
 }
 
-void ElementsData::_JoinTotalElements(std::span<Element* const> elements) {
+void ElementsData::JoinTotalElements_(std::span<Element* const> elements) {
     for (Element* element : elements) {
         Elements[element->Id()].push_back(element);
         ++TotalNumber;
         ++RemainingNumber;
     }
-    _CalculateNeedClearNumber();
+    CalculateNeedClearNumber_();
 }
 
 std::vector<Element*> ElementsData::GetNewWaveElementsAndRemove() {
@@ -76,7 +76,7 @@ std::vector<Element*> ElementsData::GetNewWaveElementsAndRemove() {
 }
 
 void ElementsData::AddDisplayedElements(std::span<Element* const> elements, bool isNew) {
-    if (isNew) _JoinTotalElements(elements);
+    if (isNew) JoinTotalElements_(elements);
     for (Element* element : elements) {
         DisplayedElementsId[element->Id()].push_back(element);
         if (element->Self) DisplayedElementsTf[element->Self.Get()] = element;
@@ -103,17 +103,17 @@ void ElementsData::Remove(std::span<Element* const> elements) {
         Take(DisplayedElementsId, element);
         if (element->Self) DisplayedElementsTf.erase(element->Self.Get());
     }
-    _RemoveFromTotalElements(elements);
+    RemoveFromTotalElements_(elements);
 }
 
-void ElementsData::_RemoveFromTotalElements(std::span<Element* const> elements) {
+void ElementsData::RemoveFromTotalElements_(std::span<Element* const> elements) {
     for (Element* element : elements) {
         if (!Take(Elements, element)) return;
         element->Destroy();
         --RemainingNumber;
         ++DisplayedCollectNumber;
     }
-    _CalculateNeedClearNumber();
+    CalculateNeedClearNumber_();
 }
 
 bool ElementsData::JudgeWholePlaced() const {
@@ -125,7 +125,7 @@ bool ElementsData::JudgeWholePlaced() const {
     return true;
 }
 
-void ElementsData::_CalculateNeedClearNumber() {
+void ElementsData::CalculateNeedClearNumber_() {
     NeedClearNumber = 0;
     for (const auto& [id, list] : Elements)
         NeedClearNumber += static_cast<int>(list.size()) / GameSceneConfig::kMergeCountNeed;

@@ -44,10 +44,10 @@ public:
     int DisplayedCollectNumber = 0;
 
 private:
-    void _Clear();
-    void _JoinTotalElements(std::span<Element* const> elements);
-    void _RemoveFromTotalElements(std::span<Element* const> elements);
-    void _CalculateNeedClearNumber();
+    void Clear_();
+    void JoinTotalElements_(std::span<Element* const> elements);
+    void RemoveFromTotalElements_(std::span<Element* const> elements);
+    void CalculateNeedClearNumber_();
 };
 
 }  // namespace zindora

@@ -27,17 +27,17 @@ void ElementsMgr::Init(Callback<> completed) {
     _data.Init();
     _guideElements.clear();
     const LevelData* level = LevelMgr::Data.get();
-    if (level == nullptr) return _Completed();
+    if (level == nullptr) return Completed_();
     const std::vector<Element*> made = _createControl.SynCreate(level->ModelConfigs);
-    _CreateCompleted(made);
+    CreateCompleted_(made);
 }
 
-void ElementsMgr::_CreateCompleted(std::span<Element* const> elements) {
-    _WaveDivision(elements);
-    _DisplayElements();
+void ElementsMgr::CreateCompleted_(std::span<Element* const> elements) {
+    WaveDivision_(elements);
+    DisplayElements_();
 }
 
-void ElementsMgr::_WaveDivision(std::span<Element* const> elements) {
+void ElementsMgr::WaveDivision_(std::span<Element* const> elements) {
     std::size_t next = 0;
     for (const int entry : LevelMgr::Data->Wave) {
         const std::size_t n =
@@ -49,13 +49,13 @@ void ElementsMgr::_WaveDivision(std::span<Element* const> elements) {
     if (next < elements.size()) _data.AddWaveElements(elements.subspan(next));
 }
 
-void ElementsMgr::_DisplayElements() {
+void ElementsMgr::DisplayElements_() {
     const std::vector<Element*> wave = _data.GetNewWaveElementsAndRemove();
     _data.ResetDisplayNumber();
     _data.AddDisplayedElements(wave, false);
     const LevelData* level = LevelMgr::Data.get();
     const bool firstLevel = level != nullptr && level->Type == LevelType::Ordinary && level->Lv == 1;
-    const Callback<> landed(this, [this] { _Completed(); });
+    const Callback<> landed(this, [this] { Completed_(); });
     if (firstLevel) {
         _firstLevel.Reset();
         _firstLevel.Display(
@@ -76,7 +76,7 @@ void ElementsMgr::_DisplayElements() {
         landed);
 }
 
-void ElementsMgr::_Completed() {
+void ElementsMgr::Completed_() {
     if (!_completed) return;
     const Callback<> completed = std::exchange(_completed, nullptr);
     completed();
@@ -87,7 +87,7 @@ void ElementsMgr::RemoveElements(std::span<Element* const> elements) {
     _data.Remove(removed);
     if (_data.Elements.empty()) DispatcherMgr::Emit("GameScene_Elements_DestroyAll");
     if (!_data.DisplayedElementsId.empty()) return;
-    _DisplayElements();
+    DisplayElements_();
 }
 
 bool ElementsMgr::AssimilateElements(int assimilationElementId) {

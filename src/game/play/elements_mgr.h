@@ -46,10 +46,10 @@ protected:
     void Destroyed() override;
 
 private:
-    void _CreateCompleted(std::span<Element* const> elements);
-    void _WaveDivision(std::span<Element* const> elements);
-    void _DisplayElements();
-    void _Completed();
+    void CreateCompleted_(std::span<Element* const> elements);
+    void WaveDivision_(std::span<Element* const> elements);
+    void DisplayElements_();
+    void Completed_();
 
     static inline Ref<ElementsMgr> _instance;
     ElementsData _data;

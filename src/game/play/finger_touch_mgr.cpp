@@ -43,11 +43,11 @@ void FingerTouchMgr::Declare(Declaration<FingerTouchMgr>& declare) {
 
 void FingerTouchMgr::Created() {
     _instance = this;
-    DispatcherMgr::On("InGame_Interstitial_Start", this, &FingerTouchMgr::_ClearInfos);
+    DispatcherMgr::On("InGame_Interstitial_Start", this, &FingerTouchMgr::ClearInfos_);
 }
 
 void FingerTouchMgr::Destroyed() {
-    DispatcherMgr::Off("InGame_Interstitial_Start", this, &FingerTouchMgr::_ClearInfos);
+    DispatcherMgr::Off("InGame_Interstitial_Start", this, &FingerTouchMgr::ClearInfos_);
     if (_instance.Get() == this) _instance = nullptr;
 }
 
@@ -60,7 +60,7 @@ bool FingerTouchMgr::IsLive(const Element* element) {
     return element != nullptr && !element->IsFree && !element->IsLocked;
 }
 
-void FingerTouchMgr::_ClearInfos() {
+void FingerTouchMgr::ClearInfos_() {
     for (auto& [id, info] : _infos) {
         if (IsLive(info.SelectedElement)) info.SelectedElement->CancelSelectedByAnim();
     }
@@ -74,7 +74,7 @@ void FingerTouchMgr::Update() {
     if (status != GameStatus::Playing) {
         if (_isCanOperation) {
             _isCanOperation = false;
-            _ClearInfos();
+            ClearInfos_();
         }
         return;
     }
@@ -85,7 +85,7 @@ void FingerTouchMgr::Update() {
 void FingerTouchMgr::TouchPass() {
     const auto touches = TouchInput::Get().Touches();
     if (touches.empty()) {
-        if (!_infos.empty()) _ClearInfos();
+        if (!_infos.empty()) ClearInfos_();
         return;
     }
     for (const Touch& touch : touches) {

@@ -30,7 +30,7 @@ public:
     void Init();
     void SetRaycastMask(bool isGuide) { _raycastMask = isGuide ? kGuideMask : kNormalMask; }
     /// Lets go of every choice, with its animation.
-    void _ClearInfos();
+    void ClearInfos_();
 
 protected:
     void Created() override;

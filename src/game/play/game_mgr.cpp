@@ -26,7 +26,6 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
-    declare.Handler("Restart", &GameMgr::Restart);
 }
 
 void GameMgr::Created() {

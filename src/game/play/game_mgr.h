@@ -44,8 +44,6 @@ public:
     /// Adds the seconds to the clock, then play goes on.
     void Revive(int seconds);
     void GamePause(bool pause, std::string_view tag);
-    /// The restart button of the outcome banners.
-    void Restart() { Init(true); }
 
 protected:
     void Created() override;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/physics/physics_world.h"
+#include "engine/world3d/world3d.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
@@ -14,7 +16,21 @@ namespace {
 
 /// The push that sends a piece from the tray back onto the board.
 constexpr Vec3 kOutImpulse{0.0f, 4.0f, 10.0f};
-constexpr float kOutLayerDelay = 0.02f;
+constexpr float kOutCheckSeconds = 0.02f;
+/// The back wall's own layer: the board's pieces meet it, the tray's pass through it.
+constexpr int kBackWallLayer = 11;
+
+/// Keeps a piece sent back from the tray on the tray's layer, which passes through the back wall,
+/// until it is inside the board.
+void ReturnToBoard(Element& element) {
+    if (!element.Self || element.IsLocked) return;
+    if (element.Self->Position().z >= GameSceneConfig::CreateBackBoundary) {
+        element.SetLayer(ElementLayer::kBoard);
+        return;
+    }
+    element.DelayCall(kOutCheckSeconds,
+                      Callback<>(element.Self.Get(), [&element] { ReturnToBoard(element); }));
+}
 
 }  // namespace
 
@@ -28,6 +44,9 @@ void PlatformMgr::Declare(Declaration<PlatformMgr>& declare) {
 
 void PlatformMgr::Created() {
     _instance = this;
+    PhysicsWorld& physics = World3D::Get().Physics();
+    physics.SetLayersCollide(ElementLayer::kTray, ElementLayer::kBoard, false);
+    physics.SetLayersCollide(ElementLayer::kTray, kBackWallLayer, false);
 }
 
 void PlatformMgr::Destroyed() {
@@ -101,11 +120,11 @@ void PlatformMgr::Place(Element& element, bool isUp) {
         target = last + 1;
     }
     element.ModifyParent(GetNode(), true);
-    points[static_cast<std::size_t>(target)]->Place(element, Callback<>(this, [this] { _JudgeFuse(); }),
+    points[static_cast<std::size_t>(target)]->Place(element, Callback<>(this, [this] { JudgeFuse_(); }),
                                                     isUp);
 }
 
-void PlatformMgr::_JudgeFuse() {
+void PlatformMgr::JudgeFuse_() {
     std::vector<std::array<PlacePoint*, 3>> triples;
     std::vector<PlacePoint*> run;
     for (const auto& slot : points) {
@@ -118,14 +137,14 @@ void PlatformMgr::_JudgeFuse() {
             run.clear();
         }
     }
-    if (!triples.empty()) _Fuse(triples);
+    if (!triples.empty()) Fuse_(triples);
     for (const auto& point : points) {
         if (point->IsFree || point->IsPlacing) return;
     }
     DispatcherMgr::Emit("GameScene_Platform_Fall");
 }
 
-void PlatformMgr::_Fuse(const std::vector<std::array<PlacePoint*, 3>>& triples) {
+void PlatformMgr::Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples) {
     auto left = std::make_shared<int>(static_cast<int>(triples.size()));
     for (const auto& triple : triples) {
         std::array<Element*, 3> elements{};
@@ -138,7 +157,7 @@ void PlatformMgr::_Fuse(const std::vector<std::array<PlacePoint*, 3>>& triples) 
         FusePoint& fuse = FreeFusePoint();
         const Ref<PlatformMgr> self = this;
         fuse.FuseCompleteCallback = [self, left] {
-            if (--*left == 0 && self) self->_LeftMove();
+            if (--*left == 0 && self) self->LeftMove_();
         };
         fuse.PlayFuseEffect = [self](Vec3 at) {
             if (self) self->PlayEffect(at);
@@ -163,7 +182,7 @@ void PlatformMgr::PlayEffect(Vec3 at) {
     _bursts.emplace_back(burst);
 }
 
-void PlatformMgr::_LeftMove() {
+void PlatformMgr::LeftMove_() {
     int target = -1;
     auto moving = std::make_shared<int>(0);
     std::vector<std::pair<PlacePoint*, Element*>> glides;
@@ -184,12 +203,12 @@ void PlatformMgr::_LeftMove() {
     *moving = static_cast<int>(glides.size());
     for (auto& [slot, element] : glides) {
         slot->Move(*element, Callback<>(this, [this, moving] {
-            if (--*moving == 0) _JudgeFuse();
+            if (--*moving == 0) JudgeFuse_();
         }));
     }
 }
 
-void PlatformMgr::_Out(PlacePoint& point) {
+void PlatformMgr::Out_(PlacePoint& point) {
     Element* element = point.PlacedElement;
     if (element == nullptr) return;
     element->ModifyLockStatus(false);
@@ -198,13 +217,12 @@ void PlatformMgr::_Out(PlacePoint& point) {
     element->Freeze(Freeze::None);
     element->SetScale(1.0f);
     element->AddForce(kOutImpulse, ForceMode::Impulse);
-    element->DelayCall(kOutLayerDelay, Callback<>(element->Self.Get(),
-                                                  [element] { element->SetLayer(ElementLayer::kBoard); }));
+    ReturnToBoard(*element);
 }
 
 void PlatformMgr::OutPlacePoint() {
     for (const auto& point : points) {
-        if (!point->IsFree) _Out(*point);
+        if (!point->IsFree) Out_(*point);
     }
     Init();
 }

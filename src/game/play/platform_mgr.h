@@ -43,10 +43,10 @@ protected:
 private:
     [[nodiscard]] int LastOfKind(int id) const;
     [[nodiscard]] int FirstFree(int from) const;
-    void _JudgeFuse();
-    void _Fuse(const std::vector<std::array<PlacePoint*, 3>>& triples);
-    void _LeftMove();
-    void _Out(PlacePoint& point);
+    void JudgeFuse_();
+    void Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples);
+    void LeftMove_();
+    void Out_(PlacePoint& point);
     void PlayEffect(Vec3 at);
     FusePoint& FreeFusePoint();
 
