@@ -15,6 +15,8 @@ struct SourceFile {
     /// Its resource path without the extension: "Elements/duck".
     std::string resource;
     std::string text;
+    /// The installed npm packages that a source may take pictures or texts from: "node_modules".
+    std::string packages;
 };
 
 /// One file the builder writes below the build's asset folder.

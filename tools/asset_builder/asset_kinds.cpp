@@ -1,6 +1,8 @@
 #include <array>
 
 #include "asset_builder/asset_kind.h"
+#include "asset_builder/credits.h"
+#include "asset_builder/icon_table.h"
 #include "asset_builder/model_recipe.h"
 #include "asset_builder/sound_recipe.h"
 #include "asset_builder/svg_kind.h"
@@ -13,6 +15,8 @@ std::vector<std::unique_ptr<AssetKind>> MakeKinds() {
     kinds.push_back(std::make_unique<ModelKind>());
     kinds.push_back(std::make_unique<SoundKind>());
     kinds.push_back(std::make_unique<SvgKind>());
+    kinds.push_back(std::make_unique<IconKind>());
+    kinds.push_back(std::make_unique<CreditsKind>());
     return kinds;
 }
 

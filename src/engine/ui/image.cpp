@@ -80,6 +80,7 @@ void Image::Draw(const UiDrawContext& context) {
     if (TakeDirty()) {
         _mesh.Clear();
         BuildImageMesh(Rect().LocalRect(), Frame(), Shape(), GetColor(), _mesh);
+        ApplyMeshEffects(_mesh);
     }
     const Sprite* sprite = Resolve();
     context.Add(sprite != nullptr ? sprite->texture : kWhiteTexture, _mesh);
@@ -90,7 +91,7 @@ bool Image::Hits(Vec2 local) const {
     if (!rect.Contains(local)) return false;
     const Sprite* sprite = Resolve();
     if (sprite == nullptr || _alphaHitThreshold <= 0.0f) return true;
-    return AlphaHitTest(rect, Frame(), Shape(), sprite->alpha, local, _alphaHitThreshold);
+    return AlphaHitTest(rect, Frame(), Shape(), *sprite->alpha, local, _alphaHitThreshold);
 }
 
 }  // namespace zindora

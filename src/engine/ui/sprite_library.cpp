@@ -1,5 +1,6 @@
 #include "engine/ui/sprite_library.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <SDL.h>
@@ -14,6 +15,8 @@ namespace zindora {
 namespace {
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kAtlasFolder = "Atlases";
 
 /// The picture's alpha, rows from the top as in the file.
 AlphaMap ReadAlpha(std::string_view bytes) {
@@ -45,6 +48,14 @@ Vec4 ReadBorder(const std::string& text, std::string_view path) {
 }  // namespace
 
 const Sprite* SpriteLibrary::Find(std::string_view path) {
+    return Resolve(path, true);
+}
+
+const Sprite* SpriteLibrary::TryFind(std::string_view path) {
+    return Resolve(path, false);
+}
+
+const Sprite* SpriteLibrary::Resolve(std::string_view path, bool warn) {
     if (path.empty()) return nullptr;
     auto found = _sprites.find(path);
     if (found == _sprites.end()) {
@@ -52,19 +63,87 @@ const Sprite* SpriteLibrary::Find(std::string_view path) {
         try {
             sprite = Load(path);
         } catch (const Error& error) {
-            Log::Warning("sprite {}: {}", path, error.what());
+            if (warn) Log::Warning("sprite {}: {}", path, error.what());
         }
         found = _sprites.emplace(std::string(path), std::move(sprite)).first;
     }
     return found->second.get();
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::Load(std::string_view path) const {
+std::vector<std::string> SpriteLibrary::Below(std::string_view folder) {
+    ReadAtlases();
+    std::vector<std::string> paths = Assets::Get().List(folder, ".png");
+    const std::string prefix = std::string(folder) + "/";
+    for (auto packed = _packed.lower_bound(prefix);
+         packed != _packed.end() && packed->first.starts_with(prefix); ++packed)
+        paths.push_back(packed->first);
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+void SpriteLibrary::ReadAtlases() {
+    if (_atlasesRead) return;
+    _atlasesRead = true;
+    for (const std::string& atlas : Assets::Get().List(kAtlasFolder, ".atlas")) {
+        std::istringstream lines(Assets::Get().Read(atlas + ".atlas").value_or(""));
+        const std::size_t firstPage = _pages.size();
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string path;
+            words >> path;
+            if (path == "page") {
+                Page& page = _pages.emplace_back();
+                words >> page.path >> page.size.x >> page.size.y;
+                continue;
+            }
+            std::size_t page = 0;
+            Vec2 at{};
+            Vec2 size{};
+            Packed packed;
+            words >> page >> at.x >> at.y >> size.x >> size.y >> packed.border.x >> packed.border.y >>
+                packed.border.z >> packed.border.w;
+            if (!words || firstPage + page >= _pages.size()) {
+                Log::Warning("{}.atlas: a line names no place on a page: {}", atlas, line);
+                continue;
+            }
+            packed.page = firstPage + page;
+            packed.pixels = {at, at + size};
+            _packed.try_emplace(path, packed);
+        }
+    }
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::Load(std::string_view path) {
+    ReadAtlases();
+    if (const auto packed = _packed.find(path); packed != _packed.end()) return LoadPacked(packed->second);
+    return LoadPicture(path);
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::LoadPacked(const Packed& packed) {
+    Page& page = _pages[packed.page];
+    if (!page.alpha) {
+        const auto bytes = Assets::Get().Read(page.path + ".png");
+        if (!bytes) throw Error("its atlas page {} is missing", page.path);
+        page.alpha = std::make_shared<const AlphaMap>(ReadAlpha(*bytes));
+        page.texture = _textures.AddPicture(*bytes);
+    }
+    auto sprite = std::make_unique<Sprite>();
+    sprite->texture = page.texture;
+    sprite->alpha = page.alpha;
+    sprite->frame.uv = {packed.pixels.min / page.size, packed.pixels.max / page.size};
+    sprite->frame.pixelSize = packed.pixels.Size();
+    sprite->frame.border = packed.border;
+    return sprite;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::LoadPicture(std::string_view path) const {
     const auto bytes = Assets::Get().Read(std::string(path) + ".png");
     if (!bytes) throw Error("there is no such picture");
     auto sprite = std::make_unique<Sprite>();
-    sprite->alpha = ReadAlpha(*bytes);
-    sprite->frame.pixelSize = {sprite->alpha.width, sprite->alpha.height};
+    auto alpha = std::make_shared<AlphaMap>(ReadAlpha(*bytes));
+    sprite->frame.pixelSize = {alpha->width, alpha->height};
+    sprite->alpha = std::move(alpha);
     if (const auto slice = Assets::Get().Read(std::string(path) + ".slice"))
         sprite->frame.border = ReadBorder(*slice, path);
     sprite->texture = _textures.AddPicture(*bytes);

@@ -3,19 +3,34 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "engine/scene/node.h"
 
 namespace zindora {
 
-/// What the game ships, by resource path: templates to instantiate, and text files that a download
-/// of the same name replaces. Every design table is read through `LoadJson`, every dialog and scene
-/// is made through `LoadRes`. Main thread only.
+struct Sprite;
+
+/// What the game ships, by resource path: templates to instantiate, sprites, and text files that a
+/// download of the same name replaces. Every design table is read through `LoadJson`, every dialog
+/// and scene is made through `LoadRes`. Main thread only.
+///
+/// An atlas, to the game, is a folder of sprites ("Props"), loaded at once before a screen that
+/// shows many of them; its sprites are named by their path below it ("prop2"). How the pictures lie
+/// in textures is the sprite library's business. A path that leaves the asset root names nothing.
 class LoadMgr {
 public:
+    /// One sprite of a loaded atlas.
+    struct AtlasSprite {
+        /// Its path below the atlas: "prop2".
+        std::string name;
+        const Sprite* sprite = nullptr;
+    };
+
     /// A copy of the template at `path`, last under `parent` and named like the template; null, with
     /// nothing made, when there is no such template.
     static Node* LoadRes(std::string_view path, Node& parent);
@@ -25,6 +40,21 @@ public:
         Node* copy = LoadRes(path, parent);
         return copy != nullptr ? copy->GetComponent<T>() : nullptr;
     }
+
+    /// The sprite at `path`, or null, silently: callers try a themed picture and keep their own.
+    [[nodiscard]] static const Sprite* LoadSprite(std::string_view path);
+    /// Caches every sprite below the folder `atlas`, unless it is cached already.
+    static void LoadAtlas(std::string_view atlas);
+    /// Forgets the cached atlas, so that the next load sees its folder again.
+    static void DeleteAtlas(std::string_view atlas);
+    /// The sprite `name` of the atlas, which is loaded and cached first when it is not; null when
+    /// the atlas holds no such sprite.
+    [[nodiscard]] static const Sprite* LoadAtlasSprite(std::string_view atlas, std::string_view name);
+    /// The sprite `name` of the atlas from the cache only: null when the atlas is not cached.
+    [[nodiscard]] static const Sprite* FindSpriteFormBuffer(std::string_view atlas, std::string_view name);
+    /// The first of `sprites` with exactly that name, or null.
+    [[nodiscard]] static const Sprite* SpriteFormAtlas(std::span<const AtlasSprite> sprites,
+                                                       std::string_view name);
 
     /// The path mapped for the player's group, then: the downloaded file of the mapped path plus
     /// `extension` when there is one; else the shipped file of the mapped path plus `extension`;

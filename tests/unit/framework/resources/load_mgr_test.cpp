@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "asset_builder/picture.h"
 #include "engine/core/error.h"
 #include "engine/scene/world.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_textures.h"
 #include "unit/framework/engine_fixture.h"
 
 namespace zindora::test {
@@ -79,6 +83,40 @@ TEST_F(LoadMgrTest, TemplatesAreCopiedUnderTheirOwnName) {
     EXPECT_NE(tip->Find("Label"), nullptr);
     EXPECT_EQ(LoadMgr::LoadRes("Templates/Missing", root), nullptr);
     EXPECT_EQ(root.ChildCount(), 1);
+}
+
+TEST_F(LoadMgrTest, SpritesAndAtlasesAreFoundByPathAndNeverOutsideTheAssets) {
+    NoTextures textures;
+    UiSystem ui{textures};
+    const std::string picture = build::EncodePng(build::Picture(4, 4));
+    WriteAsset("Props/prop2.png", picture);
+    WriteAsset("Props/prop10.png", picture);
+    WriteAsset("Medals/gold.png", picture);
+    std::ofstream(DataFolder() / "secret.png", std::ios::binary) << picture;
+
+    EXPECT_NE(LoadMgr::LoadSprite("Props/prop2"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadSprite("Props/prop3"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadSprite("../data/secret"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadSprite("/" + (DataFolder() / "secret").string()), nullptr);
+
+    EXPECT_EQ(LoadMgr::FindSpriteFormBuffer("Props", "prop2"), nullptr) << "not loaded yet";
+    EXPECT_EQ(LoadMgr::LoadAtlasSprite("Props", "prop2"), LoadMgr::LoadSprite("Props/prop2"));
+    EXPECT_EQ(LoadMgr::LoadAtlasSprite("Props", "gold"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadAtlasSprite("Props", "../Medals/gold"), nullptr);
+    EXPECT_EQ(LoadMgr::LoadAtlasSprite("..", "data/secret"), nullptr);
+
+    // The cache holds what the folder had when it was loaded, until it is dropped.
+    WriteAsset("Props/prop11.png", picture);
+    EXPECT_EQ(LoadMgr::LoadAtlasSprite("Props", "prop11"), nullptr);
+    EXPECT_NE(LoadMgr::FindSpriteFormBuffer("Props", "prop10"), nullptr);
+    LoadMgr::DeleteAtlas("Props");
+    EXPECT_EQ(LoadMgr::FindSpriteFormBuffer("Props", "prop10"), nullptr);
+    EXPECT_NE(LoadMgr::LoadAtlasSprite("Props", "prop11"), nullptr);
+
+    const std::vector<LoadMgr::AtlasSprite> sprites{{"a", nullptr},
+                                                    {"prop2", LoadMgr::LoadSprite("Props/prop2")}};
+    EXPECT_EQ(LoadMgr::SpriteFormAtlas(sprites, "prop2"), sprites[1].sprite);
+    EXPECT_EQ(LoadMgr::SpriteFormAtlas(sprites, "prop"), nullptr);
 }
 
 }  // namespace
