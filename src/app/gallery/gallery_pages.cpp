@@ -43,6 +43,9 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"effects_magnet", "start _SceneTemplates/EffectsScene\nwait 9.4\n"},
         GalleryPage{"effects_wand", "start _SceneTemplates/EffectsScene\nwait 13.1\n"},
         GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
+        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\n"},
+        GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
+        GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
     };
     return kPages;
 }
