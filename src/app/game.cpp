@@ -2,10 +2,12 @@
 
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/singletons/g_singleton.h"
 #include "game/account/sdk_login.h"
+#include "game/play/level_data.h"
 #include "standins/sign_in/sign_in_sheet.h"
 
 namespace zindora::app {
@@ -23,6 +25,10 @@ Game::Game(const Setup& setup)
     _engine.Tree().latePhase.Add({this, &Game::LayOut});
     // A desktop has no platform accounts: the simulated sheet stands in for their sign-in.
     account::SdkLogin::SetActivity(&standins::SignInSheet::Activity);
+    // The black fade into a level sets the level while the screen is black.
+    BlackCutDialog::SetLevelSetter([](int levelType, int groupId, int level) {
+        LevelMgr::SetLevelData(static_cast<LevelType>(levelType), groupId, level);
+    });
     if (!setup.firstScene.empty())
         _engine.Tree().Templates().Instantiate(setup.firstScene, _engine.Tree().Root());
 }

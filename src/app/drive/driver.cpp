@@ -15,11 +15,13 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/world3d/body.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/language/language_manager.h"
 #include "framework/logging/engine_log_adaptation.h"
 #include "framework/logging/file_log_appender.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/boot/scene_loading.h"
 #include "game/play/game_mgr.h"
 #include "game/play/play_entry.h"
 
@@ -357,10 +359,11 @@ void Driver::RegisterCommands() {
         Start();
     };
     RegisterDeveloperCommands();
-    _commands["play"] = [](const ScriptLine& line) {
+    _commands["play"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);
         const auto level = ParseInt(line.words[0]);
         if (!level || *level < 1) throw Error("{} is not a level", line.words[0]);
+        WaitForBoot();
         PlayEntry::PlayLevel(*level);
     };
     _commands["win"] = [this](const ScriptLine& line) { PlayOut(line, true); };
@@ -373,6 +376,20 @@ void Driver::RegisterCommands() {
     };
 }
 
+// The boot ends with a jump of its own (home, or the first level through the black fade), which
+// would replace a scene that a developer control put in its place.
+void Driver::WaitForBoot() {
+    const auto booting = [] {
+        const Node* scene = SceneMgr::objCurScene.Get();
+        return (scene != nullptr && scene->GetComponent<boot::SceneLoading>() != nullptr) ||
+               BlackCutDialog::I() != nullptr;
+    };
+    for (double waited = 0; booting(); waited += kFrameSeconds) {
+        if (waited >= kDefaultUntilSeconds) throw Error("the boot did not end within {} seconds", waited);
+        StepFrame();
+    }
+}
+
 void Driver::RegisterDeveloperCommands() {
     _commands["assets"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);
@@ -380,14 +397,16 @@ void Driver::RegisterDeveloperCommands() {
         _setup.assets = SourceRoot() / line.words[0];
         Start();
     };
-    _commands["scene"] = [](const ScriptLine& line) {
+    _commands["scene"] = [this](const ScriptLine& line) {
         if (line.words.empty() || line.words.size() > 2)
             throw Error("scene takes a name and perhaps an alias");
+        WaitForBoot();
         if (SceneMgr::LoadScene(line.words[0], line.words.size() == 2 ? line.words[1] : "") == nullptr)
             throw Error("there is no scene {}", line.words[0]);
     };
-    _commands["scene3d"] = [](const ScriptLine& line) {
+    _commands["scene3d"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);
+        WaitForBoot();
         SceneMgr::LoadScene3D(line.words[0]);
         if (!SceneMgr::objCurScene3D) throw Error("there is no scene {} with a 3D half", line.words[0]);
     };

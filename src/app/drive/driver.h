@@ -58,6 +58,8 @@ private:
     void Start();
     void Stop();
     void StepFrame();
+    /// Runs frames until the boot has left the loading screen and its fade has lifted.
+    void WaitForBoot();
     /// A point of the screenshot, in its pixels from the top-left corner, as interface units.
     [[nodiscard]] Vec2 ScreenPoint(const ScriptLine& line, std::size_t first) const;
     /// A node by its path as `screen` prints it, or by its name alone; null when there is none.

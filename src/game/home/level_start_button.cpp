@@ -5,11 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/home/energy_dialog.h"
 #include "game/home/scene_main_bottom.h"
+#include "game/play/level_data.h"
 
 namespace zindora::home {
 namespace {
@@ -71,7 +73,7 @@ void LevelStartButton::Click() {
 }
 
 void LevelStartButton::EnterLevel() {
-    SceneMgr::LoadScene(kGameScene);
+    BlackCutDialog::EnterGame(nullptr, static_cast<int>(LevelType::Ordinary), -1, -1);
 }
 
 }  // namespace zindora::home

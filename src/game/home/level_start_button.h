@@ -20,7 +20,6 @@ namespace zindora::home {
 class LevelStartButton : public Component {
 public:
     static void Declare(Declaration<LevelStartButton>& declare);
-    static constexpr std::string_view kGameScene = "GameScene";
 
     Ref<MButton> button;
     Ref<Label> valueTex;

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -110,7 +111,9 @@ void GameMgr::Init(bool isReset) {
 
 void GameMgr::InitCompleted() {
     // The level-start dialog, its boosters and the one-time guide join this chain with their
-    // dialogs; each hands on to the next exactly once.
+    // dialogs; each hands on to the next exactly once. The board stands: the fade that brought the
+    // player here lifts.
+    BlackCutDialog::Hide();
     StartGame();
 }
 
