@@ -176,13 +176,17 @@ void GameService::ReleaseLoop() {
     std::unique_lock lock(_mutex);
     while (!_quit) {
         _wake.wait_for(lock, kReleaseTick);
-        const double now = _clock.Elapsed();
-        std::erase_if(_held, [&](Connection* pending) {
-            if (pending->due > now) return false;
-            MHD_resume_connection(pending->connection);
-            return true;
-        });
+        ReleaseDue();
     }
+}
+
+void GameService::ReleaseDue() {
+    const double now = _clock.Elapsed();
+    std::erase_if(_held, [&](Connection* pending) {
+        if (pending->due > now) return false;
+        MHD_resume_connection(pending->connection);
+        return true;
+    });
 }
 
 int GameService::Answer(MHD_Connection* connection, const char* url, const char* method, const char* upload,
@@ -283,7 +287,10 @@ void GameService::Record(ServiceRequest record) {
 
 void GameService::Follow(const DeviceTime& device) {
     _clock.Follow(device);
-    _wake.notify_all();
+    // At once rather than on the releaser's next turn: a reply that is due no longer counts as held,
+    // so the test tool waits for it before its clock moves on, and a run repeats.
+    const std::scoped_lock lock(_mutex);
+    ReleaseDue();
 }
 
 void GameService::SetDown(bool down) {

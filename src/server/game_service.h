@@ -104,6 +104,8 @@ private:
     void Listen();
     void StopListening();
     void ReleaseLoop();
+    /// Resumes the held replies whose time has come; the caller holds `_mutex`.
+    void ReleaseDue();
     int Answer(MHD_Connection* connection, const char* url, const char* method, const char* upload,
                std::size_t* uploadSize, void** state);
     int Finish(MHD_Connection* connection, Connection& pending, const char* url, const char* method);

@@ -81,6 +81,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     : _setup(setup), _out(out), _device(StartOfDrive()) {
     RegisterCommands();
     RegisterServerCommands();
+    RegisterStorageCommands();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
@@ -194,6 +195,12 @@ void Driver::StepFrame() {
 void Driver::CheckFaults() {
     if (FaultCount() == _faultsSeen) return;
     _faultsSeen = FaultCount();
+    // While the script fills the disk, the game must say so, and that is no failure of the game.
+    if (_diskFull && LastFault().find("is the disk full?") != std::string::npos) {
+        if (!_diskFullReported) _out << "reported: " << LastFault() << '\n';
+        _diskFullReported = true;
+        return;
+    }
     throw Error("the game failed: {}", LastFault());
 }
 

@@ -73,6 +73,8 @@ private:
     /// `server down|up`, `server delay PATH SECONDS`, `server fail PATH [off]`, `server clock SECONDS`
     /// and `requests`: the local service's controls, which no request can reach.
     void RegisterServerCommands();
+    /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
+    void RegisterStorageCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;
@@ -88,6 +90,9 @@ private:
     /// The device's clocks, which only commands move.
     DeviceTime _device;
     int _faultsSeen = 0;
+    bool _diskFull = false;
+    /// Once for each time the disk fills, since the game says it again every frame.
+    bool _diskFullReported = false;
 };
 
 }  // namespace zindora::app

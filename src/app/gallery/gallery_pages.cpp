@@ -14,6 +14,15 @@ std::span<const GalleryPage> GalleryPages() {
                     "type Zindora\n"
                     "tap SampleScene/Canvas/Hud/Hello\n"
                     "wait 1\n"},
+        GalleryPage{"msg_box", "wait 0.1\nscene DialogSamples MsgBox\nwait 1\n"},
+        GalleryPage{"msg_box_two", "wait 0.1\nscene DialogSamples MsgBoxTwo\nwait 1\n"},
+        GalleryPage{"retry_dialog", "wait 0.1\nscene DialogSamples Retry\nwait 1\n"},
+        GalleryPage{"msg_tip", "wait 0.1\nscene DialogSamples Tip\nwait 1\n"},
+        GalleryPage{"bubble_tips", "wait 0.1\nscene DialogSamples Bubble\nwait 0.6\n"},
+        GalleryPage{"waiting_dialog", "wait 0.1\nscene DialogSamples Waiting\nwait 1\n"},
+        GalleryPage{"black_cut", "wait 0.1\nscene DialogSamples BlackCut\nwait 0.45\n"},
+        GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
+        GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
     };
     return kPages;

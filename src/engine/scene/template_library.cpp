@@ -225,7 +225,10 @@ void TemplateBuilder::Children(const pugi::xml_node& element, Node& node, const 
             ApplyNodeAttributes(child, *target, scope);
             Children(child, *target, scope, true);
         } else if (const ComponentType* type = ComponentTypes::Find(tag)) {
-            if (_library.IsTemplate(TemplatePathOf(tag))) {
+            // In its own file the name can only mean the component, since a template never
+            // contains itself: the energy dialog's file names the `EnergyDialog` on its root.
+            const std::string path = TemplatePathOf(tag);
+            if (path != scope.file->path && _library.IsTemplate(path)) {
                 Fail(scope, line, fmt::format("{} names both a component and a template", tag));
             }
             AddComponent(child, *type, node, scope, edits);

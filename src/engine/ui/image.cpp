@@ -80,6 +80,7 @@ void Image::Draw(const UiDrawContext& context) {
     if (TakeDirty()) {
         _mesh.Clear();
         BuildImageMesh(Rect().LocalRect(), Frame(), Shape(), GetColor(), _mesh);
+        ApplyMeshEffects(_mesh);
     }
     const Sprite* sprite = Resolve();
     context.Add(sprite != nullptr ? sprite->texture : kWhiteTexture, _mesh);

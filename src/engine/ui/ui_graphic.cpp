@@ -42,4 +42,8 @@ bool UiGraphic::TakeDirty() {
     return dirty;
 }
 
+void UiGraphic::ApplyMeshEffects(UiMesh& mesh) const {
+    for (IMeshEffect* effect : GetNode().GetComponents<IMeshEffect>()) effect->ModifyMesh(mesh);
+}
+
 }  // namespace zindora

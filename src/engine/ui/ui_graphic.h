@@ -27,6 +27,14 @@ struct UiDrawContext {
     void Add(TextureId texture, const UiMesh& mesh) const;
 };
 
+/// Changes a graphic's geometry after the graphic has built it, on the same node: a colour
+/// gradient across a picture. It runs whenever the mesh is rebuilt.
+class IMeshEffect {
+public:
+    virtual ~IMeshEffect() = default;
+    virtual void ModifyMesh(UiMesh& mesh) = 0;
+};
+
 /// Something the interface draws on its node's rectangle, and which may take taps there: an image,
 /// a label. Its colour tints what it draws; a graphic that is no raycast target lets taps through.
 class UiGraphic : public Component {
@@ -46,12 +54,16 @@ public:
     /// Whether a tap at this point of the node's own space lands on the graphic; inside its
     /// rectangle by default.
     [[nodiscard]] virtual bool Hits(Vec2 local) const;
+    /// The mesh is rebuilt when next drawn: an effect on the node changed.
+    void SetVerticesDirty() { MarkDirty(); }
 
 protected:
     /// Something that shapes the mesh changed: it is rebuilt when next drawn.
     void MarkDirty() { _dirty = true; }
     /// True once after each change, and whenever the rectangle changed.
     [[nodiscard]] bool TakeDirty();
+    /// Lets the node's mesh effects change a freshly built mesh.
+    void ApplyMeshEffects(UiMesh& mesh) const;
 
 private:
     Color _color = kWhite;

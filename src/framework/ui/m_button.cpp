@@ -35,6 +35,10 @@ void MButton::Created() {
     RegisterReactions();
 }
 
+void MButton::Start() {
+    if (!m_interactable) SetInteractable(false);
+}
+
 void MButton::Destroyed() {
     colorTw.Kill();
     scaleDownTw.Kill();

@@ -72,6 +72,8 @@ public:
 
 protected:
     void Created() override;
+    /// A button that its template switched off shows its off look from the first frame.
+    void Start() override;
     void Destroyed() override;
 
 private:

@@ -189,6 +189,9 @@ TEST_F(SceneTemplates, RefusesANameThatIsBothAComponentAndATemplate) {
     EXPECT_THAT([&] { Instantiate("Templates/Bad", _world->Root()); },
                 ::testing::ThrowsMessage<Error>(
                     HasSubstr("Bad.xml:2: TestLabel names both a component and a template")));
+    // Its own file means the component.
+    Write("Templates/TestLabel", "<Node>\n  <TestLabel/>\n</Node>");
+    EXPECT_NE(Instantiate("Templates/TestLabel", _world->Root()).GetComponent<TestLabel>(), nullptr);
 }
 
 TEST_F(SceneTemplates, BlamesTheFileThatWroteAValuePassedIn) {

@@ -6,10 +6,16 @@
 #include "engine/core/routine.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/ui/area_fit_mono.h"
 #include "framework/ui/grid_layout_center.h"
+#include "framework/ui/scroll_base.h"
+#include "framework/ui/scroll_move_to_page.h"
 #include "framework/ui/select_base.h"
+#include "framework/ui/ui_gradient_color.h"
 #include "framework/ui/ui_grid_view.h"
+#include "framework/ui/widget_base.h"
 #include "unit/engine/ui/ui_fixture.h"
 
 namespace zindora::test {
@@ -125,6 +131,108 @@ TEST_F(WidgetsTest, AGridOfItemsWithoutExtentStandsOnOneLine) {
     for (int i = 0; i < 8; ++i) Step();
     EXPECT_EQ(grid.Layout().constraintCount, 1);
     EXPECT_EQ(grid.Window().first, 0);
+}
+
+TEST(UIGradientColorTest, ColoursRunFromTheLowestVertexToTheHighest) {
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 0.5f};
+    const std::vector<Color> gradient{red, blue};
+    struct Case {
+        const char* name;
+        std::vector<float> ys;
+        float offset;
+        std::vector<Color> colours;
+    };
+    const Case cases[] = {
+        {"bottom to top", {-50, 0, 50}, 0.0f, {red, Mix(red, blue, 0.5f), blue}},
+        {"shifted up", {-50, 0, 50}, 0.5f, {red, red, Mix(red, blue, 0.5f)}},
+        {"all at one height", {20, 20}, 0.0f, {red, red}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<UiMeshVertex> vertices;
+        for (const float y : c.ys) vertices.push_back({{0, y}, {}, kWhite});
+        UIGradientColor::Apply(vertices, GradientType::Vertical, c.offset, gradient);
+        for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_EQ(vertices[i].color, c.colours[i]);
+    }
+}
+
+TEST_F(WidgetsTest, ANotchLowersAPanelsTopEdgeAndKeepsItsBottom) {
+    AreaFitMono::topInset = 44.0f;
+    Node& bar = AddRect(*_main, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}});
+    bar.SetActive(false);
+    bar.AddComponent<AreaFitMono>();
+    bar.SetActive(true);
+    AreaFitMono::topInset = 0.0f;
+    Frame();
+    auto& rect = *bar.GetComponent<UiRect>();
+    EXPECT_FLOAT_EQ(rect.Size().y, 156);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -44);
+}
+
+/// Counts its resets.
+class CountedList : public ScrollBase {
+public:
+    int resets = 0;
+
+protected:
+    void Reset() override { ++resets; }
+};
+
+TEST_F(WidgetsTest, ARefreshAskedForBeforeTheListStartsRunsOnceItHas) {
+    Node& node = AddRect(*_main, "Badges");
+    auto& list = node.AddComponent<CountedList>();
+    list.ExecuteRefresh();
+    list.ExecuteRefresh();
+    EXPECT_EQ(list.resets, 0);
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(list.resets, 1);
+}
+
+TEST_F(WidgetsTest, SwipesTurnOnePageAtATimeAndStopAtTheLast) {
+    Node& pages = Instantiate("Templates/Widgets/Pages", *_main);
+    auto& turner = *pages.GetComponent<ScrollMoveToPage>();
+    const Label& number = *pages.Find("Number")->GetComponent<Label>();
+    const UiRect& strip = *pages.Find("Strip")->GetComponent<UiRect>();
+    Frame();
+    turner.ChangePage(-1);
+    EXPECT_EQ(turner.SelectedIndex(), -1) << "before the first page nothing lies back";
+    // A drag to the left turns to the next page, the first one.
+    Press({100, 0});
+    MoveTo({0, 0});
+    MoveTo({-100, 0});
+    Release({-100, 0});
+    EXPECT_EQ(turner.SelectedIndex(), 0);
+    EXPECT_EQ(number.Text(), "1/3");
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, 600);
+    turner.ChangePage(1);
+    turner.ChangePage(1);
+    turner.ChangePage(1);
+    EXPECT_EQ(number.Text(), "3/3");
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, -600);
+}
+
+TEST(WidgetBaseTest, FollowsTheScreensFactorsOnTheAxesItsRuleNames) {
+    const UiScaleFactors tall{0.8f, 1.25f, 0.8f, 1.25f};
+    struct Case {
+        EnumMode mode;
+        EnumRule rule;
+        Vec2 factors;
+    };
+    const Case cases[] = {
+        {EnumMode::None, EnumRule::Uniform, {1, 1}},
+        {EnumMode::ScaleX, EnumRule::Uniform, {0.8f, 0.8f}},
+        {EnumMode::ScaleY, EnumRule::notUniform, {1, 1.25f}},
+        {EnumMode::ScaleMin, EnumRule::notUniformY, {1, 0.8f}},
+        {EnumMode::ScaleMax, EnumRule::notUniformX, {1.25f, 1}},
+        {EnumMode::ScaleMax, EnumRule::notUniform, {1.25f, 1.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.mode)) + " " + std::string(EnumName(c.rule)));
+        EXPECT_EQ(WidgetBase::Factors(c.mode, c.rule, tall), c.factors);
+    }
 }
 
 }  // namespace
