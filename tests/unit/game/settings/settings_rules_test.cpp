@@ -18,8 +18,8 @@ TEST(SettingsRules, TheRenameIsOfferedOnlyUntilThePlayerChoseANameOfTheirOwn) {
         const char* name;
         bool offered;
     } cases[] = {
-        {"", true},          {"Player1699999999", true}, {"Player", true}, {"Pla", false},
-        {"Anna", false},     {"player123", false},       {"MyPlayer1", false},
+        {"", true},      {"Player1699999999", true}, {"Player", true},     {"Pla", false},
+        {"Anna", false}, {"player123", false},       {"MyPlayer1", false},
     };
     for (const auto& one : cases) EXPECT_EQ(IsShowReNameBtn(one.name), one.offered) << one.name;
 }
@@ -39,7 +39,8 @@ TEST(SettingsRules, TheSupportMailCannotBeGivenMoreFieldsByWhatItCarries) {
     info.osText = "Linux";
     info.region = "English";
     const std::string link = SupportMailLink(info);
-    EXPECT_TRUE(link.starts_with("mailto:help@example.org?subject=Zindora%26cc%3Dsomeone%40example.org%281.2%29"));
+    EXPECT_TRUE(
+        link.starts_with("mailto:help@example.org?subject=Zindora%26cc%3Dsomeone%40example.org%281.2%29"));
     EXPECT_EQ(std::count(link.begin(), link.end(), '&'), 1);
     EXPECT_EQ(link.find('\n'), std::string::npos);
     EXPECT_EQ(link.find("UID"), std::string::npos);
