@@ -1,5 +1,7 @@
 #include "game/settings/settings_control.h"
 
+#include <optional>
+
 #include "data/player/db.h"
 #include "engine/engine.h"
 #include "engine/platform/device_services.h"
@@ -87,14 +89,23 @@ void SettingsControl::Disabled() {
     SaveSwitches();
 }
 
+void SettingsControl::Destroyed() {
+    SaveSwitches();
+}
+
 void SettingsControl::SaveSwitches() const {
-    if (const AudioMgr* audio = AudioMgr::I()) {
-        if (audio->IsSoundOn() != DB::User->BSound.Get()) DB::User->BSound.Set(audio->IsSoundOn());
-        if (audio->IsMusicOn() != DB::User->BMusic.Get()) DB::User->BMusic.Set(audio->IsMusicOn());
-    }
-    if (const VibrationController* haptics = VibrationController::I()) {
-        if (haptics->IsShockdOn() != DB::User->BVibrate.Get()) DB::User->BVibrate.Set(haptics->IsShockdOn());
-    }
+    // The live switches, or the buttons that stand for them when a service is not running.
+    const AudioMgr* audio = AudioMgr::I();
+    const VibrationController* haptics = VibrationController::I();
+    const auto keep = [](Field<bool>& field, std::optional<bool> live) {
+        if (live && *live != field.Get()) field.Set(*live);
+    };
+    const auto state = [](const Ref<MButton>& button) {
+        return button ? std::optional<bool>(button->Interactable()) : std::nullopt;
+    };
+    keep(DB::User->BSound, audio ? std::optional<bool>(audio->IsSoundOn()) : state(btnSound));
+    keep(DB::User->BMusic, audio ? std::optional<bool>(audio->IsMusicOn()) : state(btnMusic));
+    keep(DB::User->BVibrate, haptics ? std::optional<bool>(haptics->IsShockdOn()) : state(btnVibrate));
 }
 
 void SettingsControl::ClickBtnSound(MButton& button) {

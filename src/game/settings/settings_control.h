@@ -41,6 +41,7 @@ public:
 protected:
     void Start() override;
     void Disabled() override;
+    void Destroyed() override;
 
 private:
     void Bind(MButton* button, void (SettingsControl::*handler)(MButton&));
