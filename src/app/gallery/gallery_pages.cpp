@@ -24,6 +24,9 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
+        GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+        GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
+        GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
     };
     return kPages;
 }
