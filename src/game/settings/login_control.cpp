@@ -40,16 +40,16 @@ void LoginControl::Init(std::string triggerPosition) {
     if (appleButton) appleButton->GetNode().SetActive(false);
     if (_bound) return;
     _bound = true;
-    if (faceBookButton) faceBookButton->onClick.Add({this, &LoginControl::_ClickFaceBook});
-    if (googleButton) googleButton->onClick.Add({this, &LoginControl::_ClickGoogle});
-    if (signOutButton) signOutButton->onClick.Add({this, &LoginControl::_ClickSignOut});
+    if (faceBookButton) faceBookButton->onClick.Add({this, &LoginControl::ClickFaceBook_});
+    if (googleButton) googleButton->onClick.Add({this, &LoginControl::ClickGoogle_});
+    if (signOutButton) signOutButton->onClick.Add({this, &LoginControl::ClickSignOut_});
 }
 
-void LoginControl::_ClickFaceBook(MButton& button) {
+void LoginControl::ClickFaceBook_(MButton& button) {
     Login(button, 0);
 }
 
-void LoginControl::_ClickGoogle(MButton& button) {
+void LoginControl::ClickGoogle_(MButton& button) {
     Login(button, 1);
 }
 
@@ -62,7 +62,7 @@ void LoginControl::Login(MButton& button, int platform) {
         {&center, &account::DataCenterLoginMgr::LoginFinish});
 }
 
-void LoginControl::_ClickSignOut(MButton& button) {
+void LoginControl::ClickSignOut_(MButton& button) {
     button.SetInteractable(false);
     auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
     box.Show("", {this, &LoginControl::SignOutAnswered}, true);

@@ -35,9 +35,9 @@ protected:
     void Start() override;
 
 private:
-    void _ClickFaceBook(MButton& button);
-    void _ClickGoogle(MButton& button);
-    void _ClickSignOut(MButton& button);
+    void ClickFaceBook_(MButton& button);
+    void ClickGoogle_(MButton& button);
+    void ClickSignOut_(MButton& button);
     void Login(MButton& button, int platform);
     void SignOutAnswered(bool yes);
 
