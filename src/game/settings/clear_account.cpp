@@ -1,0 +1,127 @@
+#include "game/settings/clear_account.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/player/db.h"
+#include "data/segments/user_label_manager.h"
+#include "data/sync/data_manager.h"
+#include "engine/scene/node.h"
+#include "engine/storage/key_value_store.h"
+#include "framework/dialogs/msg_box_dialog.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/timing/g_timer.h"
+#include "framework/ui/m_button.h"
+#include "game/account/data_center_login_mgr.h"
+#include "game/account/device_id.h"
+#include "game/account/new_login_cfg.h"
+
+namespace zindora::settings {
+namespace {
+
+constexpr const char* kFirstAsk = "Language432";
+constexpr const char* kSecondAsk = "Language433";
+constexpr const char* kFailed = "Language55";
+
+/// The upload queues are kept per user id, outside the tables, so a wipe of the tables leaves them.
+void DeleteUploadQueues(const std::string& userId) {
+    if (userId.empty()) return;
+    for (const auto& table : DataManager::I().DictCls())
+        KeyValueStore::Get().Delete("DispatchQueueStorage." + userId + "." + table->GetName());
+}
+
+}  // namespace
+
+ZINDORA_COMPONENT(ClearAccount);
+
+void ClearAccount::Declare(Declaration<ClearAccount>& declare) {
+    declare.Field("_btnClearAccount", &ClearAccount::_btnClearAccount);
+    declare.Field("_pDialog", &ClearAccount::_pDialog);
+    declare.Field("smallButtonsObj", &ClearAccount::smallButtonsObj);
+    declare.Field("contactUsButtonObj", &ClearAccount::contactUsButtonObj);
+}
+
+void ClearAccount::Start() {
+    if (_btnClearAccount) _btnClearAccount->onClick.Add({this, &ClearAccount::Click});
+    const bool logined = DataManager::I().bLogined();
+    if (smallButtonsObj) smallButtonsObj->SetActive(logined);
+    if (contactUsButtonObj) contactUsButtonObj->SetActive(!logined);
+}
+
+void ClearAccount::Click(MButton& /*button*/) {
+    ClickClearAccount();
+}
+
+void ClearAccount::ClickClearAccount() {
+    auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
+    box.Show("", nullptr, true);
+    box.SetMsg(kFirstAsk);
+    if (MButton* yes = box.yesBtn.Get()) {
+        yes->onClick.Clear();
+        yes->onClick.Add({this, &ClearAccount::Confirmed});
+    }
+    box.Open_();
+    _box = Ref<MsgBoxDialog>(&box);
+    _remaining = 1;
+}
+
+void ClearAccount::Confirmed(MButton& /*button*/) {
+    MsgBoxDialog* box = _box.Get();
+    if (box == nullptr) return;
+    if (_remaining > 0) {
+        --_remaining;
+        box->SetMsg(kSecondAsk);
+        return;
+    }
+    box->Close_();
+    _box = nullptr;
+    HttpRequest();
+}
+
+std::string ClearAccount::GuestDeviceId() {
+    return account::DataCenterLoginMgr::GetPlatformID() == -1 ? std::string() : account::DeviceId::Get();
+}
+
+void ClearAccount::HttpRequest() {
+    SceneMgr::OpenWaiting(kWaitingSeconds, 0.0f);
+    headers.clear();
+    headers.push_back({"Authorization", "Bearer " + DB::Account->Token.Get()});
+    headers.push_back({"Content-Type", "application/json"});
+    Json body = Json::object();
+    body["GuestDeviceid"] = GuestDeviceId();
+    OwnHttpMgr::I().SendDelete(account::NewLoginCfg::OwnDataUrl(), headers, JsonText(body),
+                               OwnHttpMgr::Done(this, &ClearAccount::Replied), DELETE_DATA);
+}
+
+void ClearAccount::Replied(const HttpResult* resp) {
+    const auto envelope = SendInfo(DELETE_DATA, resp);
+    SceneMgr::CloseWaiting();
+    if (envelope.code == 1) {
+        ClearAccountData();
+        return;
+    }
+    auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
+    box.Show("", nullptr, false);
+    box.SetMsg(kFailed);
+    box.Open_();
+}
+
+void ClearAccount::ClearAccountData() {
+    const std::string userId = DB::Account->Userid.Get();
+    DB::Account->Token.Set("");
+    account::DataCenterLoginMgr::I().pAuth.reset();
+    DataManager::I().Logout();
+    DB::Account->LoginPlatform.Set("");
+    DataManager::I().InitLocalDataAll();
+    DataManager::I().WriteLocalDataAll();
+    DeleteUploadQueues(userId);
+    UserLabelManager::Instance().Clear();
+    GTimer::ins().addDelay({this, &ClearAccount::Restart}, kRestartDelay, this);
+}
+
+void ClearAccount::Restart() {
+    if (DialogBase* dialog = _pDialog.Get()) dialog->Close_();
+    SceneMgr::SetData("ClearAccount");
+    SceneMgr::LoadScene("LoadingScene");
+}
+
+}  // namespace zindora::settings

@@ -1,0 +1,168 @@
+#include "game/settings/settings_control.h"
+
+#include <optional>
+
+#include "data/player/db.h"
+#include "engine/engine.h"
+#include "engine/platform/device_services.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/device/vibration_controller.h"
+#include "framework/dialogs/msg_box_dialog.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/sound/audio_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/account/new_login_cfg.h"
+#include "game/settings/rank_name_dialog.h"
+#include "game/settings/settings_rules.h"
+#include "services/server_config.h"
+
+namespace zindora::settings {
+namespace {
+
+constexpr const char* kCopied = "Language125";
+constexpr const char* kQuitAsk = "Language323";
+
+/// The switch's new state: a tap flips it.
+bool Flip(MButton& button) {
+    const bool on = !button.Interactable();
+    button.SetInteractable(on);
+    return on;
+}
+
+DeviceServices& Device() {
+    static DeviceServices services;
+    return services;
+}
+
+void Message(const char* key, bool twoButtons, Callback<bool> answer = nullptr) {
+    auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
+    box.Show("", std::move(answer), twoButtons);
+    box.SetMsg(key);
+    box.Open_();
+}
+
+}  // namespace
+
+ZINDORA_COMPONENT(SettingsControl);
+
+void SettingsControl::Declare(Declaration<SettingsControl>& declare) {
+    declare.Field("btnSound", &SettingsControl::btnSound);
+    declare.Field("btnMusic", &SettingsControl::btnMusic);
+    declare.Field("btnVibrate", &SettingsControl::btnVibrate);
+    declare.Field("btnReName", &SettingsControl::btnReName);
+    declare.Field("btnQuit", &SettingsControl::btnQuit);
+    declare.Field("ttVersion", &SettingsControl::ttVersion);
+    declare.Field("uerIdTex", &SettingsControl::uerIdTex);
+    declare.Handler("ClickCopyUid", &SettingsControl::ClickCopyUid);
+    declare.Handler("ClickBtnContactUs", &SettingsControl::ClickBtnContactUs);
+}
+
+void SettingsControl::Bind(MButton* button, void (SettingsControl::*handler)(MButton&)) {
+    if (button == nullptr) return;
+    button->onClick.Add({this, handler});
+    button->onUnClick.Add({this, handler});
+}
+
+void SettingsControl::Start() {
+    if (btnSound) btnSound->SetInteractable(DB::User->BSound.Get());
+    if (btnMusic) btnMusic->SetInteractable(DB::User->BMusic.Get());
+    if (btnVibrate)
+        btnVibrate->SetInteractable(VibrationController::I() ? VibrationController::I()->IsShockdOn()
+                                                             : DB::User->BVibrate.Get());
+    Bind(btnSound.Get(), &SettingsControl::ClickBtnSound);
+    Bind(btnMusic.Get(), &SettingsControl::ClickBtnMusic);
+    Bind(btnVibrate.Get(), &SettingsControl::ClickBtnVibrate);
+    if (btnQuit) btnQuit->onClick.Add({this, &SettingsControl::ClickQuitBtn});
+    if (btnReName) btnReName->onClick.Add({this, &SettingsControl::ClickBtnReName});
+    RefreshReName();
+    const std::string& userId = DB::Account->Userid.Get();
+    if (uerIdTex) {
+        uerIdTex->GetNode().SetActive(!userId.empty());
+        uerIdTex->SetText("ID:" + userId);
+    }
+    if (ttVersion) ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion);
+}
+
+void SettingsControl::Disabled() {
+    SaveSwitches();
+}
+
+void SettingsControl::Destroyed() {
+    SaveSwitches();
+}
+
+void SettingsControl::SaveSwitches() const {
+    // The live switches, or the buttons that stand for them when a service is not running.
+    const AudioMgr* audio = AudioMgr::I();
+    const VibrationController* haptics = VibrationController::I();
+    const auto keep = [](Field<bool>& field, std::optional<bool> live) {
+        if (live && *live != field.Get()) field.Set(*live);
+    };
+    const auto state = [](const Ref<MButton>& button) {
+        return button ? std::optional<bool>(button->Interactable()) : std::nullopt;
+    };
+    keep(DB::User->BSound, audio ? std::optional<bool>(audio->IsSoundOn()) : state(btnSound));
+    keep(DB::User->BMusic, audio ? std::optional<bool>(audio->IsMusicOn()) : state(btnMusic));
+    keep(DB::User->BVibrate, haptics ? std::optional<bool>(haptics->IsShockdOn()) : state(btnVibrate));
+}
+
+void SettingsControl::ClickBtnSound(MButton& button) {
+    const bool on = Flip(button);
+    if (AudioMgr* audio = AudioMgr::I()) audio->SetSoundOn(on);
+}
+
+void SettingsControl::ClickBtnMusic(MButton& button) {
+    const bool on = Flip(button);
+    if (AudioMgr* audio = AudioMgr::I()) audio->SetMusicOn(on);
+}
+
+void SettingsControl::ClickBtnVibrate(MButton& button) {
+    const bool on = Flip(button);
+    VibrationController* haptics = VibrationController::I();
+    if (haptics == nullptr) return;
+    haptics->SetShockOn(on);
+    if (on) haptics->ImpactL();
+}
+
+void SettingsControl::ClickBtnReName(MButton& /*button*/) {
+    RankNameDialog::Show(nullptr, {this, &SettingsControl::Renamed});
+}
+
+void SettingsControl::Renamed() {
+    DispatcherMgr::Emit("Update_User_Name");
+    RefreshReName();
+}
+
+void SettingsControl::RefreshReName() {
+    if (btnReName) btnReName->GetNode().SetActive(IsShowReNameBtn(DB::Account->Name.Get()));
+}
+
+void SettingsControl::ClickCopyUid(MButton& /*button*/) {
+    if (!uerIdTex || uerIdTex->Text().empty()) return;
+    Device().CopyText(uerIdTex->Text());
+    Message(kCopied, false);
+}
+
+void SettingsControl::ClickQuitBtn(MButton& /*button*/) {
+    Message(kQuitAsk, true, Unowned([](bool yes) {
+                if (yes && Engine::Exists()) Engine::Get().Quit();
+            }));
+}
+
+void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
+    const ServerConfig& config = ServerConfig::Get();
+    SupportMailInfo info;
+    info.address = config.supportMail;
+    info.productName = "Zindora 3D";
+    info.appVersion = account::NewLoginCfg::AppVersion;
+    info.deviceModel = "Desktop";
+    info.osText = "Linux";
+    info.userId = DB::Account->Userid.Get();
+    info.region = "English";
+    // The link goes to the desktop's own opener as one argument, never through a shell.
+    Device().OpenLink(SupportMailLink(info));
+}
+
+}  // namespace zindora::settings
