@@ -82,7 +82,7 @@ void SettingsControl::Start() {
         uerIdTex->GetNode().SetActive(!userId.empty());
         uerIdTex->SetText("ID:" + userId);
     }
-    if (ttVersion) ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion);
+    if (ttVersion) ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion());
 }
 
 void SettingsControl::Disabled() {
@@ -156,7 +156,7 @@ void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
     SupportMailInfo info;
     info.address = config.supportMail;
     info.productName = "Zindora 3D";
-    info.appVersion = account::NewLoginCfg::AppVersion;
+    info.appVersion = account::NewLoginCfg::AppVersion();
     info.deviceModel = "Desktop";
     info.osText = "Linux";
     info.userId = DB::Account->Userid.Get();
