@@ -8,7 +8,9 @@
 
 #include "asset_builder/picture.h"
 #include "engine/core/error.h"
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_textures.h"
@@ -83,6 +85,14 @@ TEST_F(LoadMgrTest, TemplatesAreCopiedUnderTheirOwnName) {
     EXPECT_NE(tip->Find("Label"), nullptr);
     EXPECT_EQ(LoadMgr::LoadRes("Templates/Missing", root), nullptr);
     EXPECT_EQ(root.ChildCount(), 1);
+
+    // Loading alone makes no copy; the reference copies later.
+    const auto loaded = LoadMgr::Load<TemplateRef>("Templates/Tip");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(root.ChildCount(), 1);
+    EXPECT_EQ(Instantiate(*loaded, root).Name(), "Tip");
+    EXPECT_FALSE(LoadMgr::Load<TemplateRef>("Templates/Missing").has_value());
+    EXPECT_FALSE(LoadMgr::Load<TemplateRef>("../Templates/Tip").has_value());
 }
 
 TEST_F(LoadMgrTest, SpritesAndAtlasesAreFoundByPathAndNeverOutsideTheAssets) {
@@ -96,6 +106,9 @@ TEST_F(LoadMgrTest, SpritesAndAtlasesAreFoundByPathAndNeverOutsideTheAssets) {
 
     EXPECT_NE(LoadMgr::LoadSprite("Props/prop2"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("Props/prop3"), nullptr);
+    EXPECT_EQ(LoadMgr::Load<Sprite>("Props/prop2"), LoadMgr::LoadSprite("Props/prop2"));
+    EXPECT_EQ(LoadMgr::Load<Sprite>("Props/prop3"), nullptr);
+    EXPECT_EQ(LoadMgr::Load<Font>("../data/secret"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("../data/secret"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("/" + (DataFolder() / "secret").string()), nullptr);
 
