@@ -39,18 +39,18 @@ void AnimationControl::Destroyed() {
 }
 
 AnimationControl& AnimationControl::Play(std::string_view sName, NameCallback callback) {
-    return Start(sName, ClipWrap::Clamp, std::move(callback));
+    return Begin(sName, ClipWrap::Clamp, std::move(callback));
 }
 
 AnimationControl& AnimationControl::PlayOnce(std::string_view sName, NameCallback callback) {
-    return Start(sName, ClipWrap::Once, std::move(callback));
+    return Begin(sName, ClipWrap::Once, std::move(callback));
 }
 
 AnimationControl& AnimationControl::PlayLoop(std::string_view sName, NameCallback callback) {
-    return Start(sName, ClipWrap::Loop, std::move(callback));
+    return Begin(sName, ClipWrap::Loop, std::move(callback));
 }
 
-AnimationControl& AnimationControl::Start(std::string_view sName, ClipWrap wrap, NameCallback callback) {
+AnimationControl& AnimationControl::Begin(std::string_view sName, ClipWrap wrap, NameCallback callback) {
     funcFinishOnce = std::move(callback);
     _sCurPlayName = sName;
     if (ClipPlayer* player = PlayerOf(sName)) {

@@ -64,7 +64,7 @@ protected:
     void Destroyed() override;
 
 private:
-    AnimationControl& Start(std::string_view sName, ClipWrap wrap, NameCallback callback);
+    AnimationControl& Begin(std::string_view sName, ClipWrap wrap, NameCallback callback);
     void OnEventStart(const std::string& name);
     void OnEventFinish(const std::string& name);
     void OnClipEvent(const ClipEvent& event);
