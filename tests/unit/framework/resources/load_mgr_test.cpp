@@ -69,6 +69,13 @@ TEST_F(LoadMgrTest, PathsThatLeaveTheirFolderAreRefused) {
     EXPECT_EQ(LoadMgr::LoadText("../secret", ".json"), std::nullopt);
     EXPECT_EQ(LoadMgr::GetPath("../secret.json"), std::nullopt);
     EXPECT_EQ(LoadMgr::GetPath("Json/a.json"), Version() / "Json/a.json");
+
+    // A group's mapping that leads out of the assets and the version folder finds nothing there.
+    std::ofstream(AssetFolder().parent_path() / "secret.json") << R"({"secret":2})";
+    LoadMgr::SetPathMapping([](std::string_view path) {
+        return path == "Json/cfgShop" ? std::string("../secret") : std::string(path);
+    });
+    EXPECT_EQ(LoadMgr::LoadText("Json/cfgShop", ".json"), R"({"table":"plain shop"})");
 }
 
 TEST_F(LoadMgrTest, JsonReadsTheTextOrGivesNull) {
