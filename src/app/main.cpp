@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
                    "The servers' addresses and keys; a local service starts when left out")
         ->check(CLI::ExistingFile);
     AddSizeOption(cli, [&](zindora::Vec2 size) { options.size = size; });
+    cli.add_option("--level", options.level, "Go straight to this level, for trying it")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--version", options.showVersion, "Print the version and stop");
     try {
         cli.parse(argc, argv);

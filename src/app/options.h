@@ -19,6 +19,8 @@ struct Options {
     /// The servers' addresses and keys; without it a local game service starts inside the process.
     std::optional<std::filesystem::path> settingsFile;
     bool showVersion = false;
+    /// Opens the play scene at this level once the game has started, for trying a level.
+    std::optional<int> level;
 };
 
 /// The XDG data folder of the game: $XDG_DATA_HOME/zindora3d, else ~/.local/share/zindora3d.

@@ -7,8 +7,6 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "framework/resources/load_mgr.h"
-#include "game/account/new_login_cfg.h"
-#include "game/boot/init_url_provision.h"
 #include "services/server_config.h"
 
 namespace zindora::app {
@@ -22,14 +20,6 @@ Json ReadSettings(const std::filesystem::path& file) {
     if (!settings || !settings->is_object())
         throw Error("the settings {} are no JSON object: {}", file.string(), error.Describe());
     return std::move(*settings);
-}
-
-/// The login and the boot keep the addresses they need in slots of their own.
-void HandToTheGame(const ServerConfig& config) {
-    account::NewLoginCfg::OwnUrlBase = config.serviceUrl;
-    account::NewLoginCfg::OwnClientSecrets = config.clientSecret;
-    account::NewLoginCfg::AppVersion = config.appVersion;
-    boot::InitUrlProvision::webSite = config.webUrl;
 }
 
 }  // namespace
@@ -50,12 +40,10 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
     }
     ServerConfig::Set(ServerConfig::FromJson(ReadSettings(settingsFile), ZINDORA_VERSION));
     LoadMgr::SetVersionFolder(setup.dataDir / ZINDORA_VERSION);
-    HandToTheGame(ServerConfig::Get());
 }
 
 ServiceHost::~ServiceHost() {
     ServerConfig::Set({});
-    HandToTheGame({});
     LoadMgr::SetVersionFolder({});
 }
 

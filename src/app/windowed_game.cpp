@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/window.h"
+#include "game/play/play_entry.h"
 
 namespace zindora::app {
 namespace {
@@ -68,8 +69,13 @@ int RunWindowedGame(const Options& options) {
     // A desktop has a keyboard at all times; the focused field decides what typing means.
     window.StartTextInput();
     auto nextFrame = std::chrono::steady_clock::now();
+    bool levelOpened = !options.level.has_value();
     while (PumpEvents(window, game)) {
         game.Frame(ReadDeviceClock());
+        if (!levelOpened) {
+            levelOpened = true;
+            PlayEntry::PlayLevel(*options.level);
+        }
         if (!window.IsHidden()) {
             game.Resize(window.Letterbox().width, window.Letterbox().height);
             game.Draw();

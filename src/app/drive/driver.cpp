@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "app/drive/play_bot.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
@@ -19,6 +20,8 @@
 #include "framework/logging/engine_log_adaptation.h"
 #include "framework/logging/file_log_appender.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/play/game_mgr.h"
+#include "game/play/play_entry.h"
 
 namespace zindora::app {
 namespace {
@@ -27,6 +30,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 /// A script that waits longer than this for a loopback reply has a service that does not answer.
 constexpr std::chrono::milliseconds kLoopbackPatience{30'000};
 constexpr double kDefaultUntilSeconds = 10.0;
+/// The bot taps about once a second, as a player does, and gives a level this long.
+constexpr double kBotTapSeconds = 1.0;
+constexpr double kDefaultPlaySeconds = 900.0;
 
 /// Where the game's sources lie, so that a script names test assets the same from anywhere.
 std::filesystem::path SourceRoot() {
@@ -231,6 +237,31 @@ int Driver::Run(std::istream& script, std::ostream& errors) {
     return 0;
 }
 
+void Driver::PlayOut(const ScriptLine& line, bool toWin) {
+    if (line.words.size() > 1) throw Error("{} takes perhaps seconds", line.verb);
+    const double limit = line.words.size() == 1 ? ParseSeconds(line, 0) : kDefaultPlaySeconds;
+    for (double played = 0; played < limit; played += kBotTapSeconds) {
+        const GameMgr* game = GameMgr::I();
+        if (game == nullptr) throw Error("no level is being played");
+        if (game->Status() == GameStatus::Victory || game->Status() == GameStatus::Failure) {
+            Wait(kBotTapSeconds);
+            const bool won = game->Status() == GameStatus::Victory;
+            if (won != toWin) throw Error("the level was {}", won ? "won" : "lost");
+            return;
+        }
+        const auto tap = game->Status() == GameStatus::Playing
+                             ? PlayBot::NextTap(toWin ? PlayBot::Goal::Win : PlayBot::Goal::Lose)
+                             : std::nullopt;
+        if (tap) {
+            Tap(*tap);
+            Wait(kBotTapSeconds - 2 * kFrameSeconds);
+        } else {
+            Wait(kBotTapSeconds);
+        }
+    }
+    throw Error("the level did not end within {} seconds", limit);
+}
+
 void Driver::RegisterCommands() {
     _commands["wait"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);
@@ -326,6 +357,14 @@ void Driver::RegisterCommands() {
         Start();
     };
     RegisterDeveloperCommands();
+    _commands["play"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const auto level = ParseInt(line.words[0]);
+        if (!level || *level < 1) throw Error("{} is not a level", line.words[0]);
+        PlayEntry::PlayLevel(*level);
+    };
+    _commands["win"] = [this](const ScriptLine& line) { PlayOut(line, true); };
+    _commands["lose"] = [this](const ScriptLine& line) { PlayOut(line, false); };
     _commands["kill"] = [this](const ScriptLine& line) {
         ExpectWords(line, 0);
         _out.flush();

@@ -65,6 +65,8 @@ private:
     /// Where a tap on the node lands; throws when it is missing, hidden or covered.
     [[nodiscard]] Vec2 TapPoint(const std::string& path) const;
     void Tap(Vec2 point);
+    /// Plays the current level by taps until it ends; throws when it ends the other way.
+    void PlayOut(const ScriptLine& line, bool toWin);
     void PrintScreen();
     void RegisterCommands();
     /// Controls for checks that a player cannot make: switch scenes and languages, lay test assets

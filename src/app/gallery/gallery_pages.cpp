@@ -24,6 +24,28 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
+        GalleryPage{"home", "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\nwait 1\n"},
+        GalleryPage{"home_shop",
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
+        GalleryPage{"home_energy",
+                    "set Bag.prop.Energy 0\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "wait 0.5\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
+                    "wait 1\n"},
+        // The effects showcase shows each act for 4 s; each page waits into one of them.
+        GalleryPage{"effects_board", "start _SceneTemplates/EffectsScene\nwait 1.85\n"},
+        GalleryPage{"effects_chests", "start _SceneTemplates/EffectsScene\nwait 5.2\n"},
+        GalleryPage{"effects_chest_open", "start _SceneTemplates/EffectsScene\nwait 5.75\n"},
+        GalleryPage{"effects_chest_shine", "start _SceneTemplates/EffectsScene\nwait 7.6\n"},
+        GalleryPage{"effects_magnet", "start _SceneTemplates/EffectsScene\nwait 9.4\n"},
+        GalleryPage{"effects_wand", "start _SceneTemplates/EffectsScene\nwait 13.1\n"},
+        GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
+        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\n"},
+        GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
+        GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
     };
     return kPages;
 }

@@ -54,6 +54,11 @@ const Clip* ClipPlayer::Find(std::string_view name) const {
     return nullptr;
 }
 
+int ClipPlayer::CountClips(std::string_view name) const {
+    return static_cast<int>(std::count_if(_sets.begin(), _sets.end(),
+                                          [&](const auto& set) { return set->FindClip(name) != nullptr; }));
+}
+
 const Skin* ClipPlayer::FindSkin(std::string_view name) const {
     for (auto set = _sets.rbegin(); set != _sets.rend(); ++set) {
         if (const Skin* skin = (*set)->FindSkin(name)) return skin;

@@ -55,6 +55,8 @@ public:
     void AddClips(std::string_view path);
     [[nodiscard]] const Clip* FindClip(std::string_view name) const;
     [[nodiscard]] bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+    /// How many of the player's files hold a clip of that name; `FindClip` gives the last file's.
+    [[nodiscard]] int CountClips(std::string_view name) const;
 
     /// Starts the clip from its beginning, replacing the current one and the queue. Without a wrap
     /// the clip's own loop setting decides. A name that the player does not hold is logged and

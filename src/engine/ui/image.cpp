@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/animation/animatable.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -7,6 +8,8 @@
 namespace zindora {
 
 ZINDORA_COMPONENT(Image);
+ZINDORA_ANIMATABLE(Image, "sprite", &Image::SetSprite);
+ZINDORA_ANIMATABLE(Image, "fill", &Image::SetFillAmount);
 
 void Image::Declare(Declaration<Image>& declare) {
     declare.Inherit<UiGraphic>();

@@ -1,9 +1,14 @@
 #include "engine/ui/ui_graphic.h"
 
+#include "engine/animation/animatable.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
 
 namespace zindora {
+
+// Images and labels alike fade and tint under a clip.
+ZINDORA_ANIMATABLE(UiGraphic, "color", &UiGraphic::SetColor);
+ZINDORA_ANIMATABLE(UiGraphic, "alpha", &UiGraphic::SetAlpha);
 
 void UiDrawContext::Add(TextureId texture, const UiMesh& mesh) const {
     if (mesh.IsEmpty() || alpha <= 0.0f) return;

@@ -1,10 +1,15 @@
 #include "engine/ui/ui_rect.h"
 
+#include "engine/animation/animatable.h"
 #include "engine/ui/ui_canvas.h"
 
 namespace zindora {
 
 ZINDORA_COMPONENT(UiRect);
+// Clips move interface parts by their place in the parent, which the rectangle keeps; the node's
+// own position follows from it.
+ZINDORA_ANIMATABLE(UiRect, "at", &UiRect::SetAnchoredPosition);
+ZINDORA_ANIMATABLE(UiRect, "size", &UiRect::SetSizeDelta);
 
 void UiRect::Declare(Declaration<UiRect>& declare) {
     declare.Field("anchorMin", &UiRect::_anchorMin);

@@ -36,6 +36,7 @@ void ParticleSystem::Declare(Declaration<ParticleSystem>& declare) {
     declare.Field("space", &ParticleSystem::space);
     declare.Field("shape", &ParticleSystem::shape);
     declare.Field("shapeRadius", &ParticleSystem::shapeRadius);
+    declare.Field("spread", &ParticleSystem::spread);
     declare.Field("startDelay", &ParticleSystem::startDelay);
     declare.Field("startLifetime", &ParticleSystem::startLifetime);
     declare.Field("startSpeed", &ParticleSystem::startSpeed);
@@ -203,7 +204,14 @@ Vec3 ParticleSystem::Direction() const {
         }
         case ParticleShape::Up: break;
     }
-    return world ? GetNode().Rotation() * Vec3(0.0f, 1.0f, 0.0f) : Vec3(0.0f, 1.0f, 0.0f);
+    const float turn = spread != 0.0f ? glm::radians(Random::Ornament().Range(-spread, spread)) : 0.0f;
+    const Vec3 up = GetNode().Rotation() * Vec3(-std::sin(turn), std::cos(turn), 0.0f);
+    if (world) return up;
+    // The node's up, seen on the interface's plane.
+    const Vec3 at = GetNode().Position();
+    const Vec2 onScreen = Canvas::WorldToUi(at + up) - Canvas::WorldToUi(at);
+    const float length = glm::length(onScreen);
+    return length > 0.0f ? Vec3(onScreen / length, 0.0f) : Vec3(0.0f, 1.0f, 0.0f);
 }
 
 void ParticleSystem::Age(float seconds) {

@@ -20,7 +20,7 @@ namespace zindora {
 /// interface's drawing adds the particles where it draws the system's node (`AddTo`).
 ZINDORA_ENUM(ParticleSpace, World, Interface);
 /// Which way new particles fly: anywhere in the picture's plane, anywhere at all, or along the
-/// node's up (world +y; up the screen on the interface).
+/// node's up (its own +y, in the world or on the interface, fanned out by `spread`).
 ZINDORA_ENUM(ParticleShape, Circle, Sphere, Up);
 
 /// A burst, a sparkle, a trail of stars: small pictures that are born at the node, fly, fall, grow
@@ -74,6 +74,9 @@ public:
     ParticleShape shape = ParticleShape::Circle;
     /// Particles are born this far from the node, at random.
     float shapeRadius = 0.0f;
+    /// For `Up`: each particle's way is turned by up to this many degrees either side of the
+    /// node's up, within the node's own x-y plane, so a burst of confetti fans out.
+    float spread = 0.0f;
     /// Each range is "least most"; a value is drawn between them for each particle.
     Vec2 startDelay{0.0f, 0.0f};
     Vec2 startLifetime{1.0f, 1.0f};

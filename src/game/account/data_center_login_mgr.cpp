@@ -5,7 +5,7 @@
 #include "data/player/db.h"
 #include "data/sync/data_manager.h"
 #include "framework/bus/dispatcher_mgr.h"
-#include "framework/logging/logs.h"
+#include "framework/dialogs/msg_box_dialog.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "game/account/device_id.h"
@@ -145,7 +145,9 @@ void DataCenterLoginMgr::UpdateDataAll() {
 }
 
 void DataCenterLoginMgr::ShowLoginFailed() {
-    Logs::Net().Warning("The login failed: Language124");
+    auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
+    box.Show({}, nullptr, false);
+    box.SetMsg("Language124");
 }
 
 }  // namespace zindora::account

@@ -1,6 +1,6 @@
 #include "game/account/device_id.h"
 
-#include "engine/core/secure_random.h"
+#include "engine/core/secrets.h"
 #include "engine/engine.h"
 
 namespace zindora::account {
@@ -14,7 +14,7 @@ constexpr std::size_t kIdBytes = 16;
 std::string DeviceId::Get() {
     const SecretStore store(Engine::Get().DataDir(), _backend);
     if (auto kept = store.Read(kSecretName); kept && !kept->empty()) return *kept;
-    std::string made = SecureRandomHex(kIdBytes);
+    std::string made = RandomHex(kIdBytes);
     store.Write(kSecretName, made);
     return made;
 }

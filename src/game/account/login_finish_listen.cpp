@@ -19,10 +19,12 @@ ZINDORA_COMPONENT(LoginFinishListen);
 void LoginFinishListen::Declare(Declaration<LoginFinishListen>& /*declare*/) {}
 
 void LoginFinishListen::Start() {
+    _instance = Ref<LoginFinishListen>(this);
     DispatcherMgr::OnG("LoginFinishReadData", this, &LoginFinishListen::LoginFinishReadData);
 }
 
 void LoginFinishListen::Destroyed() {
+    if (_instance.Get() == this) _instance = nullptr;
     DispatcherMgr::OffG("LoginFinishReadData", this, &LoginFinishListen::LoginFinishReadData);
 }
 

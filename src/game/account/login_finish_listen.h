@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 
@@ -25,6 +26,9 @@ public:
     static constexpr const char* kComparisonDialog = "Templates/Login/LoginComparisonDialog";
 
     static void Declare(Declaration<LoginFinishListen>& declare);
+
+    /// The run's listener, which the comparison dialog answers; null before the start-up scene.
+    [[nodiscard]] static LoginFinishListen* I() { return _instance.Get(); }
 
     /// The decision for one download: table name to the table's JSON as the server keeps it.
     void LoginFinishReadData(const Json& tables);
@@ -48,6 +52,8 @@ private:
     void UpdateData();
     void Merge();
     void OpenComparison();
+
+    static inline Ref<LoginFinishListen> _instance;
 
     /// Null for a table whose cloud copy did not read: it keeps its local values.
     std::map<std::string, std::unique_ptr<AbsDataModel>, std::less<>> _dict_cls;

@@ -2,22 +2,21 @@
 
 #include <string>
 
+#include "services/server_config.h"
+
 namespace zindora::account {
 
-/// Where the game service is and how the game names itself to it. The address and the client
-/// secret are settings that the app hands in at start-up; the source holds neither.
+/// The login's view of the deployment's settings: where the game service's token endpoint and data
+/// server are, and how the game names itself to them. None of it is in the source.
 struct NewLoginCfg {
-    static constexpr const char* OwnClientId = "Zindora3D";
-
-    /// The game service's base address, "https://host" without a closing slash.
-    static inline std::string OwnUrlBase;
-    /// 32 lowercase hexadecimal characters, sent only in the token request's form.
-    static inline std::string OwnClientSecrets;
+    [[nodiscard]] static const std::string& OwnUrlBase() { return ServerConfig::Get().serviceUrl; }
+    [[nodiscard]] static std::string OwnServerUrl() { return OwnUrlBase() + "/connect/token"; }
+    [[nodiscard]] static std::string OwnDataUrl() { return OwnUrlBase() + "/data"; }
+    [[nodiscard]] static const std::string& OwnClientId() { return ServerConfig::Get().clientId; }
+    /// Sent only in the token request's form, never logged.
+    [[nodiscard]] static const std::string& OwnClientSecrets() { return ServerConfig::Get().clientSecret; }
     /// Sent as "client-version" with every request.
-    static inline std::string AppVersion = "1.0.0";
-
-    [[nodiscard]] static std::string OwnServerUrl() { return OwnUrlBase + "/connect/token"; }
-    [[nodiscard]] static std::string OwnDataUrl() { return OwnUrlBase + "/data"; }
+    [[nodiscard]] static const std::string& AppVersion() { return ServerConfig::Get().appVersion; }
 };
 
 }  // namespace zindora::account

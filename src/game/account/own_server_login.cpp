@@ -36,7 +36,7 @@ void OwnServerLogin::Destroyed() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
-void OwnServerLogin::Login(PlatformType type, LoginCallback loginCallback, const void* /*signInWithApple*/) {
+void OwnServerLogin::Login(PlatformType type, LoginCallback loginCallback) {
     if (_type != PlatformType::None) return;
     _onLoginCallback = std::move(loginCallback);
     if (type == PlatformType::Guest) {
@@ -70,13 +70,13 @@ void OwnServerLogin::LoginGuest() {
 void OwnServerLogin::SendTokenRequest(const std::string& externalToken, PlatformType platform) {
     const HttpMgr::Form form = {{"grant_type", "external"},
                                 {"scope", "all.full_access"},
-                                {"client_id", NewLoginCfg::OwnClientId},
-                                {"client_secret", NewLoginCfg::OwnClientSecrets},
+                                {"client_id", NewLoginCfg::OwnClientId()},
+                                {"client_secret", NewLoginCfg::OwnClientSecrets()},
                                 {"external_token", externalToken},
                                 {"provider", ProviderName(platform)}};
     const HttpRequestId id = _httpMgr->Post(NewLoginCfg::OwnServerUrl(),
                                             {{"Content-Type", "application/x-www-form-urlencoded"},
-                                             {"client-version", NewLoginCfg::AppVersion},
+                                             {"client-version", NewLoginCfg::AppVersion()},
                                              {"Cache-Control", "no-cache"}},
                                             form, {this, &OwnServerLogin::OnLoginRequestFinished});
     if (platform == PlatformType::Guest) _signReqGuest = TaggedRequest{.id = id, .tag = {}};

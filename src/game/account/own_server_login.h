@@ -33,8 +33,9 @@ public:
     [[nodiscard]] static bool Exists() { return static_cast<bool>(_instance); }
 
     /// Starts a login; one that is running already makes this call do nothing, and its callback is
-    /// never called. `signInWithApple` is unused on this platform.
-    void Login(PlatformType type, LoginCallback loginCallback, const void* signInWithApple = nullptr);
+    /// never called. Apple's sign-in has no flow on this platform, so an Apple login waits out its
+    /// overlay.
+    void Login(PlatformType type, LoginCallback loginCallback);
     /// Calls off the sign-in download and a guest token request in flight; both end in silence.
     void AbortGuestSignIn();
 

@@ -1,5 +1,7 @@
 #include "game/boot/init_url_provision.h"
 
+#include "services/server_config.h"
+
 namespace zindora::boot {
 
 ZINDORA_COMPONENT(InitUrlProvision);
@@ -18,7 +20,8 @@ void InitUrlProvision::ClickUrlPrivacyPolicy() {
 }
 
 void InitUrlProvision::Open(const char* page) {
-    if (!webSite.empty()) _opener(webSite + page);
+    const std::string& site = ServerConfig::Get().webUrl;
+    if (!site.empty()) _opener(site + page);
 }
 
 }  // namespace zindora::boot

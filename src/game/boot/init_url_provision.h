@@ -8,15 +8,14 @@
 namespace zindora::boot {
 
 /// The terms-of-use and privacy links under a screen's buttons: each opens the publisher's page in
-/// the system browser. The site's address is a setting, and the app hands in the browser.
+/// the system browser. The site's address is a setting of the deployment, and the app hands in the
+/// browser.
 class InitUrlProvision : public Component {
 public:
     using Opener = Callback<const std::string&>;
 
     static void Declare(Declaration<InitUrlProvision>& declare);
 
-    /// "https://host" without a closing slash.
-    static inline std::string webSite;
     static void SetOpener(Opener opener) { _opener = std::move(opener); }
 
     void ClickUrlTermsOfUse();

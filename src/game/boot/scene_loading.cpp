@@ -11,10 +11,10 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
-#include "engine/core/strings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
@@ -24,12 +24,16 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
 namespace {
 
 constexpr float kPercent = 100.0f;
 constexpr const char* kHomeScene = "MainScene";
+constexpr const char* kPlayScene = "GameScene";
+/// The ordinary levels, as the play scene counts its kinds of level.
+constexpr int kOrdinaryLevel = 0;
 
 }  // namespace
 
@@ -50,7 +54,7 @@ void SceneLoading::Start() {
         DB::Init();
     }
     DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
-    DataManager::I().SetVersion(account::NewLoginCfg::AppVersion);
+    DataManager::I().SetVersion(account::NewLoginCfg::AppVersion());
     Progrees_(0.0f);
     AddProgressMax(1.0f);  // the wait for the player's tables
     AddProgressMaxS(&SceneLoading::Sdk);
@@ -64,6 +68,9 @@ void SceneLoading::Start() {
                .FromTo(
                    Id(), [this](float value) { Animated(value); }, 0.0f, kAnimationSeconds, kAnimationSeconds)
                .OnComplete({this, &SceneLoading::AnimationDone});
+    // Without a network the check ends inside this call, and the login gets the whole budget.
+    _pUVersion.func_finish = {this, &SceneLoading::ConfigurationChecked};
+    _pUVersion.CheckVersion();
 }
 
 void SceneLoading::Animated(float value) {
@@ -73,6 +80,7 @@ void SceneLoading::Animated(float value) {
 }
 
 void SceneLoading::AnimationDone() {
+    _pUVersion.func_finish = nullptr;
     BeginLoading();
 }
 
@@ -111,6 +119,8 @@ void SceneLoading::Progrees_(float va) {
 
 Routine SceneLoading::IELoading() {
     account::DataCenterLoginMgr::I().Init();
+    // The notices follow the server's time once they exist; nothing waits for either.
+    ServerDateTimeMgr::I().RequestRealTime(nullptr);
     co_await Until([] { return account::DataCenterLoginMgr::I().bInitEnd; });
     AddProgressCur();
     co_await RunSteps(_funcsStart);
@@ -175,24 +185,23 @@ void SceneLoading::Audio() {
 void SceneLoading::LogStep() {}
 
 void SceneLoading::Word() {
-    const auto text = LoadMgr::LoadText("WordsBlock", ".txt");
-    if (!text) return;
-    const std::string lines = ReplaceAll(*text, "\r\n", "\n");
-    std::vector<std::string> words;
-    for (const std::string_view line : Split(lines, '\n')) words.emplace_back(line);
-    TextFilterCenter::Default().LoadKeyWords(words);
+    if (const auto text = LoadMgr::LoadText("WordsBlock", ".txt"))
+        TextFilterCenter::Default().LoadKeyWords(ReadWordList(*text));
 }
 
+// A player who never finished a level goes straight into the first one, through the black fade.
 void SceneLoading::JumpScene_() {
-    if (DB::User->Maxlv.Get() == 0) {
-        Logs::Common().Info("The first level opens once the play scene exists");
+    const bool firstLevel = DB::User->Maxlv.Get() == 0;
+    const char* scene = firstLevel ? kPlayScene : kHomeScene;
+    if (!Assets::Get().Locate(std::string("_SceneTemplates/") + scene + ".xml")) {
+        Logs::Common().Info("The boot stays on the loading screen until {0} exists", scene);
         return;
     }
-    if (!Assets::Get().Locate(std::string("_SceneTemplates/") + kHomeScene + ".xml")) {
-        Logs::Common().Info("The home screen opens once it exists");
-        return;
+    if (firstLevel) {
+        BlackCutDialog::EnterGame(nullptr, kOrdinaryLevel, -1, -1);
+    } else {
+        SceneMgr::LoadScene(kHomeScene);
     }
-    SceneMgr::LoadScene(kHomeScene);
 }
 
 }  // namespace zindora::boot

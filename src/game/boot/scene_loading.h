@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
+#include "services/update/update_version.h"
 
 namespace zindora {
 class Image;
@@ -71,6 +72,8 @@ private:
     void LogStep();
     void Word();
 
+    /// The remote configuration check; only its end is heard here.
+    UpdateVersion _pUVersion;
     std::vector<Step> _funcsStart;
     std::vector<Step> _funcsEnd;
     Tween _ani;

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/account/own_server_login.h"
 #include "game/account/sdk_login_listener.h"
@@ -35,8 +36,7 @@ void SignInSheet::Activity(const std::string& method) {
 void SignInSheet::ClickSignIn() {
     const std::string name(Trim(inputName ? inputName->Text() : std::string()));
     if (name.empty() || name.find('|') != std::string::npos) {
-        if (textError)
-            textError->SetText(name.empty() ? "Type an account name." : "A name cannot hold \"|\".");
+        if (textError) LanguageExtend::SetLKey(*textError, name.empty() ? "SignIn_Empty" : "SignIn_Bar");
         return;
     }
     Answer("login|succ|" + _platform + "|" + name);

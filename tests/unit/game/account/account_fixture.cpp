@@ -42,11 +42,18 @@ void AccountTest::Listener::Heard(account::GuestLoginState state) {
 AccountTest::AccountTest() {
     DataManager::I().Destroy();
     account::DataCenterLoginMgr::I().Destroy();
-    account::NewLoginCfg::OwnUrlBase = service.Service().BaseUrl();
-    account::NewLoginCfg::OwnClientSecrets = service.Service().Settings().clientSecret;
+    ServerConfig config;
+    config.serviceUrl = service.Service().BaseUrl();
+    config.clientSecret = service.Service().Settings().clientSecret;
+    config.appVersion = "1.0.0";
+    ServerConfig::Set(config);
     DataManager::I().SetUrl(account::NewLoginCfg::OwnDataUrl());
     DB::Init();
     WriteAsset("Template/WaitingDialog.xml", R"(<Node name="WaitingDialog"><QuietWaitingOverlay/></Node>)");
+    WriteAsset("Templates/MsgBoxDialog.xml", R"(<Node name="MsgBoxDialog"><MsgBoxDialog/></Node>)");
+    top = &World::Get().Root().AddChild("Top");
+    SceneMgr::tfMainRoot = Ref<Node>(&World::Get().Root().AddChild("Main"));
+    SceneMgr::tfTopRoot = Ref<Node>(top);
     _listener.states = &guestLogin;
     DispatcherMgr::OnG("Guest_Login", Callback<account::GuestLoginState>(&_listener, &Listener::Heard));
     listen = &World::Get().Root().AddChild("Listen").AddComponent<account::LoginFinishListen>();
@@ -54,6 +61,8 @@ AccountTest::AccountTest() {
 }
 
 AccountTest::~AccountTest() {
+    ServerConfig::Set({});
+    SceneMgr::Reset();
     DispatcherMgr::OffG("Guest_Login");
     DispatcherMgr::OffG("LoginFinishReadData");
     account::DataCenterLoginMgr::I().Destroy();

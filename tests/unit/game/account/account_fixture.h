@@ -38,6 +38,8 @@ public:
     std::vector<account::GuestLoginState> guestLogin;
     server::ServiceFixture service;
     account::LoginFinishListen* listen = nullptr;
+    /// The top root, where the login's dialogs open.
+    Node* top = nullptr;
 
 private:
     struct Listener : Object {

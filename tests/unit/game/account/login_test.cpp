@@ -93,6 +93,7 @@ TEST_F(AccountTest, AReplyWithoutATokenOrWithoutItsUserLeavesTheStoredPlatformAl
         EXPECT_EQ(StoredPlatform(), "guest");
         EXPECT_FALSE(DataManager::I().bLogined());
         // A platform's failure is told in a message; a guest's on the bus.
+        EXPECT_EQ(top->FindChild("MsgBoxDialog") != nullptr, test.platform != PlatformType::Guest);
         EXPECT_EQ(guestLogin, test.platform == PlatformType::Guest
                                   ? std::vector<account::GuestLoginState>{kFail}
                                   : std::vector<account::GuestLoginState>{});
@@ -103,8 +104,6 @@ TEST_F(AccountTest, NothingGoesToAPlatformAccountBeforeThePlayerHasChosenItsSave
     const std::string cloudToken = service.Login("google", "ann");
     ASSERT_EQ(service.Post(cloudToken, R"({"User.maxlv":30,"Bag.prop.Money":500})").status, 200);
     WriteAsset("Templates/Login/LoginComparisonDialog.xml", R"(<Node name="LoginComparisonDialog"/>)");
-    Node& top = World::Get().Root().AddChild("Top");
-    SceneMgr::tfTopRoot = Ref<Node>(&top);
     account::SdkLogin::SetActivity([](const std::string& method) {
         if (method == "GoogleLogin") OwnServerLogin::Instance().Listener().LoginCall("login|succ|google|ann");
     });
@@ -112,7 +111,7 @@ TEST_F(AccountTest, NothingGoesToAPlatformAccountBeforeThePlayerHasChosenItsSave
     DB::User->Maxlv = 12;
     (void)Requests();
     LogIn(PlatformType::Google);
-    ASSERT_TRUE(RunUntil([&top] { return top.FindChild("LoginComparisonDialog") != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return top->FindChild("LoginComparisonDialog") != nullptr; }));
 
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "google");
     EXPECT_EQ(StoredPlatform(), "");
@@ -128,7 +127,6 @@ TEST_F(AccountTest, NothingGoesToAPlatformAccountBeforeThePlayerHasChosenItsSave
     RunServed(5.0);
     EXPECT_EQ(ServerTables("google", "ann")["User"]["maxlv"], 30);
     account::SdkLogin::SetActivity(nullptr);
-    SceneMgr::tfTopRoot = nullptr;
 }
 
 TEST_F(AccountTest, ASignOutThatWipesKeepsWhatTheDeviceKeepsForGood) {

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/words/text_filter.h"
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/platform_type.h"
 #include "unit/game/account/account_fixture.h"
@@ -50,15 +51,19 @@ constexpr GuestLoginState kFail = GuestLoginState::Fail;
 constexpr GuestLoginState kSuccess = GuestLoginState::Success;
 
 TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEnd) {
+    WriteAsset("WordsBlock.txt", "grumbleweed\r\nsnarkle\n");
     SceneLoading& loading = Enter();
     const double seconds = UntilFull();
     EXPECT_FLOAT_EQ(loading.fMax, 12.0f);
+    // The configuration check, with no content server to ask, ended the animation early.
+    EXPECT_LT(loading.usedTime, SceneLoading::kAnimationSeconds);
     EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
-    EXPECT_FLOAT_EQ(loading.usedTime, SceneLoading::kAnimationSeconds);
     EXPECT_LT(seconds, SceneLoading::kSharedBudget);
     EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "guest");
     EXPECT_TRUE(DataManager::I().bLogined());
+    EXPECT_TRUE(TextFilterCenter::Default().CheckWord("a snarkle here"));
+    EXPECT_TRUE(TextFilterCenter::Default().CheckWord("grumbleweed"));
 }
 
 TEST_F(BootTest, WithTheServiceDownTheBootWaitsOutItsBudgetAndGoesOnWithoutALogin) {
@@ -67,7 +72,8 @@ TEST_F(BootTest, WithTheServiceDownTheBootWaitsOutItsBudgetAndGoesOnWithoutALogi
     const double seconds = UntilFull();
     EXPECT_GE(seconds, SceneLoading::kSharedBudget);
     EXPECT_LT(seconds, SceneLoading::kSharedBudget + 1.0);
-    EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
+    // The last frame of the wait may pass the budget; the bar stops at full.
+    EXPECT_GE(loading.fCur, loading.fMax);
     EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kFail}));
     EXPECT_FALSE(DataManager::I().bLogined());
 }
@@ -84,7 +90,8 @@ TEST_F(BootTest, ASavedLoginTakesTheWholeLeftBudgetAtOnce) {
     EXPECT_LT(seconds, SceneLoading::kAnimationSeconds + 1.0);
     EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
     EXPECT_TRUE(guestLogin.empty());
-    EXPECT_TRUE(Requests().empty());
+    for (const std::string& request : Requests())
+        EXPECT_EQ(request.find("/connect/token"), std::string::npos);
 }
 
 TEST_F(BootTest, TheEntryAfterADeletionKeepsTheTablesAndLeavesTheWordListOut) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace zindora::app {
+
+/// The drive tool's player of a level: it looks at the board as a player does, seeing only the
+/// pieces that a tap at their middle would reach, and picks where to tap next. To win it finishes
+/// the kinds the tray holds and then the kind it sees most of; to lose it fills the tray with
+/// kinds that cannot fuse.
+class PlayBot {
+public:
+    enum class Goal { Win, Lose };
+
+    /// The interface point of the next tap, or nothing when no piece can be reached.
+    [[nodiscard]] static std::optional<Vec2> NextTap(Goal goal);
+};
+
+}  // namespace zindora::app

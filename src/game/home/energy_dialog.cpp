@@ -1,0 +1,70 @@
+#include "game/home/energy_dialog.h"
+
+#include <string>
+#include <utility>
+
+#include "data/design/cf_const.h"
+#include "data/player/db.h"
+#include "engine/core/format.h"
+#include "engine/ui/label.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/rewards/rewarded_video.h"
+
+namespace zindora::home {
+
+ZINDORA_COMPONENT(EnergyDialog);
+
+void EnergyDialog::Declare(Declaration<EnergyDialog>& declare) {
+    declare.Field("pDialog", &EnergyDialog::pDialog);
+    declare.Field("goldTex", &EnergyDialog::goldTex);
+    declare.Field("goldEnergyNumTex", &EnergyDialog::goldEnergyNumTex);
+    declare.Field("adEnergyNumTex", &EnergyDialog::adEnergyNumTex);
+    declare.Handler("ClickBuy", &EnergyDialog::ClickBuy);
+    declare.Handler("ClickBtnAdv", &EnergyDialog::ClickBtnAdv);
+    declare.Handler("ClickClose", &EnergyDialog::ClickClose);
+}
+
+EnergyDialog& EnergyDialog::Create(Callback<> cback, Callback<> goldInsufficientCall) {
+    auto& dialog = SceneMgr::AddTopNode<EnergyDialog>(kTemplate);
+    dialog._cback = std::move(cback);
+    dialog._goldInsufficientCall = std::move(goldInsufficientCall);
+    return dialog;
+}
+
+void EnergyDialog::Start() {
+    if (goldTex) goldTex->SetText(Format("{0}", cf_const::buyEnergyNeedGold));
+    if (goldEnergyNumTex) goldEnergyNumTex->SetText(Format("+{0}", cf_const::buyOnecGetEnergyNum));
+    if (adEnergyNumTex) adEnergyNumTex->SetText(Format("+{0}", cf_const::watchOnecAdGetEnergyNum));
+}
+
+void EnergyDialog::ClickBuy() {
+    if (std::exchange(_done, true)) return;
+    if (pDialog) pDialog->Close_();
+    if (DB::Bag->GetProp(PropID::Money) < cf_const::buyEnergyNeedGold) {
+        _goldInsufficientCall();
+        return;
+    }
+    DB::Bag->Modify(PropID::Money, -cf_const::buyEnergyNeedGold, true, "BuyEnergy");
+    DB::Bag->ModifyEnergy(cf_const::buyOnecGetEnergyNum, true, "Gold");
+    _cback();
+}
+
+void EnergyDialog::ClickBtnAdv() {
+    if (_done) return;
+    rewards::RewardedVideo::Show(REWARD_PLACE::AdEnergy, {this, &EnergyDialog::AdAnswered});
+}
+
+void EnergyDialog::AdAnswered(std::string result) {
+    if (result != rewards::RewardedVideo::kWatched || std::exchange(_done, true)) return;
+    DB::Bag->ModifyEnergy(cf_const::watchOnecAdGetEnergyNum, true, "Ads");
+    if (pDialog) pDialog->Close_();
+    _cback();
+}
+
+void EnergyDialog::ClickClose() {
+    if (std::exchange(_done, true)) return;
+    if (pDialog) pDialog->Close_();
+}
+
+}  // namespace zindora::home

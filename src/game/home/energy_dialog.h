@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component_type.h"
+
+namespace zindora {
+class DialogShow;
+class Label;
+}  // namespace zindora
+
+namespace zindora::home {
+
+/// Where the player gets lives when he has none or wants more: a fixed number for coins, or one
+/// for a rewarded ad. Opened by the lives counter's plus and by the level button when lives are
+/// out; the opener says what follows once lives were had and what to do when coins are short.
+/// Every way out closes the dialog before it calls back.
+class EnergyDialog : public Component {
+public:
+    static void Declare(Declaration<EnergyDialog>& declare);
+    static constexpr std::string_view kTemplate = "Templates/EnergyDialog";
+
+    /// On the top layer; either callback may be empty.
+    static EnergyDialog& Create(Callback<> cback, Callback<> goldInsufficientCall);
+
+    Ref<DialogShow> pDialog;
+    Ref<Label> goldTex;
+    Ref<Label> goldEnergyNumTex;
+    Ref<Label> adEnergyNumTex;
+
+    void ClickBuy();
+    void ClickBtnAdv();
+    void ClickClose();
+
+protected:
+    void Start() override;
+
+private:
+    void AdAnswered(std::string result);
+
+    Callback<> _cback;
+    Callback<> _goldInsufficientCall;
+    bool _done = false;
+};
+
+}  // namespace zindora::home

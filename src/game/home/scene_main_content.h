@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/scene/component_type.h"
+
+namespace zindora {
+class Label;
+}
+
+namespace zindora::home {
+
+/// The home page's own widgets: the next level's number, the medal logo with its red dot and the
+/// remove-ads button. It refreshes them whenever the player's data may have changed, and the first
+/// time after the scene was loaded it is also where the pop-up queue would run.
+class SceneMainContent : public Component {
+public:
+    static void Declare(Declaration<SceneMainContent>& declare);
+    /// How far the panel under the counters moves down for a screen that is taller than wide.
+    static constexpr float kTopBottomShift = 132.0f;
+
+    static inline Ref<SceneMainContent> instance;
+
+    Ref<Node> adsBtnObj;
+    Ref<Node> trfTopBottom;
+    Ref<Node> MedalObj;
+    Ref<Node> medalRedObj;
+    Ref<Label> ttLevel;
+
+    /// The widgets, then the entrances.
+    void UpdateData();
+
+protected:
+    void Created() override;
+    void Start() override;
+    void Destroyed() override;
+
+private:
+    void UpdateWidgets();
+    void UpdateAdsBtn();
+};
+
+}  // namespace zindora::home

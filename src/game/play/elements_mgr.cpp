@@ -1,0 +1,133 @@
+#include "game/play/elements_mgr.h"
+
+#include "framework/bus/dispatcher_mgr.h"
+#include "game/play/element.h"
+#include "game/play/level_data.h"
+
+namespace zindora {
+
+ZINDORA_COMPONENT(ElementsMgr);
+
+void ElementsMgr::Declare(Declaration<ElementsMgr>& declare) {
+    declare.Field("parentNode", &ElementsMgr::parentNode);
+    declare.Field("starNode", &ElementsMgr::starNode);
+}
+
+void ElementsMgr::Created() {
+    _instance = this;
+    if (parentNode) _createControl.SetParent(*parentNode);
+}
+
+void ElementsMgr::Destroyed() {
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void ElementsMgr::Init(Callback<> completed) {
+    _completed = std::move(completed);
+    _data.Init();
+    _guideElements.clear();
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr) return Completed_();
+    const std::vector<Element*> made = _createControl.SynCreate(level->ModelConfigs);
+    CreateCompleted_(made);
+}
+
+void ElementsMgr::CreateCompleted_(std::span<Element* const> elements) {
+    WaveDivision_(elements);
+    DisplayElements_();
+}
+
+void ElementsMgr::WaveDivision_(std::span<Element* const> elements) {
+    std::size_t next = 0;
+    for (const int entry : LevelMgr::Data->Wave) {
+        const std::size_t n =
+            std::min(static_cast<std::size_t>(std::max(entry, 0)) * 3, elements.size() - next);
+        if (n == 0) continue;
+        _data.AddWaveElements(elements.subspan(next, n));
+        next += n;
+    }
+    if (next < elements.size()) _data.AddWaveElements(elements.subspan(next));
+}
+
+void ElementsMgr::DisplayElements_() {
+    const std::vector<Element*> wave = _data.GetNewWaveElementsAndRemove();
+    _data.ResetDisplayNumber();
+    _data.AddDisplayedElements(wave, false);
+    const LevelData* level = LevelMgr::Data.get();
+    const bool firstLevel = level != nullptr && level->Type == LevelType::Ordinary && level->Lv == 1;
+    const Callback<> landed(this, [this] { Completed_(); });
+    if (firstLevel) {
+        _firstLevel.Reset();
+        _firstLevel.Display(
+            *this, wave,
+            [this](Element& element) {
+                if (_firstLevel.SetPositionAndAngle(element)) _guideElements.push_back(&element);
+            },
+            landed);
+        return;
+    }
+    _fallFromSky.Display(
+        *this, wave,
+        [](Element& element) {
+            element.SetPosition(FallFromSkyDisplay::GetPosition(), true);
+            element.SetAngle(FallFromSkyDisplay::GetRandomAngle());
+            element.SetScale(FallFromSkyDisplay::kStartScale);
+        },
+        landed);
+}
+
+void ElementsMgr::Completed_() {
+    if (!_completed) return;
+    const Callback<> completed = std::exchange(_completed, nullptr);
+    completed();
+}
+
+void ElementsMgr::RemoveElements(std::span<Element* const> elements) {
+    const std::vector<Element*> removed(elements.begin(), elements.end());
+    _data.Remove(removed);
+    if (_data.Elements.empty()) DispatcherMgr::Emit("GameScene_Elements_DestroyAll");
+    if (!_data.DisplayedElementsId.empty()) return;
+    DisplayElements_();
+}
+
+bool ElementsMgr::AssimilateElements(int assimilationElementId) {
+    std::vector<Element*> triple;
+    for (const auto& [id, list] : _data.DisplayedElementsId) {
+        triple.clear();
+        for (Element* element : list) {
+            if (element->Type != ElementType::Ordinary || element->IsLocked || element->IsSelected ||
+                element->IsGuided)
+                continue;
+            triple.push_back(element);
+            if (triple.size() == 3) break;
+        }
+        if (triple.size() == 3) break;
+    }
+    if (triple.size() != 3) return false;
+    std::vector<Element*> made;
+    for (Element* old : triple) {
+        Element* fresh = DisplayInFixedPosition(assimilationElementId, old->Self->Position(),
+                                                AnglesOf(old->Self->LocalRotation()));
+        if (fresh == nullptr) break;
+        made.push_back(fresh);
+    }
+    if (made.size() != 3) {
+        for (Element* fresh : made) fresh->Destroy();
+        return false;
+    }
+    _data.AddDisplayedElements(made, true);
+    RemoveElements(triple);
+    return true;
+}
+
+Element* ElementsMgr::DisplayInFixedPosition(int id, Vec3 position, Vec3 angle) {
+    Element* element = _createControl.SynCreate(id);
+    if (element == nullptr) return nullptr;
+    element->SetPosition(position, false);
+    element->SetAngle(angle);
+    element->SetActive(true);
+    element->Freeze(Freeze::None);
+    return element;
+}
+
+}  // namespace zindora

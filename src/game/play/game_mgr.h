@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component_type.h"
+#include "game/play/element_type.h"
+#include "game/play/game_status.h"
+
+namespace zindora {
+
+class Label;
+class TimeControl;
+class UiRect;
+
+/// The controller of the play scene: it starts and restarts the level in place, holds the play
+/// status that every other part reads, turns the play events into a win or a loss, and revives
+/// the level after a loss.
+class GameMgr : public Component {
+public:
+    static void Declare(Declaration<GameMgr>& declare);
+    [[nodiscard]] static GameMgr* I() { return _instance.Get(); }
+
+    /// The HUD, drawn over the table in a layer of its own.
+    Ref<Node> hud;
+    Ref<TimeControl> timeControl;
+    /// The play area, slot row included, that sizes the board.
+    Ref<UiRect> gameBoundary;
+    Ref<Label> levelText;
+    /// Shown when the level is won and when it is lost, until their dialogs take over.
+    Ref<Node> victoryNode;
+    Ref<Node> failureNode;
+
+    /// The status machine; true when the status was set.
+    bool ModifyGameStatus(GameStatus status, bool isForce);
+    [[nodiscard]] GameStatus Status() const { return _status; }
+    void ClearGameStatus() { _status = GameStatus::None; }
+
+    /// Starts the current level; `isReset` for a restart in place.
+    void Init(bool isReset);
+    void Victory(bool force);
+    void Fail(bool isCheck, bool isTimeOut);
+    /// Adds the seconds to the clock, then play goes on.
+    void Revive(int seconds);
+    void GamePause(bool pause, std::string_view tag);
+
+protected:
+    void Created() override;
+    void Start() override;
+    void Destroyed() override;
+
+private:
+    void InitCompleted();
+    void StartGame();
+    void OnFuseCompleted(ElementType type);
+    void OnTimeEnd() { Fail(true, true); }
+    void OnTrayFull() { Fail(false, false); }
+    void OnAllCleared() { Victory(false); }
+    Routine VictorySequence();
+    void ShowOutcome(bool won);
+
+    static inline Ref<GameMgr> _instance;
+    GameStatus _status = GameStatus::None;
+    int _waitingNumber = 0;
+    int _popDialogCount = 0;
+    RoutineHandle _victory;
+};
+
+}  // namespace zindora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component_type.h"
+#include "game/play/fuse_point.h"
+
+namespace zindora {
+
+class Element;
+class PlacePoint;
+
+/// The tray of slots under the pile. A tapped piece joins its own kind, pushing later pieces
+/// right; three alike side by side fuse, and the gaps close, which may bring three more together.
+/// A tray full with nothing to fuse tells the game manager, which loses the level.
+class PlatformMgr : public Component {
+public:
+    static void Declare(Declaration<PlatformMgr>& declare);
+    [[nodiscard]] static PlatformMgr* I() { return _instance.Get(); }
+
+    std::vector<Ref<PlacePoint>> points;
+    /// The burst's template; none plays no burst.
+    std::string fuseEffectObj;
+    float pointOffset = 0.811f;
+
+    void Init();
+    /// Whether the piece has room now: a free slot right of its kind's last piece.
+    [[nodiscard]] bool JudgePlace(const Element& element) const;
+    void Place(Element& element, bool isUp);
+    /// Sends every tray piece back to the board.
+    void OutPlacePoint();
+
+    /// How many slots hold or await a piece.
+    [[nodiscard]] int OccupiedCount() const;
+
+protected:
+    void Created() override;
+    void Destroyed() override;
+
+private:
+    [[nodiscard]] int LastOfKind(int id) const;
+    [[nodiscard]] int FirstFree(int from) const;
+    void JudgeFuse_();
+    void Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples);
+    void LeftMove_();
+    void Out_(PlacePoint& point);
+    void PlayEffect(Vec3 at);
+    FusePoint& FreeFusePoint();
+
+    static inline Ref<PlatformMgr> _instance;
+    std::vector<std::unique_ptr<FusePoint>> _fusePoints;
+    std::vector<Ref<Node>> _bursts;
+};
+
+}  // namespace zindora
