@@ -452,6 +452,11 @@ const TemplateFile& TemplateLibrary::Load(std::string_view path) {
 }
 
 Node& TemplateLibrary::Instantiate(std::string_view path, Node& parent) {
+    ++_building;
+    const struct Done {
+        int& building;
+        ~Done() { --building; }
+    } done{_building};
     TemplateBuilder builder(*this);
     auto root = builder.Build(Load(path));
     builder.Link();
@@ -463,6 +468,10 @@ void TemplateLibrary::Check(std::string_view path) {
     TemplateBuilder builder(*this);
     const auto root = builder.Build(Load(path));
     builder.Link();
+}
+
+void TemplateLibrary::ReleaseUnused() {
+    if (_building == 0) _files.clear();
 }
 
 Node& Instantiate(std::string_view path, Node& parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ public:
     /// Builds a copy outside the world and throws it away, running no hook: a test that every
     /// template is sound.
     void Check(std::string_view path);
+    /// Forgets the read files, which the next copy reads again: the memory of the screens left
+    /// behind. Nothing is forgotten while a copy is being built.
+    void ReleaseUnused();
+    /// How many files are held: what a release frees.
+    [[nodiscard]] std::size_t HeldFiles() const { return _files.size(); }
 
 private:
     friend class TemplateBuilder;
@@ -38,6 +44,8 @@ private:
     std::map<std::string, std::unique_ptr<TemplateFile>, std::less<>> _files;
     /// Whether a component's name is also a template's, asked once per name.
     std::map<std::string, bool, std::less<>> _exists;
+    /// Copies being built, counting those that hooks start from inside others.
+    int _building = 0;
 };
 
 /// `Instantiate` of the world's library.

@@ -1,15 +1,14 @@
 #include "framework/language/font_manager.h"
 
 #include "engine/text/font.h"
-#include "engine/ui/font_library.h"
-#include "engine/ui/ui_system.h"
+#include "framework/resources/load_mgr.h"
 
 namespace zindora {
 
 FontManager::FontManager(const FontSource& source) {
     for (const std::string_view name : na) {
         std::string path = std::string(kFolder) + std::string(name);
-        auto font = source ? source(path) : UiSystem::Exists() ? UiSystem::Get().Fonts().Find(path) : nullptr;
+        auto font = source ? source(path) : LoadMgr::Load<Font>(path);
         _fonts.push_back({std::move(path), std::move(font)});
     }
 }

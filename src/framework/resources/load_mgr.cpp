@@ -50,10 +50,31 @@ const std::vector<LoadMgr::AtlasSprite>* CachedAtlas(std::string_view atlas) {
     return found != atlases.end() ? &found->second : nullptr;
 }
 
+bool IsTemplate(std::string_view path) {
+    return InsideAssets(path) && Assets::Get().Locate(std::string(path) + ".xml").has_value();
+}
+
 }  // namespace
 
+template <>
+LoadMgr::Loaded<Sprite>::Type LoadMgr::Load<Sprite>(std::string_view path) {
+    return LoadSprite(path);
+}
+
+template <>
+LoadMgr::Loaded<Font>::Type LoadMgr::Load<Font>(std::string_view path) {
+    if (!UiSystem::Exists() || !InsideAssets(path)) return nullptr;
+    return UiSystem::Get().Fonts().Find(path);
+}
+
+template <>
+LoadMgr::Loaded<TemplateRef>::Type LoadMgr::Load<TemplateRef>(std::string_view path) {
+    if (!IsTemplate(path)) return std::nullopt;
+    return TemplateRef{std::string(path)};
+}
+
 Node* LoadMgr::LoadRes(std::string_view path, Node& parent) {
-    if (!Assets::Get().Locate(std::string(path) + ".xml")) return nullptr;
+    if (!IsTemplate(path)) return nullptr;
     return &Instantiate(path, parent);
 }
 

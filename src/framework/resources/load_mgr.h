@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,9 +11,11 @@
 
 #include "engine/core/json.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_ref.h"
 
 namespace zindora {
 
+class Font;
 struct Sprite;
 
 /// What the game ships, by resource path: templates to instantiate, sprites, and text files that a
@@ -30,6 +33,15 @@ public:
         std::string name;
         const Sprite* sprite = nullptr;
     };
+
+    /// What `Load<T>` hands back for each kind of resource it knows.
+    template <class T>
+    struct Loaded;
+
+    /// The resource of kind `T` at `path`, loaded and not instantiated; empty, silently, when there
+    /// is none. The kinds: `Sprite`, `Font`, and `TemplateRef` (a template to copy later).
+    template <class T>
+    [[nodiscard]] static typename Loaded<T>::Type Load(std::string_view path);
 
     /// A copy of the template at `path`, last under `parent` and named like the template; null, with
     /// nothing made, when there is no such template.
@@ -78,5 +90,25 @@ public:
 private:
     [[nodiscard]] static std::optional<std::string> Shipped(std::string_view path);
 };
+
+template <>
+struct LoadMgr::Loaded<Sprite> {
+    using Type = const Sprite*;
+};
+template <>
+struct LoadMgr::Loaded<Font> {
+    using Type = std::shared_ptr<const Font>;
+};
+template <>
+struct LoadMgr::Loaded<TemplateRef> {
+    using Type = std::optional<TemplateRef>;
+};
+
+template <>
+LoadMgr::Loaded<Sprite>::Type LoadMgr::Load<Sprite>(std::string_view path);
+template <>
+LoadMgr::Loaded<Font>::Type LoadMgr::Load<Font>(std::string_view path);
+template <>
+LoadMgr::Loaded<TemplateRef>::Type LoadMgr::Load<TemplateRef>(std::string_view path);
 
 }  // namespace zindora

@@ -1,6 +1,8 @@
 #include "framework/scenes/unload_unused_assets.h"
 
 #include "engine/engine.h"
+#include "engine/scene/template_library.h"
+#include "engine/scene/world.h"
 #include "framework/bus/dispatcher_mgr.h"
 
 namespace zindora {
@@ -41,6 +43,7 @@ void UnloadUnusedAssets::UnloadNow() {
         _pending = false;
         Engine::Get().beforePhysicsStep.Remove({this, &UnloadUnusedAssets::UnloadNow});
     }
+    if (World::Exists()) World::Get().Templates().ReleaseUnused();
     if (release) release();
 }
 

@@ -8,7 +8,9 @@
 
 #include "asset_builder/picture.h"
 #include "engine/core/error.h"
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_textures.h"
@@ -67,6 +69,13 @@ TEST_F(LoadMgrTest, PathsThatLeaveTheirFolderAreRefused) {
     EXPECT_EQ(LoadMgr::LoadText("../secret", ".json"), std::nullopt);
     EXPECT_EQ(LoadMgr::GetPath("../secret.json"), std::nullopt);
     EXPECT_EQ(LoadMgr::GetPath("Json/a.json"), Version() / "Json/a.json");
+
+    // A group's mapping that leads out of the assets and the version folder finds nothing there.
+    std::ofstream(AssetFolder().parent_path() / "secret.json") << R"({"secret":2})";
+    LoadMgr::SetPathMapping([](std::string_view path) {
+        return path == "Json/cfgShop" ? std::string("../secret") : std::string(path);
+    });
+    EXPECT_EQ(LoadMgr::LoadText("Json/cfgShop", ".json"), R"({"table":"plain shop"})");
 }
 
 TEST_F(LoadMgrTest, JsonReadsTheTextOrGivesNull) {
@@ -83,6 +92,14 @@ TEST_F(LoadMgrTest, TemplatesAreCopiedUnderTheirOwnName) {
     EXPECT_NE(tip->Find("Label"), nullptr);
     EXPECT_EQ(LoadMgr::LoadRes("Templates/Missing", root), nullptr);
     EXPECT_EQ(root.ChildCount(), 1);
+
+    // Loading alone makes no copy; the reference copies later.
+    const auto loaded = LoadMgr::Load<TemplateRef>("Templates/Tip");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(root.ChildCount(), 1);
+    EXPECT_EQ(Instantiate(*loaded, root).Name(), "Tip");
+    EXPECT_FALSE(LoadMgr::Load<TemplateRef>("Templates/Missing").has_value());
+    EXPECT_FALSE(LoadMgr::Load<TemplateRef>("../Templates/Tip").has_value());
 }
 
 TEST_F(LoadMgrTest, SpritesAndAtlasesAreFoundByPathAndNeverOutsideTheAssets) {
@@ -96,6 +113,9 @@ TEST_F(LoadMgrTest, SpritesAndAtlasesAreFoundByPathAndNeverOutsideTheAssets) {
 
     EXPECT_NE(LoadMgr::LoadSprite("Props/prop2"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("Props/prop3"), nullptr);
+    EXPECT_EQ(LoadMgr::Load<Sprite>("Props/prop2"), LoadMgr::LoadSprite("Props/prop2"));
+    EXPECT_EQ(LoadMgr::Load<Sprite>("Props/prop3"), nullptr);
+    EXPECT_EQ(LoadMgr::Load<Font>("../data/secret"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("../data/secret"), nullptr);
     EXPECT_EQ(LoadMgr::LoadSprite("/" + (DataFolder() / "secret").string()), nullptr);
 

@@ -231,10 +231,13 @@ TEST_F(SceneMgrTest, UnusedResourcesGoAtTheNextPhysicsStepAfterASwitchOrAtOnceWh
     int releases = 0;
     UnloadUnusedAssets::release = [&] { ++releases; };
     SceneMgr::DirectLoadScene("Other");
+    const TemplateLibrary& templates = GetEngine().Tree().Templates();
+    ASSERT_GT(templates.HeldFiles(), 0U);
     DispatcherMgr::Emit("Unload_Unused_Assets", false);
     EXPECT_EQ(releases, 0);
     Frame();
     EXPECT_EQ(releases, 1);
+    EXPECT_EQ(templates.HeldFiles(), 0U);
     DispatcherMgr::Emit("Unload_Unused_Assets", true);
     EXPECT_EQ(releases, 2);
     Frame();

@@ -123,14 +123,20 @@ TEST_F(WidgetsTest, TheGridMakesOnlyTheWindowAroundTheViewportsCentre) {
     EXPECT_EQ(grid.MadeCount(), 3);
 }
 
-TEST_F(WidgetsTest, AGridOfItemsWithoutExtentStandsOnOneLine) {
-    UIGridView& grid = AddGrid({0, 0});
-    auto& shelf = grid.GetNode().AddComponent<CardShelf>();
-    shelf.count = 4;
-    grid.SetController(shelf);
-    for (int i = 0; i < 8; ++i) Step();
-    EXPECT_EQ(grid.Layout().constraintCount, 1);
-    EXPECT_EQ(grid.Window().first, 0);
+TEST_F(WidgetsTest, AGridOfItemsWithoutExtentOrWiderThanTheViewStandsOnOneColumn) {
+    // The view is 400 wide: a 500-wide item does not fit once, a 0-wide one would fit without end.
+    for (const Vec2 itemSize : {Vec2{0, 0}, Vec2{500, 100}}) {
+        SCOPED_TRACE(itemSize.x);
+        UIGridView& grid = AddGrid(itemSize);
+        auto& shelf = grid.GetNode().AddComponent<CardShelf>();
+        shelf.count = 4;
+        grid.SetController(shelf);
+        for (int i = 0; i < 8; ++i) Step();
+        EXPECT_EQ(grid.Layout().constraintCount, 1);
+        EXPECT_EQ(grid.Window().first, 0);
+        grid.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST(UIGradientColorTest, ColoursRunFromTheLowestVertexToTheHighest) {
