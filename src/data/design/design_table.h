@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/design/json_io.h"
@@ -25,6 +26,8 @@ public:
     /// "Json/" + the name.
     [[nodiscard]] std::string Path() const { return "Json/" + _name; }
     virtual void Clear() = 0;
+    /// The members that a row of this table may hold, so that a misspelt one in a file is caught.
+    [[nodiscard]] virtual std::vector<std::string> Columns() const = 0;
     /// Empties the container and fills it from the resource; a missing resource leaves it empty.
     /// Throws `Error` naming the file, the row and the field of data that does not read.
     void Load();
@@ -38,6 +41,29 @@ private:
     std::string _name;
     std::function<void()> _then;
 };
+
+/// The JSON keys of a row type's members, in declaration order.
+template <RowType Row>
+[[nodiscard]] std::vector<std::string> ColumnNames() {
+    std::vector<std::string> names;
+    Row row{};
+    Row::VisitColumns(row,
+                      [&names](const char* name, auto& /*member*/) { names.emplace_back(ColumnKey(name)); });
+    return names;
+}
+
+/// The row type of a container: the elements of a list, the values of a map, through both levels of
+/// a map of lists.
+template <class T>
+[[nodiscard]] constexpr auto RowOf() {
+    if constexpr (kIsVector<T>) {
+        return RowOf<typename T::value_type>();
+    } else if constexpr (kIsOrderedMap<T>) {
+        return RowOf<typename T::mapped_type>();
+    } else {
+        return std::type_identity<T>{};
+    }
+}
 
 /// Reads a whole table: an array of rows, or an object of rows or of arrays of rows by key.
 template <class Container>
@@ -71,6 +97,9 @@ public:
         : DesignTableBase(std::move(name), std::move(then)) {}
 
     void Clear() override { Container::clear(); }
+    [[nodiscard]] std::vector<std::string> Columns() const override {
+        return ColumnNames<typename decltype(RowOf<Container>())::type>();
+    }
 
 protected:
     void Fill(const Json& document) override { ReadTable(document, static_cast<Container&>(*this)); }

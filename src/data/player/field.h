@@ -106,7 +106,8 @@ public:
         return *this;
     }
     void Set(const T& value) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
+                      std::is_same_v<T, std::string>) {
             if (value == this->_value) return;
         }
         this->_value = value;

@@ -1,5 +1,8 @@
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +34,36 @@ void ExpectFileMatches(const std::filesystem::path& folder) {
     }
 }
 
+Json ReadShipped(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+}
+
+/// The members of the rows in a table's file that its row type lacks: each would read as 0 or empty.
+std::vector<std::string> UnknownMembers(const Json& document, const std::vector<std::string>& columns) {
+    const std::set<std::string> known(columns.begin(), columns.end());
+    std::vector<std::string> unknown;
+    auto checkRow = [&](const Json& row) {
+        if (!row.is_object()) return;
+        for (const auto& [name, value] : row.items()) {
+            if (!known.contains(name)) unknown.push_back(name);
+        }
+    };
+    auto checkRows = [&](const Json& rows) {
+        if (rows.is_array()) {
+            for (const Json& row : rows) checkRow(row);
+        } else {
+            checkRow(rows);
+        }
+    };
+    if (document.is_array()) {
+        checkRows(document);
+    } else {
+        for (const auto& [key, rows] : document.items()) checkRows(rows);
+    }
+    return unknown;
+}
+
 TEST_F(DesignDataTest, TheShippedFilesHoldEveryConstantAndEveryTableReads) {
     // This file lies in tests/unit/data of the source tree.
     const std::filesystem::path shipped =
@@ -42,7 +75,25 @@ TEST_F(DesignDataTest, TheShippedFilesHoldEveryConstantAndEveryTableReads) {
     ExpectFileMatches<cfgUserLevel_const>(shipped);
     EXPECT_EQ(ConstantLoader::Names<cf_const>().size(), 166U);
     for (const DesignTableBase* table : DesignTableBase::All()) {
-        EXPECT_TRUE(std::filesystem::exists(shipped / (table->Path() + ".json"))) << table->Name();
+        const auto file = shipped / (table->Path() + ".json");
+        ASSERT_TRUE(std::filesystem::exists(file)) << table->Name();
+        EXPECT_EQ(UnknownMembers(ReadShipped(file), table->Columns()), std::vector<std::string>{})
+            << table->Name();
+    }
+    EXPECT_EQ(UnknownMembers(ReadShipped(shipped / "Json/cfgModel.json"), ColumnNames<cfgModel>()),
+              std::vector<std::string>{});
+
+    // The constant sets stay out: their values would outlive this test.
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Json")) {
+        if (entry.path().stem().string().ends_with("_const")) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        WriteAsset("Json/" + entry.path().filename().string(),
+                   std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    }
+    try {
+        DataCfg::Init();
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
     }
 }
 

@@ -134,5 +134,32 @@ TEST_F(PlayerTablesTest, SetDataAndUploadsTakeOnlyRemoteFieldsWhileJsonTakesAll)
     EXPECT_NE(queued.find(R"("teamId":)"), std::string::npos);
 }
 
+// Ticks and date-times exceed a double's exact range, so a value that passed through one would lose
+// its last digits.
+TEST_F(PlayerTablesTest, TicksKeepEveryDigitThroughTheSaveTheQueueAndADownload) {
+    constexpr std::int64_t kTicks = 638712345678901237;
+    auto& track = server.Table("Track");
+    track.ReadRemoteData(R"({"fristloginTimeTicks":638712345678901237})");
+    EXPECT_EQ(DB::Track->FristloginTimeTicks.Get(), kTicks);
+
+    server.Login("u1");
+    DB::Track->FristloginTimeTicks = kTicks + 2;
+    EXPECT_NE(track.QueueText().find(R"("fristloginTimeTicks":638712345678901239)"), std::string::npos);
+    DB::GiftStalls->RefreshTime = DateTime(kTicks);
+    track.InitLocalData();
+    server.Table("GiftStalls").InitLocalData();
+    track.ReadLocalData();
+    server.Table("GiftStalls").ReadLocalData();
+    EXPECT_EQ(DB::Track->FristloginTimeTicks.Get(), kTicks + 2);
+    EXPECT_EQ(DB::GiftStalls->RefreshTime.Get().Ticks(), kTicks);
+    DB::Track->SetFristLoginTime();
+    EXPECT_EQ(DB::Track->fristLoginTime.Ticks(), kTicks + 2);
+
+    // Unlike a number, a count of ticks saves again when set to what it holds.
+    Store().Delete("Track.fristloginTimeTicks");
+    DB::Track->FristloginTimeTicks = kTicks + 2;
+    EXPECT_TRUE(Store().Has("Track.fristloginTimeTicks"));
+}
+
 }  // namespace
 }  // namespace zindora::test
