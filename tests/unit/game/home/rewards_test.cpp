@@ -22,7 +22,6 @@ namespace zindora::test {
 namespace {
 
 using rewards::RewardedVideo;
-using rewards::RewardUnifyDialog;
 
 TEST(GlobalRewards, GivesEachRowItsPictureAndCount) {
     struct Case {
