@@ -44,6 +44,7 @@ AssembleTable::AssembleTable(AbsDispatchServlet& owner, std::string name, std::u
 }
 
 AssembleTable::~AssembleTable() {
+    if (DelayCallBack::Gone()) return;
     DelayCallBack::I().Stop({this, &AssembleTable::_send});
     DelayCallBack::I().Stop({this, &AssembleTable::Dequeue_});
 }

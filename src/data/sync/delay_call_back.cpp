@@ -6,6 +6,13 @@
 
 namespace zindora {
 
+namespace {
+
+// Plain data outlives every object of the process, so it can still be read after the runner has gone.
+bool runnerGone = false;
+
+}  // namespace
+
 DelayCallBack& DelayCallBack::I() {
     static DelayCallBack runner;
     return runner;
@@ -14,6 +21,11 @@ DelayCallBack& DelayCallBack::I() {
 DelayCallBack::~DelayCallBack() {
     const std::lock_guard lock(_mutex);
     _entries.clear();
+    runnerGone = true;
+}
+
+bool DelayCallBack::Gone() {
+    return runnerGone;
 }
 
 void DelayCallBack::Start(float seconds, const Action& callback) {

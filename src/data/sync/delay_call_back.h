@@ -16,6 +16,9 @@ public:
     using Action = Callback<>;
 
     [[nodiscard]] static DelayCallBack& I();
+    /// True once the runner has been destroyed at the process's end, when tables that outlive it
+    /// have nothing left to stop.
+    [[nodiscard]] static bool Gone();
     ~DelayCallBack() override;
 
     void Start(float seconds, const Action& callback);

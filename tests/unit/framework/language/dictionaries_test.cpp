@@ -30,6 +30,13 @@ Placeholders Read(const Assets& assets, const std::string& language) {
     if (!text) return keys;
     static const std::regex placeholder(R"(\{\d+[^}]*\})");
     const Json dictionary = ParseJson(*text);
+    // A key written twice parses as its last entry and hides the first from every review.
+    static const std::regex entryKey(R"re(^\s*"([^"]+)"\s*:)re", std::regex::multiline);
+    std::set<std::string> seen;
+    for (auto it = std::sregex_iterator(text->begin(), text->end(), entryKey);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(seen.insert((*it)[1].str()).second) << language << " holds twice " << (*it)[1];
+    }
     for (const auto& [key, entry] : dictionary.items()) {
         const auto value = entry.at("value").get<std::string>();
         EXPECT_FALSE(value.empty()) << language << " " << key;
