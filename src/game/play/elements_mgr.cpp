@@ -120,6 +120,22 @@ bool ElementsMgr::AssimilateElements(int assimilationElementId) {
     return true;
 }
 
+void ElementsMgr::FillElements(std::span<const int> ids) {
+    constexpr float kMinY = 4.0f;
+    constexpr float kScale = 1.2f;
+    const std::vector<Element*> made = _createControl.SynCreate(ids, true);
+    if (made.empty()) return;
+    _data.AddDisplayedElements(made, true);
+    _fallFromSky.Display(
+        *this, made,
+        [](Element& element) {
+            element.SetPosition(FallFromSkyDisplay::GetPositionLimitMinY(kMinY), true);
+            element.SetAngle(FallFromSkyDisplay::GetRandomAngle());
+            element.SetScale(kScale);
+        },
+        Callback<>(this, [] {}));
+}
+
 Element* ElementsMgr::DisplayInFixedPosition(int id, Vec3 position, Vec3 angle) {
     Element* element = _createControl.SynCreate(id);
     if (element == nullptr) return nullptr;
