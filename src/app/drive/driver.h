@@ -79,6 +79,9 @@ private:
     void RegisterServerCommands();
     /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
     void RegisterStorageCommands();
+    /// `board WHAT [N]`: what the play HUD's prop buttons and boosters do to the board (hint,
+    /// refresh, freeze, undo, magnet, wand, fill ID, time S), without their counts and buttons.
+    void RegisterBoardCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;

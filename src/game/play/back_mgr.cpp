@@ -68,6 +68,7 @@ void BackMgr::Back() {
     try {
         if (infos.empty()) throw Error("nothing to take back");
         const OperationInfo last = infos.back();
+        Logs::Common().Info("undo takes back a piece of {0}", last.id);
         if (last.element != nullptr) {
             if (PlatformMgr* tray = PlatformMgr::I()) tray->OutAppointElement(*last.element);
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/language/language_extend.h"
+#include "framework/logging/logs.h"
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
@@ -112,6 +113,7 @@ void ElementGuideMgr::_Guide() {
     _guided->ModifyScaleBase(kGuidedScale);
     _guided->ScaleToSize(kGuidedScale, kGrowSeconds);
     if (_view) _view->Show(_guided->Config);
+    Logs::Common().Info("the guide points at a piece of {0}", _guided->Id());
     _isMove = true;
     _isHidden = false;
     if (hideNode) hideNode->SetActive(true);
@@ -134,6 +136,7 @@ void ElementGuideMgr::End_() {
     _guided = nullptr;
     if (_view) _view->Hide();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->SetRaycastMask(false);
+    Logs::Common().Info("the guide ends");
     DispatcherMgr::Emit("GameScene_Guide_SpecialElement_End");
 }
 

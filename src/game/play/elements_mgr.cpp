@@ -1,6 +1,7 @@
 #include "game/play/elements_mgr.h"
 
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/logging/logs.h"
 #include "game/play/element.h"
 #include "game/play/level_data.h"
 
@@ -125,6 +126,7 @@ void ElementsMgr::FillElements(std::span<const int> ids) {
     constexpr float kScale = 1.2f;
     const std::vector<Element*> made = _createControl.SynCreate(ids, true);
     if (made.empty()) return;
+    Logs::Common().Info("{0} more pieces drop", made.size());
     _data.AddDisplayedElements(made, true);
     _fallFromSky.Display(
         *this, made,

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/mmath.h"
+#include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
@@ -62,6 +63,7 @@ bool IsFreeOnBoard(const Element& element) {
 void AddTimeControl::Use(int value) {
     const GameMgr* game = GameMgr::I();
     if (game == nullptr || !game->timeControl) return;
+    Logs::Common().Info("the clock gains {0} s", value);
     game->timeControl->AddTimeByAnim(value, nullptr);
 }
 
@@ -92,6 +94,7 @@ std::vector<Element*> DestroyControl::JudgeCanUse(int number) {
 
 void DestroyControl::Use(std::span<Element* const> elements, Node* parentNode) {
     if (elements.empty()) return;
+    Logs::Common().Info("{0} pieces are destroyed", elements.size());
     const auto all = std::make_shared<std::vector<Element*>>(elements.begin(), elements.end());
     const auto left = std::make_shared<int>(static_cast<int>(all->size()));
     for (Element* element : *all) {
@@ -115,6 +118,8 @@ void DestroyControl::Use(std::span<Element* const> elements, Node* parentNode) {
 
 void DestroyControl::UseDeleteDirectly(std::span<Element* const> elements, Node* parentNode) {
     const std::vector<Element*> all(elements.begin(), elements.end());
+    if (all.empty()) return;
+    Logs::Common().Info("{0} pieces are destroyed at once", all.size());
     for (Element* element : all) {
         Claim(*element, parentNode);
         if (element->Self) Puff(element->Self->Position());
@@ -144,6 +149,7 @@ void FreezeControl::Init() {
 }
 
 void FreezeControl::Use(int value) {
+    Logs::Common().Info("the clock freezes for {0} s", value);
     if (_view) _view->Countdown(static_cast<float>(value), Callback<>(_view.Get(), [this] { _EndFreeze(); }));
     DispatcherMgr::Emit("GameScene_Prop_Cool", std::string("Freeze"), static_cast<float>(value));
     if (!_isExecuting) {
@@ -234,7 +240,8 @@ void RandomHintControl::Use(bool isJudge) {
     if (isJudge && !JudgeCanUse()) return;
     PlatformMgr* tray = PlatformMgr::I();
     const std::vector<Element*> hints = std::exchange(_hints, {});
-    if (tray == nullptr) return;
+    if (tray == nullptr || hints.empty()) return;
+    Logs::Common().Info("the hint sends {0} pieces of {1}", hints.size(), hints.front()->Id());
     for (Element* element : hints) {
         element->Selected();
         element->CancelSelected();
@@ -272,6 +279,7 @@ void RefreshControl::Use(bool isJudge) {
     }
     DispatcherMgr::Emit("GameScene_Prop_Cool", std::string("Refresh"), seconds);
     if (!_isCooling) {
+        Logs::Common().Info("the board is stirred");
         if (RefreshEffectControl* effect = RefreshEffectControl::I()) effect->Play(kRefreshEffectSeconds);
         if (const ElementsMgr* manager = ElementsMgr::I()) {
             for (const auto& [id, list] : manager->Data().DisplayedElementsId) {

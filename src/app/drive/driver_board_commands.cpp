@@ -1,0 +1,63 @@
+#include <array>
+#include <string>
+
+#include "app/drive/driver.h"
+#include "data/design/cf_const.h"
+#include "engine/core/error.h"
+#include "engine/core/number_text.h"
+#include "game/play/back_mgr.h"
+#include "game/play/function_controls.h"
+#include "game/play/game_mgr.h"
+
+namespace zindora::app {
+namespace {
+
+int Number(const ScriptLine& line, int fallback) {
+    if (line.words.size() < 2) return fallback;
+    const auto number = ParseInt(line.words[1]);
+    if (!number) throw Error("{} is not a number", line.words[1]);
+    return *number;
+}
+
+}  // namespace
+
+void Driver::RegisterBoardCommands() {
+    _commands["board"] = [this](const ScriptLine& line) {
+        if (line.words.empty() || line.words.size() > 2) throw Error("board takes what and perhaps a number");
+        GameMgr* game = GameMgr::I();
+        if (game == nullptr || game->Status() != GameStatus::Playing) throw Error("no level is being played");
+        const std::string& what = line.words[0];
+        if (what == "hint") {
+            if (!game->randomHintControl.JudgeCanUse()) throw Error("the hint has nothing to send");
+            game->randomHintControl.Use(false);
+        } else if (what == "refresh") {
+            if (!game->refreshControl.JudgeCanUse()) throw Error("the refresh cannot be used now");
+            game->refreshControl.Use(false);
+        } else if (what == "freeze") {
+            if (!game->freezeControl->JudgeCanUse()) throw Error("a freeze is running");
+            game->freezeControl->Use(Number(line, cf_const::nFreezeTime));
+        } else if (what == "undo") {
+            BackMgr* back = BackMgr::I();
+            if (back == nullptr || !back->Judge()) throw Error("nothing can be undone now");
+            back->Back();
+        } else if (what == "magnet" || what == "wand") {
+            const auto picked = DestroyControl::JudgeCanUse(Number(line, 1));
+            if (picked.empty()) throw Error("no whole triple is free on the board");
+            if (what == "magnet") {
+                game->destroyControl.Use(picked, nullptr);
+            } else {
+                DestroyControl::UseDeleteDirectly(picked, nullptr);
+            }
+        } else if (what == "fill") {
+            const std::array<int, 1> ids{Number(line, 0)};
+            FillControl::Use(ids);
+        } else if (what == "time") {
+            game->addTimeControl.Use(Number(line, 0));
+        } else {
+            throw Error("the board knows no {}", what);
+        }
+        StepFrame();
+    };
+}
+
+}  // namespace zindora::app
