@@ -2,9 +2,11 @@
 #include <string>
 
 #include "app/drive/driver.h"
+#include "app/game.h"
 #include "data/design/cf_const.h"
 #include "engine/core/error.h"
 #include "engine/core/number_text.h"
+#include "engine/input/touch_input.h"
 #include "game/play/back_mgr.h"
 #include "game/play/function_controls.h"
 #include "game/play/game_mgr.h"
@@ -55,6 +57,31 @@ void Driver::RegisterBoardCommands() {
             game->addTimeControl.Use(Number(line, 0));
         } else {
             throw Error("the board knows no {}", what);
+        }
+        StepFrame();
+    };
+    _commands["finger"] = [this](const ScriptLine& line) {
+        if (line.words.size() != 2 && line.words.size() != 4)
+            throw Error("finger takes its number, down, move or up, and a point to go down or move to");
+        const auto finger = ParseInt(line.words[0]);
+        if (!finger || *finger < 0) throw Error("{} is no finger", line.words[0]);
+        TouchInput& touches = _game->GetEngine().Touches();
+        const std::string& phase = line.words[1];
+        if (phase == "up") {
+            const auto at = _fingers.find(*finger);
+            if (at == _fingers.end()) throw Error("finger {} is not down", *finger);
+            touches.PointerUp(*finger, at->second);
+            _fingers.erase(at);
+        } else if (line.words.size() == 4 && (phase == "down" || phase == "move")) {
+            const Vec2 point = ScreenPoint(line, 2);
+            if (phase == "down") {
+                touches.PointerDown(*finger, point);
+            } else {
+                touches.PointerMove(*finger, point);
+            }
+            _fingers[*finger] = point;
+        } else {
+            throw Error("a finger goes down, moves or goes up");
         }
         StepFrame();
     };
