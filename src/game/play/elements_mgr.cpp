@@ -1,6 +1,7 @@
 #include "game/play/elements_mgr.h"
 
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/logging/logs.h"
 #include "game/play/element.h"
 #include "game/play/level_data.h"
 
@@ -118,6 +119,23 @@ bool ElementsMgr::AssimilateElements(int assimilationElementId) {
     _data.AddDisplayedElements(made, true);
     RemoveElements(triple);
     return true;
+}
+
+void ElementsMgr::FillElements(std::span<const int> ids) {
+    constexpr float kMinY = 4.0f;
+    constexpr float kScale = 1.2f;
+    const std::vector<Element*> made = _createControl.SynCreate(ids, true);
+    if (made.empty()) return;
+    Logs::Common().Info("{0} more pieces drop", made.size());
+    _data.AddDisplayedElements(made, true);
+    _fallFromSky.Display(
+        *this, made,
+        [](Element& element) {
+            element.SetPosition(FallFromSkyDisplay::GetPositionLimitMinY(kMinY), true);
+            element.SetAngle(FallFromSkyDisplay::GetRandomAngle());
+            element.SetScale(kScale);
+        },
+        Callback<>(this, [] {}));
 }
 
 Element* ElementsMgr::DisplayInFixedPosition(int id, Vec3 position, Vec3 angle) {

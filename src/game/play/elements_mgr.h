@@ -33,6 +33,8 @@ public:
     void RemoveElements(std::span<Element* const> elements);
     /// Turns one free ordinary triple into three pieces of `assimilationElementId`.
     bool AssimilateElements(int assimilationElementId);
+    /// Three new pieces of each id dropped onto the board, joining the current wave.
+    void FillElements(std::span<const int> ids);
     /// One piece of `id` shown at once at a world position and local angles; null when none is made.
     Element* DisplayInFixedPosition(int id, Vec3 position, Vec3 angle);
 

@@ -9,9 +9,12 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "game/play/back_mgr.h"
 #include "game/play/boundary_mgr.h"
+#include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
+#include "game/play/freeze_view.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/time_control.h"
@@ -27,11 +30,14 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
+    declare.Field("freezeView", &GameMgr::freezeView);
+    declare.Field("elementGuideView", &GameMgr::elementGuideView);
 }
 
 void GameMgr::Created() {
     _instance = this;
     _status = GameStatus::None;
+    freezeControl = std::make_unique<FreezeControl>(freezeView);
     if (hud) hud->GetOrAddComponent<DrawLayer>();
     DispatcherMgr::On("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::On("GameTime_End", this, &GameMgr::OnTimeEnd);
@@ -45,6 +51,7 @@ void GameMgr::Start() {
 }
 
 void GameMgr::Destroyed() {
+    refreshControl.Destroy();
     DispatcherMgr::Off("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::Off("GameTime_End", this, &GameMgr::OnTimeEnd);
     DispatcherMgr::Off("GameScene_Platform_Fall", this, &GameMgr::OnTrayFull);
@@ -97,8 +104,14 @@ void GameMgr::Init(bool isReset) {
     level->Difficulty.SetIsNewLvState(isNewLv);
     if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
     if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
+    for (FunctionBase* control : std::initializer_list<FunctionBase*>{
+             &addGoldControl, &addStarControl, &addTimeControl, &destroyControl, &fillControl,
+             freezeControl.get(), &randomHintControl, &refreshControl})
+        control->Init();
+    if (ElementGuideMgr* guide = ElementGuideMgr::I()) guide->Init(elementGuideView.Get());
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
+    if (BackMgr* back = BackMgr::I()) back->_clear();
     if (PlatformMgr* tray = PlatformMgr::I()) tray->Init();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
@@ -118,7 +131,13 @@ void GameMgr::InitCompleted() {
 }
 
 void GameMgr::StartGame() {
-    if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->SetRaycastMask(false);
+    FingerTouchMgr* touch = FingerTouchMgr::I();
+    if (touch != nullptr) touch->SetRaycastMask(false);
+    const LevelData* level = LevelMgr::Data.get();
+    if (ElementGuideMgr* guide = ElementGuideMgr::I();
+        guide != nullptr && level != nullptr && level->Type == LevelType::Ordinary && guide->CheckGuide()) {
+        if (touch != nullptr) touch->SetRaycastMask(true);
+    }
     ModifyGameStatus(GameStatus::Playing, true);
     const ElementsMgr* elements = ElementsMgr::I();
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
