@@ -9,6 +9,8 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/home/scene_main.h"
+#include "game/popups/eject_item.h"
+#include "game/popups/eject_mgr.h"
 
 namespace zindora::home {
 
@@ -55,7 +57,13 @@ void SceneMainContent::Destroyed() {
 
 void SceneMainContent::UpdateData() {
     UpdateWidgets();
-    if (SceneMain* scene = SceneMain::ins.Get()) scene->isCheckEject = false;
+    SceneMain* scene = SceneMain::ins.Get();
+    if (popups::EjectMgr* eject = popups::EjectMgr::I.Get()) {
+        // The entrances that stand on this page; during a tab slide the old page's are gone.
+        eject->SetItems(GetNode().GetComponentsInChildren<popups::EjectItem>(Inactive::Include));
+        eject->Refresh(scene != nullptr && scene->isCheckEject);
+    }
+    if (scene != nullptr) scene->isCheckEject = false;
 }
 
 void SceneMainContent::UpdateWidgets() {
