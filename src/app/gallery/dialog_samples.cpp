@@ -18,6 +18,7 @@
 #include "game/home/buy_prop_dialog.h"
 #include "game/home/energy_dialog.h"
 #include "game/rewards/global_rewards.h"
+#include "game/rewards/reawards_dialog.h"
 #include "game/rewards/reward_unify_dialog.h"
 
 namespace zindora::app {
@@ -92,6 +93,12 @@ void DialogSamples::Start() {
         {"RewardChest",
          [] {
              (void)Global::CreateReward("0|60,10|1,11|1,12|1,2|3", RewardType::Chest, REWARD_PLACE::None);
+         }},
+        {"OlderReward",
+         [] {
+             SceneMgr::AddTopNode<rewards::ReawardsDialog>(rewards::ReawardsDialog::kTemplate)
+                 .showView(RewardType::None, {0, 0, 0, 0, 0},
+                           IntGrid{{0, 120}, {10, 2}, {11, 1}, {12, 1}, {14, 2}}, REWARD_PLACE::AdRewardItem);
          }},
         {"Energy", [] { home::EnergyDialog::Create(nullptr, nullptr); }},
     };

@@ -54,6 +54,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.surFreeGoldNum 0\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
         GalleryPage{"reward_dialog", "wait 0.1\nscene DialogSamples Reward\nwait 1.5\n"},
         GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
+        GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
         GalleryPage{"energy_dialog", "wait 0.1\nscene DialogSamples Energy\nwait 1\n"},
         GalleryPage{"home_life",
                     "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
