@@ -33,6 +33,11 @@ public:
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
 
+    /// Refills the tray from the level record, then fuses what stands together.
+    void RecoverData();
+    /// Whether every slot holds a piece at rest: nothing more can come in.
+    [[nodiscard]] bool IsFull() const;
+
     /// How many slots hold or await a piece.
     [[nodiscard]] int OccupiedCount() const;
 
@@ -47,6 +52,7 @@ private:
     void Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples);
     void LeftMove_();
     void Out_(PlacePoint& point);
+    static void OutElement_(Element& element);
     void PlayEffect(Vec3 at);
     FusePoint& FreeFusePoint();
 
