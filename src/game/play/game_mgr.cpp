@@ -17,6 +17,7 @@
 #include "game/play/freeze_view.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
+#include "game/play/record_mgr.h"
 #include "game/play/time_control.h"
 
 namespace zindora {
@@ -86,6 +87,8 @@ bool GameMgr::ModifyGameStatus(GameStatus status, bool isForce) {
 }
 
 void GameMgr::Init(bool isReset) {
+    RecordMgr& record = RecordMgr::I();
+    if (isReset) record.SaveFixed();
     Routines::Get().Stop(_victory);
     _popDialogCount = 0;
     _status = GameStatus::None;
@@ -102,7 +105,13 @@ void GameMgr::Init(bool isReset) {
     const bool isNewLv = user.Newlv != user.Curlv;
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
-    if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
+    if (timeControl) {
+        if (record.IsLoading && record.Fixed && record.Data) {
+            timeControl->Init(isReset, record.Fixed->Time, record.Data->ResidueTime);
+        } else {
+            timeControl->Init(isReset, level->Time, level->Time);
+        }
+    }
     if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
     for (FunctionBase* control : std::initializer_list<FunctionBase*>{
              &addGoldControl, &addStarControl, &addTimeControl, &destroyControl, &fillControl,
@@ -131,6 +140,13 @@ void GameMgr::InitCompleted() {
 }
 
 void GameMgr::StartGame() {
+    RecordMgr& record = RecordMgr::I();
+    const bool resuming = record.IsLoading && record.Data.has_value();
+    PlatformMgr* tray = PlatformMgr::I();
+    if (resuming) {
+        DB::User->SumStarLevel = record.Data->StarNumber;
+        if (tray != nullptr) tray->RecoverData();
+    }
     FingerTouchMgr* touch = FingerTouchMgr::I();
     if (touch != nullptr) touch->SetRaycastMask(false);
     const LevelData* level = LevelMgr::Data.get();
@@ -139,6 +155,12 @@ void GameMgr::StartGame() {
         if (touch != nullptr) touch->SetRaycastMask(true);
     }
     ModifyGameStatus(GameStatus::Playing, true);
+    record.LoadEnd();
+    // A resumed tray may be full already; it said so before play began, when a loss is refused.
+    if (resuming && tray != nullptr && tray->IsFull()) {
+        Fail(false, false);
+        return;
+    }
     const ElementsMgr* elements = ElementsMgr::I();
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
 }
@@ -156,6 +178,7 @@ void GameMgr::Victory(bool force) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (!force && elements != nullptr && elements->Data().NeedClearNumber > 0) return;
     if (!ModifyGameStatus(GameStatus::Victory, false)) return;
+    RecordMgr::I().Clear();
     _victory = Routines::Get().Start(*this, VictorySequence());
 }
 
@@ -174,6 +197,7 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (isCheck && elements != nullptr && elements->Data().JudgeWholePlaced()) return;
     if (!ModifyGameStatus(GameStatus::Failure, false)) return;
+    RecordMgr::I().Clear();
     Logs::Common().Info("level {0} lost: {1}", LevelMgr::Data ? LevelMgr::Data->Lv : 0,
                         isTimeOut ? "time is up" : "the tray is full");
     ShowOutcome(false);
@@ -191,6 +215,10 @@ void GameMgr::Revive(int seconds) {
     }
     timeControl->AddTimeByAnim(seconds,
                                Callback<>(this, [this] { ModifyGameStatus(GameStatus::Playing, true); }));
+}
+
+void GameMgr::Background() {
+    RecordMgr::I().SaveData();
 }
 
 void GameMgr::GamePause(bool pause, std::string_view) {

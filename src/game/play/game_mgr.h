@@ -66,6 +66,8 @@ protected:
     void Created() override;
     void Start() override;
     void Destroyed() override;
+    /// The system may end the game from here: the level's record is saved.
+    void Background() override;
 
 private:
     void InitCompleted();

@@ -15,6 +15,7 @@
 #include "game/play/elements_mgr.h"
 #include "game/play/game_scene_config.h"
 #include "game/play/place_point.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora {
 namespace {
@@ -264,17 +265,19 @@ void PlatformMgr::LeftMove_() {
 }
 
 void PlatformMgr::Out_(PlacePoint& point) {
-    Element* element = point.PlacedElement;
-    if (element == nullptr) return;
-    element->ModifyLockStatus(false);
-    element->ModifyPlaceStatus(false);
-    if (element->DefaultParentNode) element->ModifyParent(*element->DefaultParentNode, true);
-    element->Freeze(Freeze::None);
-    element->SetScale(1.0f);
-    element->AddForce(kOutImpulse, ForceMode::Impulse);
-    // The piece starts behind the back wall: it stays on the tray's layer, which passes through
-    // the wall, until it is over the board, and only then meets the pile again.
-    if (element->Self) ReturnToBoard(*element, element->Self);
+    if (point.PlacedElement != nullptr) OutElement_(*point.PlacedElement);
+}
+
+void PlatformMgr::OutElement_(Element& element) {
+    element.ModifyLockStatus(false);
+    element.ModifyPlaceStatus(false);
+    if (element.DefaultParentNode) element.ModifyParent(*element.DefaultParentNode, true);
+    element.Freeze(Freeze::None);
+    element.SetScale(1.0f);
+    // On the tray's layer it passes the back wall; it joins the board once inside.
+    element.SetLayer(ElementLayer::kTray);
+    element.AddForce(kOutImpulse, ForceMode::Impulse);
+    if (element.Self) ReturnToBoard(element, element.Self);
 }
 
 void PlatformMgr::ReturnToBoard(Element& element, const Ref<Node>& node) {
@@ -299,6 +302,49 @@ void PlatformMgr::OutAppointElement(Element& element) {
     Out_(*found);
     found->Clear();
     LeftMove_();
+}
+
+void PlatformMgr::RecoverData() {
+    const ElementsMgr* manager = ElementsMgr::I();
+    const RecordMgr& record = RecordMgr::I();
+    if (manager == nullptr || !record.Data) return;
+    const ElementsData& data = manager->Data();
+    const auto take = [&data](int id, bool placed) -> Element* {
+        const auto entry = data.DisplayedElementsId.find(id);
+        if (entry == data.DisplayedElementsId.end()) return nullptr;
+        for (Element* element : entry->second) {
+            if (element->IsGuided || element->IsLocked || element->IsSelected) continue;
+            if (element->IsPlaced == placed) return element;
+        }
+        return nullptr;
+    };
+    std::size_t next = 0;
+    for (const int id : record.Data->PlatformData) {
+        if (next >= points.size()) break;
+        // The piece that stood in the tray was saved there too; a loose one of its kind is the
+        // fallback for a record that lost it.
+        Element* element = take(id, true);
+        if (element == nullptr) element = take(id, false);
+        if (element == nullptr) continue;
+        element->ModifyPlaceStatus(true);
+        points[next]->SetElement(*element);
+        ++next;
+    }
+    // A piece that was on its way out of the tray, in a fuse, has no slot now: back to the board.
+    for (const auto& [id, list] : data.DisplayedElementsId) {
+        for (Element* element : list) {
+            if (element->IsPlaced && !element->IsLocked) OutElement_(*element);
+        }
+    }
+    JudgeFuse_();
+}
+
+bool PlatformMgr::IsFull() const {
+    if (points.empty()) return false;
+    for (const auto& point : points) {
+        if (point->IsFree || point->IsPlacing) return false;
+    }
+    return true;
 }
 
 void PlatformMgr::OutPlacePoint() {

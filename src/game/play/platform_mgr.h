@@ -41,6 +41,11 @@ public:
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
 
+    /// Refills the tray from the level record, then fuses what stands together.
+    void RecoverData();
+    /// Whether every slot holds a piece at rest: nothing more can come in.
+    [[nodiscard]] bool IsFull() const;
+
     /// How many slots hold or await a piece.
     [[nodiscard]] int OccupiedCount() const;
 
@@ -55,6 +60,7 @@ private:
     void Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples);
     void LeftMove_();
     void Out_(PlacePoint& point);
+    void OutElement_(Element& element);
     void ReturnToBoard(Element& element, const Ref<Node>& node);
     void PlayEffect(Vec3 at);
     void PlayStar(Vec3 from);
