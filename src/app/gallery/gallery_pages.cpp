@@ -46,9 +46,14 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
         GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
-        GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
-        GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
-        GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
+        GalleryPage{
+            "settings_dialog",
+            "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+        GalleryPage{"rank_name_dialog",
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog "
+                    "Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
+        GalleryPage{"notice_dialog",
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog NoticeDialog\nwait 0.6\n"},
         GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
