@@ -18,6 +18,7 @@
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/time_control.h"
+#include "game/play/unlock_showcase.h"
 
 namespace zindora {
 
@@ -182,6 +183,8 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
 void GameMgr::ShowOutcome(bool won) {
     if (won) Logs::Common().Info("level {0} won", LevelMgr::Data ? LevelMgr::Data->Lv : 0);
     if (Node* node = won ? victoryNode.Get() : failureNode.Get()) node->SetActive(true);
+    // The last step before the victory dialog: a win that unlocks toys shows them first.
+    if (won) LevelUnlockProgress::tryShow();
 }
 
 void GameMgr::Revive(int seconds) {
