@@ -80,8 +80,9 @@ private:
     /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
     void RegisterStorageCommands();
     /// `board WHAT [N]`: what the play HUD's prop buttons and boosters do to the board (hint,
-    /// refresh, freeze, undo, magnet, wand, fill ID, time S), without their counts and buttons; and
-    /// `finger N down X Y`, `finger N move X Y`, `finger N up`: several fingers on the screen at once.
+    /// refresh, freeze, undo, magnet, wand, fill ID, time S) and question blocks, without their counts and
+    /// buttons; and `finger N down X Y`, `finger N move X Y`, `finger N up`: several fingers on the screen at
+    /// once.
     void RegisterBoardCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.

@@ -4,10 +4,14 @@
 #include "app/drive/driver.h"
 #include "app/game.h"
 #include "data/design/cf_const.h"
+#include "data/design/small_consts.h"
+#include "data/player/db.h"
+#include "data/player/modules/special_block_data.h"
 #include "engine/core/error.h"
 #include "engine/core/number_text.h"
 #include "engine/input/touch_input.h"
 #include "game/play/back_mgr.h"
+#include "game/play/elements_mgr.h"
 #include "game/play/function_controls.h"
 #include "game/play/game_mgr.h"
 
@@ -53,6 +57,13 @@ void Driver::RegisterBoardCommands() {
         } else if (what == "fill") {
             const std::array<int, 1> ids{Number(line, 0)};
             FillControl::Use(ids);
+        } else if (what == "question") {
+            // What the question block's pacing does once its time and triples have come.
+            ElementsMgr* elements = ElementsMgr::I();
+            if (elements == nullptr ||
+                !elements->AssimilateElements(cfgSpecialBlockReward_const::AssimilationBlockId))
+                throw Error("no free triple to turn into question blocks");
+            DB::SpecialBlockData->CoexistingCount = DB::SpecialBlockData->CoexistingCount + 1;
         } else if (what == "time") {
             game->addTimeControl.Use(Number(line, 0));
         } else {

@@ -18,7 +18,9 @@
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/record_mgr.h"
+#include "game/play/special_block_reward.h"
 #include "game/play/time_control.h"
+#include "game/play/unlock_showcase.h"
 
 namespace zindora {
 
@@ -123,6 +125,7 @@ void GameMgr::Init(bool isReset) {
     if (BackMgr* back = BackMgr::I()) back->_clear();
     if (PlatformMgr* tray = PlatformMgr::I()) tray->Init();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
+    SpecialBlockRewardManager::I().LevelInit(false);
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
     if (ElementsMgr* elements = ElementsMgr::I()) {
         elements->Init(Callback<>(this, &GameMgr::InitCompleted));
@@ -165,12 +168,19 @@ void GameMgr::StartGame() {
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
 }
 
-void GameMgr::OnFuseCompleted(ElementType) {
+void GameMgr::OnFuseCompleted(ElementType type) {
     const LevelData* level = LevelMgr::Data.get();
     if (level == nullptr || level->Type != LevelType::Ordinary) return;
-    // The user-level score and the question block's reward run here, each calling back once.
+    // The user-level score joins here; each step calls back once, and the win waits for the last.
     ++_popDialogCount;
-    _popDialogCount = std::max(0, _popDialogCount - 1);
+    const Callback<> done(this, [this] { _popDialogCount = std::max(0, _popDialogCount - 1); });
+    SpecialBlockRewardManager& special = SpecialBlockRewardManager::I();
+    if (type == ElementType::Assimilation) {
+        special.OnSpecialBlockCollect(done);
+    } else {
+        special.OnNormalBlockCollect();
+        done();
+    }
 }
 
 void GameMgr::Victory(bool force) {
@@ -206,6 +216,8 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
 void GameMgr::ShowOutcome(bool won) {
     if (won) Logs::Common().Info("level {0} won", LevelMgr::Data ? LevelMgr::Data->Lv : 0);
     if (Node* node = won ? victoryNode.Get() : failureNode.Get()) node->SetActive(true);
+    // The last step before the victory dialog: a win that unlocks toys shows them first.
+    if (won) LevelUnlockProgress::tryShow();
 }
 
 void GameMgr::Revive(int seconds) {

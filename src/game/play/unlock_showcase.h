@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "data/design/level_rows.h"
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component_type.h"
+#include "engine/tween/tween.h"
+
+namespace zindora {
+
+class DialogShow;
+class Image;
+class Label;
+class MButton;
+
+/// What unlocks at which level: the table of new items and functions by level, and the kinds
+/// unlocked in the current game.
+class UnlockMgr {
+public:
+    [[nodiscard]] static UnlockMgr& Instance();
+
+    [[nodiscard]] std::vector<cfgUnlockNewItem> GetLevelUnLockData(int level) const;
+    /// Whether kinds were unlocked in this game (the level is not looked at).
+    [[nodiscard]] bool HaveUnlockItem(int level) const;
+    [[nodiscard]] static bool SubFunctionIsUnlock(int id);
+    void ClearUnlockModeIDs() { curGameUnlockModelIDs.clear(); }
+
+    std::map<int, std::vector<cfgUnlockNewItem>> cfgUnlockNewItemDict;
+    std::vector<int> curGameUnlockModelIDs;
+
+private:
+    UnlockMgr();
+};
+
+/// The bar towards the next level that brings new toys, "3/5": in the unlock dialog, and in the
+/// victory panel unless that dialog shows it instead. It fills from the last win's share to this
+/// one's in a second and then says so once.
+///
+///     <LevelUnlockProgressCom numTxt="#Bar/Text" pro="#Bar/Fill" isVictoryPanel="false"/>
+class LevelUnlockProgressCom : public Component {
+public:
+    static void Declare(Declaration<LevelUnlockProgressCom>& declare);
+
+    /// A row for the level just won (the player's `Curlv` + 1) with kinds in it.
+    [[nodiscard]] static bool HaveUnlock();
+    /// Every unlock level is behind the player.
+    [[nodiscard]] static bool UnlockAll();
+    /// The bar's reading for `Curlv`: (num, den).
+    [[nodiscard]] static std::pair<int, int> Progress(int curlv);
+
+    void setEndCall(Callback<> callback) { endCall = std::move(callback); }
+
+    Ref<Label> numTxt;
+    Ref<Image> pro;
+    bool isVictoryPanel = false;
+    bool bHasUnlock = false;
+    Callback<> endCall;
+
+protected:
+    void Created() override;
+    void Destroyed() override;
+
+private:
+    Tween tw;
+};
+
+/// The dialog that fills the bar up to the unlocking win and then gives way to the showcase.
+class LevelUnlockProgress : public Component {
+public:
+    static void Declare(Declaration<LevelUnlockProgress>& declare);
+    static constexpr std::string_view kTemplate = "Templates/LevelUnlockProgress";
+
+    /// Opens the dialog when the level just won unlocks kinds; whether it did.
+    static bool tryShow();
+
+    Ref<LevelUnlockProgressCom> com;
+
+protected:
+    void Start() override;
+};
+
+/// The showcase of new toys: they appear together, spinning, and the button moves on to the
+/// victory dialog.
+///
+///     <UnlockNewItemsControl content="#Content3D/Pieces"/>
+class UnlockNewItemsControl : public Component {
+public:
+    static void Declare(Declaration<UnlockNewItemsControl>& declare);
+    static constexpr std::string_view kTemplate = "Templates/Unlocknewitems";
+    static constexpr const char* kEffect = "Effect/3D_Unlock_new";
+    /// The showcase camera's layer.
+    static constexpr int kHouse3DLayer = 16;
+
+    Ref<Node> content;
+    Ref<DialogShow> pDialog;
+
+    void ClickReceive(MButton& button);
+    /// The pieces the showcase shows for a row of kinds, in order, and where.
+    [[nodiscard]] static std::vector<std::pair<int, Vec3>> Layout(const std::vector<int>& unlockIds);
+
+    /// The dialog that opens after the showcase.
+    static inline std::string_view victoryDialog = "Templates/VictoryDialog";
+
+protected:
+    void Start() override;
+
+private:
+    Routine ShowPiece(int id, Vec3 position);
+
+    std::vector<RoutineHandle> _routines;
+};
+
+/// Turns a showcase piece about the world's axes.
+class UnlockNewItem : public Component {
+public:
+    static void Declare(Declaration<UnlockNewItem>& declare);
+    static constexpr Vec3 RotateSpeed{0.0f, 0.0f, 30.0f};
+
+protected:
+    void Update() override;
+};
+
+/// The lesson of fusing three; offered for a caller that wants it.
+class FuseTeacherDialog : public Component {
+public:
+    static void Declare(Declaration<FuseTeacherDialog>& declare);
+
+    Ref<DialogShow> pDialog;
+    Ref<MButton> closeBtn;
+    Callback<> onClose;
+
+    void Show();
+};
+
+}  // namespace zindora
