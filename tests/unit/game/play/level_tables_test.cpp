@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,8 @@ TEST(LevelTablesTest, HandMadeLevelsTeachOneThingAtATimeWithToysAlreadyOpen) {
     const auto typeOf = [&models](int id) {
         return models.contains(std::to_string(id)) ? models[std::to_string(id)]["type"].get<int>() : 0;
     };
-    for (const auto& [key, group] : Table("cfgSynthetic").items()) {
+    const json groups = Table("cfgSynthetic");
+    for (const auto& [key, group] : groups.items()) {
         for (const int id : group["table"]) EXPECT_NE(typeOf(id), kQuestionBlock) << "group " << key;
     }
     std::map<int, int> guided;
@@ -93,7 +95,21 @@ TEST(LevelTablesTest, HandMadeLevelsTeachOneThingAtATimeWithToysAlreadyOpen) {
                 << "level " << lv << " lists locked " << id;
             ++kinds;
         }
-        for (const auto& row : level["RandomModels"]) kinds += row[1].get<int>();
+        std::map<int, int> asked;
+        for (const auto& row : level["RandomModels"]) {
+            kinds += row[1].get<int>();
+            asked[row[0]] += row[1].get<int>();
+        }
+        for (const auto& [group, count] : asked) {
+            // A draw short of open toys leaves the level smaller than it was written.
+            int open = 0;
+            for (const int id : groups[std::to_string(group)]["table"]) {
+                const bool listed =
+                    std::find(level["Models"].begin(), level["Models"].end(), id) != level["Models"].end();
+                if (!listed && (!openedBy.contains(id) || openedBy[id] < lv)) ++open;
+            }
+            EXPECT_LE(count, open) << "level " << lv << " draws from group " << group;
+        }
         kinds += static_cast<int>(level["SpecialModels"].size());
         EXPECT_LE(3 * kinds, 200) << "level " << lv;
         for (const int id : level["SpecialModels"]) {
