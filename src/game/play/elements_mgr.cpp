@@ -108,8 +108,10 @@ void ElementsMgr::Replay_() {
     _data.ResetDisplayNumber();
     _data.AddDisplayedElements(shown, true);
     _data.SetTotalNumber(record.ElementTotalNumber);
-    Logs::Common().Info("level {0} resumed: {1} pieces shown, {2} in the tray, {3} waves to come",
-                        LevelMgr::Data->Lv, shown.size(), record.PlatformData.size(), record.WaveData.size());
+    std::size_t toDrop = 0;
+    for (const std::vector<int>& wave : record.WaveData) toDrop += wave.size();
+    Logs::Common().Info("level {0} resumed: {1} pieces shown, {2} in the tray, {3} still to drop",
+                        LevelMgr::Data->Lv, shown.size(), record.PlatformData.size(), toDrop);
     Completed_();
 }
 

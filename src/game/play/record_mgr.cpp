@@ -207,9 +207,11 @@ void RecordMgr::SaveData() {
             Data->PlatformData.push_back(point->PlacedElement->Id());
     }
     StorageMgr::SetObject(KeyLevelDataKey, ToJson(*Data));
-    Logs::Common().Info("level {0} saved: {1} pieces shown, {2} in the tray, {3} waves to come",
+    std::size_t toDrop = 0;
+    for (const auto& wave : Data->WaveData) toDrop += wave.size();
+    Logs::Common().Info("level {0} saved: {1} pieces shown, {2} in the tray, {3} still to drop",
                         LevelMgr::Data ? LevelMgr::Data->Lv : 0, Data->DisplayedData.size(),
-                        Data->PlatformData.size(), Data->WaveData.size());
+                        Data->PlatformData.size(), toDrop);
 }
 
 }  // namespace zindora
