@@ -1,9 +1,14 @@
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/drive/driver.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/number_text.h"
 
 namespace zindora::app {
@@ -42,8 +47,23 @@ void Driver::RegisterServerCommands() {
             return service.SetClock(_device.wall + std::chrono::microseconds(static_cast<std::int64_t>(
                                                        std::llround(*seconds * 1e6))));
         }
+        if (what == "notices" && words.size() == 2) {
+            if (words[1] == "off") return service.SetNotices(std::nullopt);
+            // A file of the source tree, as the operators would publish it.
+            const auto text = ReadFile(SourceRoot() / words[1]);
+            if (!text) throw Error("cannot read the notices {}", words[1]);
+            if (!TryParseJson(*text)) throw Error("the notices {} are no JSON", words[1]);
+            return service.SetNotices(*text);
+        }
+        if (what == "content" && words.size() == 2) {
+            if (words[1] == "off") return service.SetContent(std::nullopt);
+            const std::filesystem::path folder = SourceRoot() / words[1];
+            if (!std::filesystem::is_directory(folder)) throw Error("there is no folder {}", words[1]);
+            return service.SetContent(folder);
+        }
         throw Error(
-            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS",
+            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS, "
+            "notices FILE|off, content DIR|off",
             line.rest);
     };
     _commands["requests"] = [this](const ScriptLine& line) {

@@ -49,6 +49,11 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
+        GalleryPage{"login_comparison_dialog",
+                    "wait 0.1\ndialog Templates/Login/LoginComparisonDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog", "wait 0.1\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"user_detail_dialog",
+                    "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
     };
     return kPages;
 }

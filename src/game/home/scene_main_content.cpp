@@ -9,6 +9,7 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/home/scene_main.h"
+#include "game/notices/notices_entrance.h"
 
 namespace zindora::home {
 
@@ -55,7 +56,11 @@ void SceneMainContent::Destroyed() {
 
 void SceneMainContent::UpdateData() {
     UpdateWidgets();
-    if (SceneMain* scene = SceneMain::ins.Get()) scene->isCheckEject = false;
+    if (SceneMain* scene = SceneMain::ins.Get(); scene != nullptr && scene->isCheckEject) {
+        // The login notice's turn of the pop-ups, until the queue holds the others too.
+        notices::NoticesEntrance::Eject();
+        scene->isCheckEject = false;
+    }
 }
 
 void SceneMainContent::UpdateWidgets() {

@@ -9,6 +9,8 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "game/notices/notice_http_mgr.h"
+#include "game/notices/notice_led_dialog.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
@@ -92,6 +94,7 @@ void GameMgr::Init(bool isReset) {
     }
     auto& user = *DB::User;
     user.UseGoldReviveNumberTimes = 0;
+    notices::NoticeHttpMgr::I().RequestNotice();
     const bool isNewLv = user.Newlv != user.Curlv;
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
@@ -120,6 +123,8 @@ void GameMgr::InitCompleted() {
 void GameMgr::StartGame() {
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->SetRaycastMask(false);
     ModifyGameStatus(GameStatus::Playing, true);
+    // The marquee of the operators' notices runs along the top while the level starts.
+    notices::NoticeLEDDialog::Create();
     const ElementsMgr* elements = ElementsMgr::I();
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
 }
