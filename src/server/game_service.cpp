@@ -367,6 +367,10 @@ void GameService::SetContent(const std::optional<std::filesystem::path>& folder)
     if (error) throw Error("cannot replace the content: {}", error.message());
 }
 
+std::vector<std::pair<std::string, std::string>> GameService::StoredTables(std::int64_t user) {
+    return _store->Documents(user);
+}
+
 std::vector<ServiceRequest> GameService::TakeRequests() {
     const std::scoped_lock lock(_mutex);
     std::vector<ServiceRequest> taken(_record.begin(), _record.end());

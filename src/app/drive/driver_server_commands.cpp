@@ -25,6 +25,41 @@ int Driver::HeldReplies() const {
     return service != nullptr ? service->HeldCount() : 0;
 }
 
+namespace {
+
+/// Checks a value the service keeps for a user: a table, then names into its JSON; a text is
+/// compared as it stands, anything else as JSON.
+void ExpectStored(server::GameService& service, const std::string& userText, const std::string& path,
+                  const std::string& expected) {
+    const auto user = ParseInt64(userText);
+    if (!user) throw Error("{} is not a user id", userText);
+    const auto dot = path.find('.');
+    const std::string table = path.substr(0, dot);
+    for (const auto& [name, body] : service.StoredTables(*user)) {
+        if (name != table) continue;
+        const auto document = TryParseJson(body);
+        if (!document) throw Error("the service keeps {} of user {} as no JSON", table, userText);
+        const Json* value = &*document;
+        std::size_t at = dot;
+        while (at != std::string::npos) {
+            const std::size_t next = path.find('.', at + 1);
+            const std::string member = path.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+            const auto found = value->is_object() ? value->find(member) : value->end();
+            if (!value->is_object() || found == value->end())
+                throw Error("the service keeps no {} for user {}", path, userText);
+            value = &*found;
+            at = next;
+        }
+        const std::string actual = value->is_string() ? value->get<std::string>() : JsonText(*value);
+        if (actual != expected)
+            throw Error("the service keeps {} of user {} as {}, not {}", path, userText, actual, expected);
+        return;
+    }
+    throw Error("the service keeps no {} for user {}", table, userText);
+}
+
+}  // namespace
+
 void Driver::RegisterServerCommands() {
     _commands["server"] = [this](const ScriptLine& line) {
         const auto& words = line.words;
@@ -61,9 +96,10 @@ void Driver::RegisterServerCommands() {
             if (!std::filesystem::is_directory(folder)) throw Error("there is no folder {}", words[1]);
             return service.SetContent(folder);
         }
+        if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
         throw Error(
             "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS, "
-            "notices FILE|off, content DIR|off",
+            "notices FILE|off, content DIR|off, holds USER TABLE.FIELD VALUE",
             line.rest);
     };
     _commands["requests"] = [this](const ScriptLine& line) {
