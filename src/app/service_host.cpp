@@ -39,7 +39,11 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
         Log::Info("The local game service answers on port {}", _service->Port());
     }
     ServerConfig::Set(ServerConfig::FromJson(ReadSettings(settingsFile), ZINDORA_VERSION));
-    LoadMgr::SetVersionFolder(setup.dataDir / ZINDORA_VERSION);
+    SetGameDataDir(setup.dataDir);
+}
+
+void ServiceHost::SetGameDataDir(const std::filesystem::path& dataDir) {
+    LoadMgr::SetVersionFolder(dataDir / ZINDORA_VERSION);
 }
 
 ServiceHost::~ServiceHost() {

@@ -35,6 +35,10 @@ public:
     /// Once a frame with the game's device clocks, for a driven local service.
     void Follow(const DeviceTime& device);
 
+    /// The game runs on another data folder from now on, as a second install of the game would: its
+    /// downloaded tables go to that folder's version folder. The servers stay as they are.
+    static void SetGameDataDir(const std::filesystem::path& dataDir);
+
     /// Where the local service keeps its data inside the game's data folder.
     [[nodiscard]] static std::filesystem::path ServiceFolder(const std::filesystem::path& dataDir);
 

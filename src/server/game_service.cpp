@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -332,6 +333,42 @@ void GameService::ClearFaults() {
 
 void GameService::SetClock(WallTime wall) {
     _clock.Set(wall);
+}
+
+void GameService::SetNotices(const std::optional<std::string>& notices) {
+    const std::filesystem::path file = _dataDir / "notices.json";
+    std::error_code error;
+    if (!notices) {
+        std::filesystem::remove(file, error);
+        if (error) throw Error("cannot remove the notices: {}", error.message());
+        return;
+    }
+    // Beside it first and renamed over, so that a request being answered never reads half of it.
+    const std::filesystem::path temporary = _dataDir / "notices.json.new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << *notices;
+        if (!out.flush()) throw Error("cannot write the notices");
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) throw Error("cannot write the notices: {}", error.message());
+}
+
+void GameService::SetContent(const std::optional<std::filesystem::path>& folder) {
+    const std::filesystem::path content = _dataDir / "content";
+    const std::filesystem::path fresh = _dataDir / "content.new";
+    std::error_code error;
+    std::filesystem::remove_all(fresh, error);
+    // Copied beside it first, so that a request finds the old folder or the new one, not a part.
+    if (folder) std::filesystem::copy(*folder, fresh, std::filesystem::copy_options::recursive, error);
+    if (error) throw Error("cannot copy the content {}: {}", folder->string(), error.message());
+    std::filesystem::remove_all(content, error);
+    if (!error && folder) std::filesystem::rename(fresh, content, error);
+    if (error) throw Error("cannot replace the content: {}", error.message());
+}
+
+std::vector<std::pair<std::string, std::string>> GameService::StoredTables(std::int64_t user) {
+    return _store->Documents(user);
 }
 
 std::vector<ServiceRequest> GameService::TakeRequests() {

@@ -93,6 +93,14 @@ public:
     void ClearFaults();
     /// The service's date reads `wall` from now on, and runs on from there.
     void SetClock(WallTime wall);
+    /// The notices the service publishes from now on: the JSON text of a list of notices, written
+    /// whole to the notices file of its folder; nothing publishes none.
+    void SetNotices(const std::optional<std::string>& notices);
+    /// The content folder the service serves from now on: a copy of `folder`, or none.
+    void SetContent(const std::optional<std::filesystem::path>& folder);
+    /// What the service keeps for a user: each table by name as its JSON text. For checks of the
+    /// test tool; call it while no request is being answered.
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> StoredTables(std::int64_t user);
     /// The requests answered since the last call, in the order they were answered.
     [[nodiscard]] std::vector<ServiceRequest> TakeRequests();
     /// Requests whose reply a delay holds right now.

@@ -13,6 +13,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
+#include "engine/platform/device_services.h"
 #include "engine/ui/label.h"
 #include "engine/world3d/body.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -35,11 +36,6 @@ constexpr double kDefaultUntilSeconds = 10.0;
 /// The bot taps about once a second, as a player does, and gives a level this long.
 constexpr double kBotTapSeconds = 1.0;
 constexpr double kDefaultPlaySeconds = 900.0;
-
-/// Where the game's sources lie, so that a script names test assets the same from anywhere.
-std::filesystem::path SourceRoot() {
-    return std::filesystem::path(BuiltInAssetFolders().back()).parent_path();
-}
 
 /// The device clock that every drive starts from, so that dates in a run repeat too.
 DeviceTime StartOfDrive() {
@@ -85,12 +81,18 @@ void SetSaved(KeyValueStore& store, const std::string& key, const std::string& t
 
 }  // namespace
 
+std::filesystem::path SourceRoot() {
+    return std::filesystem::path(BuiltInAssetFolders().back()).parent_path();
+}
+
 Driver::Driver(const DriveSetup& setup, std::ostream& out)
-    : _setup(setup), _out(out), _device(StartOfDrive()) {
+    : _setup(setup), _firstDataDir(setup.dataDir), _out(out), _device(StartOfDrive()) {
     RegisterCommands();
     RegisterServerCommands();
     RegisterStorageCommands();
     RegisterBoardCommands();
+    // Links the game opens are written down, never handed to this machine's browser or mail.
+    DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
@@ -100,6 +102,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
 
 Driver::~Driver() {
     Stop();
+    DeviceServices::SetLinkSink(nullptr);
     _services.reset();
 }
 
@@ -415,6 +418,23 @@ void Driver::WaitForBoot() {
 }
 
 void Driver::RegisterDeveloperCommands() {
+    _commands["links"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        for (const std::string& link : _links) _out << link << '\n';
+        _links.clear();
+    };
+    _commands["device"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const std::string& name = line.words[0];
+        if (name != "first" && (name.empty() || name.find_first_of("/\\.") != std::string::npos))
+            throw Error("{} is not a name for a device", name);
+        Stop();
+        // Another install of the game on another phone: a data folder of its own, the same servers.
+        _setup.dataDir = name == "first" ? _firstDataDir : _firstDataDir / "devices" / name;
+        std::filesystem::create_directories(_setup.dataDir);
+        ServiceHost::SetGameDataDir(_setup.dataDir);
+        Start();
+    };
     _commands["assets"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);
         Stop();

@@ -31,6 +31,9 @@ struct DriveSetup {
     std::optional<std::filesystem::path> settingsFile;
 };
 
+/// Where the game's sources lie, so that a script names test files the same from anywhere.
+[[nodiscard]] std::filesystem::path SourceRoot();
+
 /// The game offscreen on a virtual clock, driven by a script of player actions and checks: our
 /// whole-game tests. Time passes only when a command lets it, in frames of a sixtieth of a second,
 /// and loopback replies arrive before the clock moves on, so a script repeats exactly. Drawing
@@ -90,6 +93,8 @@ private:
     void CheckFaults();
 
     DriveSetup _setup;
+    /// The data folder the drive was started with; `device` switches to others beside the service's.
+    std::filesystem::path _firstDataDir;
     std::ostream& _out;
     std::map<std::string, Command, std::less<>> _commands;
     OffscreenContext _context;
@@ -100,6 +105,8 @@ private:
     DeviceTime _device;
     /// Where each finger that is down touches.
     std::map<int, Vec2> _fingers;
+    /// Links the game opened since the last `links`.
+    std::vector<std::string> _links;
     int _faultsSeen = 0;
     bool _diskFull = false;
     /// Once for each time the disk fills, since the game says it again every frame.

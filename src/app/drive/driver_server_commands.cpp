@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string_view>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "app/drive/driver.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/number_text.h"
 
 namespace zindora::app {
@@ -22,6 +27,41 @@ int Driver::HeldReplies() const {
     const server::GameService* service = _services->Service();
     return service != nullptr ? service->HeldCount() : 0;
 }
+
+namespace {
+
+/// Checks a value the service keeps for a user: a table, then names into its JSON; a text is
+/// compared as it stands, anything else as JSON.
+void ExpectStored(server::GameService& service, const std::string& userText, const std::string& path,
+                  const std::string& expected) {
+    const auto user = ParseInt64(userText);
+    if (!user) throw Error("{} is not a user id", userText);
+    const auto dot = path.find('.');
+    const std::string table = path.substr(0, dot);
+    for (const auto& [name, body] : service.StoredTables(*user)) {
+        if (name != table) continue;
+        const auto document = TryParseJson(body);
+        if (!document) throw Error("the service keeps {} of user {} as no JSON", table, userText);
+        const Json* value = &*document;
+        std::size_t at = dot;
+        while (at != std::string::npos) {
+            const std::size_t next = path.find('.', at + 1);
+            const std::string member = path.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+            const auto found = value->is_object() ? value->find(member) : value->end();
+            if (!value->is_object() || found == value->end())
+                throw Error("the service keeps no {} for user {}", path, userText);
+            value = &*found;
+            at = next;
+        }
+        const std::string actual = value->is_string() ? value->get<std::string>() : JsonText(*value);
+        if (actual != expected)
+            throw Error("the service keeps {} of user {} as {}, not {}", path, userText, actual, expected);
+        return;
+    }
+    throw Error("the service keeps no {} for user {}", table, userText);
+}
+
+}  // namespace
 
 void Driver::RegisterServerCommands() {
     _commands["server"] = [this](const ScriptLine& line) {
@@ -45,8 +85,24 @@ void Driver::RegisterServerCommands() {
             return service.SetClock(_device.wall + std::chrono::microseconds(static_cast<std::int64_t>(
                                                        std::llround(*seconds * 1e6))));
         }
+        if (what == "notices" && words.size() == 2) {
+            if (words[1] == "off") return service.SetNotices(std::nullopt);
+            // A file of the source tree, as the operators would publish it.
+            const auto text = ReadFile(SourceRoot() / words[1]);
+            if (!text) throw Error("cannot read the notices {}", words[1]);
+            if (!TryParseJson(*text)) throw Error("the notices {} are no JSON", words[1]);
+            return service.SetNotices(*text);
+        }
+        if (what == "content" && words.size() == 2) {
+            if (words[1] == "off") return service.SetContent(std::nullopt);
+            const std::filesystem::path folder = SourceRoot() / words[1];
+            if (!std::filesystem::is_directory(folder)) throw Error("there is no folder {}", words[1]);
+            return service.SetContent(folder);
+        }
+        if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
         throw Error(
-            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS",
+            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS, "
+            "notices FILE|off, content DIR|off, holds USER TABLE.FIELD VALUE",
             line.rest);
     };
     _commands["requests"] = [this](const ScriptLine& line) {

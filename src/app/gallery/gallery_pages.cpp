@@ -64,6 +64,11 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"home_life",
                     "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        GalleryPage{"login_comparison_dialog",
+                    "wait 0.1\ndialog Templates/Login/LoginComparisonDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog", "wait 0.1\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"user_detail_dialog",
+                    "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
     };
     return kPages;
 }

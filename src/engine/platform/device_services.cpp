@@ -56,9 +56,49 @@ bool DeviceServices::IsWebLink(std::string_view url) {
     return clean && (startsWith("http://") || startsWith("https://"));
 }
 
+namespace {
+
+std::function<void(const std::string&)>& LinkSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+bool Hand(std::string_view link) {
+    if (LinkSink()) {
+        LinkSink()(std::string(link));
+        return true;
+    }
+    // SDL starts the desktop's opener with the link as its one argument; no shell reads it.
+    return SDL_OpenURL(std::string(link).c_str()) == 0;
+}
+
+}  // namespace
+
 bool DeviceServices::OpenLink(std::string_view url) {
     if (!IsWebLink(url)) return false;
-    return SDL_OpenURL(std::string(url).c_str()) == 0;
+    return Hand(url);
+}
+
+bool DeviceServices::IsMailLink(std::string_view link) {
+    constexpr std::string_view kScheme = "mailto:";
+    if (link.size() <= kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(link[i])) != kScheme[i]) return false;
+    // What percent-encoding leaves, and the marks that join an address to its subject and body.
+    constexpr std::string_view kMarks = "%@.-_~?&=+";
+    return std::ranges::all_of(link.substr(kScheme.size()), [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && (std::isalnum(byte) != 0 || kMarks.find(c) != std::string_view::npos);
+    });
+}
+
+bool DeviceServices::OpenMail(std::string_view link) {
+    if (!IsMailLink(link)) return false;
+    return Hand(link);
+}
+
+void DeviceServices::SetLinkSink(std::function<void(const std::string&)> sink) {
+    LinkSink() = std::move(sink);
 }
 
 void DeviceServices::CopyText(const std::string& text) {

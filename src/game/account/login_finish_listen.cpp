@@ -3,13 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player/db.h"
+#include "data/player/modules/account.h"
+#include "data/player/modules/bag.h"
+#include "data/player/modules/user.h"
 #include "data/sync/data_manager.h"
 #include "engine/core/error.h"
+#include "engine/scene/node.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/dialog_show.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/guest_merge.h"
+#include "game/account/init_user_info_comparison_set.h"
 #include "game/account/platform_type.h"
 
 namespace zindora::account {
@@ -104,7 +110,21 @@ void LoginFinishListen::OpenComparison() {
         return;
     }
     try {
-        SceneMgr::AddNodeObject(kComparisonDialog, SceneMgr::tfTopRoot.Get());
+        Node& node = SceneMgr::AddNodeObject(kComparisonDialog, SceneMgr::tfTopRoot.Get());
+        auto* comparison = node.GetComponent<InitUserInfoComparisonSet>();
+        if (comparison == nullptr) throw Error("{} has no comparison", kComparisonDialog);
+        // A table whose cloud copy did not read shows as a new one's, which it is to the server.
+        const player::Account noAccount;
+        const player::User noUser;
+        const player::Bag noBag;
+        const auto* account = dynamic_cast<const player::Account*>(Candidate("Account"));
+        const auto* user = dynamic_cast<const player::User*>(Candidate("User"));
+        const auto* bag = dynamic_cast<const player::Bag*>(Candidate("Bag"));
+        comparison->Init(account != nullptr ? *account : noAccount, user != nullptr ? *user : noUser,
+                         bag != nullptr ? *bag : noBag, *DB::Account, *DB::User, *DB::Bag);
+        comparison->callback = {this, [this](bool cloud) { cloud ? ChooseCloud() : ChooseLocal(); }};
+        if (comparison->pDialog)
+            comparison->pDialog->func_callback_close = {this, &LoginFinishListen::CloseWithoutChoice};
     } catch (const Error& error) {
         // Without the dialog nobody can choose: the login is dropped and the local save stays.
         Logs::Net().Error("The save comparison cannot open: {0}", error.what());

@@ -1,5 +1,6 @@
 #include "game/boot/init_url_provision.h"
 
+#include "engine/platform/device_services.h"
 #include "services/server_config.h"
 
 namespace zindora::boot {
@@ -21,7 +22,12 @@ void InitUrlProvision::ClickUrlPrivacyPolicy() {
 
 void InitUrlProvision::Open(const char* page) {
     const std::string& site = ServerConfig::Get().webUrl;
-    if (!site.empty()) _opener(site + page);
+    if (site.empty()) return;
+    if (_opener) {
+        _opener(site + page);
+    } else {
+        DeviceServices::OpenLink(site + page);
+    }
 }
 
 }  // namespace zindora::boot

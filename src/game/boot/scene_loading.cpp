@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/notices/notice_http_mgr.h"
 #include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
@@ -119,8 +120,8 @@ void SceneLoading::Progrees_(float va) {
 
 Routine SceneLoading::IELoading() {
     account::DataCenterLoginMgr::I().Init();
-    // The notices follow the server's time once they exist; nothing waits for either.
-    ServerDateTimeMgr::I().RequestRealTime(nullptr);
+    // The notices ask once the server's time is known; nothing waits for either.
+    ServerDateTimeMgr::I().RequestRealTime(Unowned([] { notices::NoticeHttpMgr::I().RequestNotice(); }));
     co_await Until([] { return account::DataCenterLoginMgr::I().bInitEnd; });
     AddProgressCur();
     co_await RunSteps(_funcsStart);

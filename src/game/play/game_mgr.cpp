@@ -9,6 +9,8 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "game/notices/notice_http_mgr.h"
+#include "game/notices/notice_led_dialog.h"
 #include "game/play/back_mgr.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/element_guide_mgr.h"
@@ -104,6 +106,7 @@ void GameMgr::Init(bool isReset) {
     }
     auto& user = *DB::User;
     user.UseGoldReviveNumberTimes = 0;
+    notices::NoticeHttpMgr::I().RequestNotice();
     const bool isNewLv = user.Newlv != user.Curlv;
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
@@ -164,6 +167,8 @@ void GameMgr::StartGame() {
         Fail(false, false);
         return;
     }
+    // The marquee of the operators' notices runs along the top while the level starts.
+    notices::NoticeLEDDialog::Create();
     const ElementsMgr* elements = ElementsMgr::I();
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
 }

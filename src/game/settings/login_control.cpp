@@ -27,8 +27,9 @@ void LoginControl::Declare(Declaration<LoginControl>& declare) {
     declare.Field("dialog", &LoginControl::dialog);
 }
 
+// The settings panel's place, unless the dialog that holds the control has named its own.
 void LoginControl::Start() {
-    Init("Settings");
+    if (_triggerPosition.empty()) Init("Settings");
 }
 
 void LoginControl::Init(std::string triggerPosition) {

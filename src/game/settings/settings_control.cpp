@@ -9,10 +9,13 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/device/vibration_controller.h"
+#include "framework/dialogs/dialog_show.h"
 #include "framework/dialogs/msg_box_dialog.h"
+#include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/account/init_user_detail_info_set.h"
 #include "game/account/new_login_cfg.h"
 #include "game/settings/rank_name_dialog.h"
 #include "game/settings/settings_rules.h"
@@ -57,6 +60,7 @@ void SettingsControl::Declare(Declaration<SettingsControl>& declare) {
     declare.Field("uerIdTex", &SettingsControl::uerIdTex);
     declare.Handler("ClickCopyUid", &SettingsControl::ClickCopyUid);
     declare.Handler("ClickBtnContactUs", &SettingsControl::ClickBtnContactUs);
+    declare.Handler("ClickLogin", &SettingsControl::ClickLogin);
 }
 
 void SettingsControl::Bind(MButton* button, void (SettingsControl::*handler)(MButton&)) {
@@ -151,6 +155,10 @@ void SettingsControl::ClickQuitBtn(MButton& /*button*/) {
             }));
 }
 
+void SettingsControl::ClickLogin(MButton& /*button*/) {
+    SceneMgr::AddTopNode<DialogShow>(account::InitUserDetailInfoSet::kTemplate);
+}
+
 void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
     const ServerConfig& config = ServerConfig::Get();
     SupportMailInfo info;
@@ -162,7 +170,8 @@ void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
     info.userId = DB::Account->Userid.Get();
     info.region = "English";
     // The link goes to the desktop's own opener as one argument, never through a shell.
-    Device().OpenLink(SupportMailLink(info));
+    if (!DeviceServices::OpenMail(SupportMailLink(info)))
+        Logs::Common().Warning("The support mail cannot open");
 }
 
 }  // namespace zindora::settings

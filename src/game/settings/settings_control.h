@@ -35,6 +35,8 @@ public:
     void ClickCopyUid(MButton& button);
     void ClickQuitBtn(MButton& button);
     void ClickBtnContactUs(MButton& button);
+    /// The account's card.
+    void ClickLogin(MButton& button);
     /// Writes each live switch that differs from the player's saved one.
     void SaveSwitches() const;
 

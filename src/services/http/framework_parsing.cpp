@@ -4,7 +4,8 @@
 
 namespace zindora::FrameWork_::Http {
 
-std::optional<EnvelopeFields> ParsingServerData::Fields(const ResultInfo& info, ServerDataRootBase& root,
+std::optional<EnvelopeFields> ParsingServerData::Fields(const ResultInfo& info,
+                                                        zindora::ServerDataRootBase& root, std::any& tag,
                                                         bool list) {
     std::optional<EnvelopeFields> fields;
     if (info.State == RequestState::Success && info.Response) {
@@ -18,7 +19,7 @@ std::optional<EnvelopeFields> ParsingServerData::Fields(const ResultInfo& info, 
         root.code = -1;
         root.msg = "http error. Key:" + info.Key + "  State:" + EnumName(info.State);
     }
-    root.tag = info.Tag;
+    tag = info.Tag;
     if (root.code != 1) {
         if (list) {
             Log::Info("Request own server. code:{} error:{}", root.code, root.msg);

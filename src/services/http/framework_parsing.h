@@ -8,25 +8,22 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "services/http/envelope_reading.h"
 #include "services/http/request_result.h"
+#include "services/http/server_data_root.h"
 
 namespace zindora::FrameWork_::Http {
 
-/// The reply envelope as the general request stack reads it, with the request's tag beside it.
-struct ServerDataRootBase {
-    int code = 0;
-    std::string msg;
+/// The reply envelope as the general request stack reads it: the game's one envelope, with the
+/// request's tag beside it.
+template <class Envelope>
+struct Tagged : Envelope {
     std::any tag;
 };
 
+using ServerDataRootBase = Tagged<zindora::ServerDataRootBase>;
 template <class T>
-struct ServerDataRoot : ServerDataRootBase {
-    std::optional<T> data;
-};
-
+using ServerDataRoot = Tagged<zindora::ServerDataRoot<T>>;
 template <class T>
-struct ServerDataListRoot : ServerDataRootBase {
-    std::vector<T> data;
-};
+using ServerDataListRoot = Tagged<zindora::ServerDataListRoot<T>>;
 
 /// Reads the results of the general request stack. Anything but a readable success, an aborted
 /// request included, is code -1 naming the key and the state. Replies are logged by key and size,
@@ -35,24 +32,27 @@ class ParsingServerData {
 public:
     [[nodiscard]] static ServerDataRootBase ParsingData(const ResultInfo& info) {
         ServerDataRootBase root;
-        Fields(info, root, false);
+        Fields(info, root, root.tag, false);
         return root;
     }
     template <class T>
     [[nodiscard]] static ServerDataRoot<T> ParsingData(const ResultInfo& info) {
         ServerDataRoot<T> root;
-        if (const auto fields = Fields(info, root, false)) ReadPayload(fields->data.Root(), root.data);
+        if (const auto fields = Fields(info, root, root.tag, false))
+            ReadPayload(fields->data.Root(), root.data);
         return root;
     }
     template <class T>
     [[nodiscard]] static ServerDataListRoot<T> ParsingListData(const ResultInfo& info) {
         ServerDataListRoot<T> root;
-        if (const auto fields = Fields(info, root, true)) root.data = ReadPayloadList<T>(fields->data.Root());
+        if (const auto fields = Fields(info, root, root.tag, true))
+            root.data = ReadPayloadList<T>(fields->data.Root());
         return root;
     }
 
 private:
-    static std::optional<EnvelopeFields> Fields(const ResultInfo& info, ServerDataRootBase& root, bool list);
+    static std::optional<EnvelopeFields> Fields(const ResultInfo& info, zindora::ServerDataRootBase& root,
+                                                std::any& tag, bool list);
 };
 
 /// Parses a result and announces it as the event named after the request's key, with the envelope

@@ -80,10 +80,11 @@ TEST_F(RequestStackTest, PollingDeliversItsCountOrEndsAtTheFirstSuccess) {
 
 TEST_F(RequestStackTest, AParsedResultGoesOutAsTheEventOfItsKey) {
     struct Listener : Object {
-        void Heard(ServerDataRootBase envelope) { heard.push_back(envelope.msg); }
+        void Heard(FrameWork_::Http::ServerDataRootBase envelope) { heard.push_back(envelope.msg); }
         std::vector<std::string> heard;
     } listener;
-    DispatcherMgr::OnG("Http_Key", zindora::Callback<ServerDataRootBase>(&listener, &Listener::Heard));
+    DispatcherMgr::OnG("Http_Key",
+                       zindora::Callback<FrameWork_::Http::ServerDataRootBase>(&listener, &Listener::Heard));
     auto empty = std::make_shared<HttpResult>();
     empty->outcome = HttpOutcome::Finished;
     empty->status = 200;

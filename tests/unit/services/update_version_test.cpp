@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/resources/load_mgr.h"
+#include "framework/timing/counter_mgr.h"
 #include "unit/services/services_fixture.h"
 
 namespace zindora::test {
@@ -93,6 +94,24 @@ TEST_F(UpdateVersionTest, AManifestNamingAFileOutsideTheFolderWritesNothing) {
         EXPECT_FALSE(Stored("version_manifest.json")) << hostile;
         EXPECT_FALSE(Stored("Json/cf_ok.json")) << hostile;
     }
+}
+
+TEST_F(UpdateVersionTest, ALatchMadeWhileTheTablesArriveLeavesTheManifestToBeWritten) {
+    Remote("version_manifest.json", R"({"cfgs":{"Json/cf_A.json":"2"}})");
+    Remote("Json/cf_A.json", R"({"a":2})");
+    UpdateVersion update;
+    update.func_finish = {&watcher, &Watcher::Finished};
+    update.CheckVersion();
+    // A dialog waits on a latch of its own, made after the check's and so the one the empty key names.
+    int dialogDone = 0;
+    const std::string dialog = CounterMgr::Create(Unowned([&dialogDone] { ++dialogDone; }), true);
+    CounterMgr::Add(dialog);
+    Settle();
+    EXPECT_EQ(watcher.finished, 1);
+    EXPECT_TRUE(Stored("version_manifest.json"));
+    EXPECT_EQ(CounterMgr::Count(dialog), 1);
+    EXPECT_EQ(dialogDone, 0);
+    CounterMgr::Clear(dialog);
 }
 
 TEST_F(UpdateVersionTest, NothingChangedWritesTheManifestAgainAndFinishesAtOnce) {

@@ -40,5 +40,19 @@ TEST(DeviceServices, OpensOnlyWebLinks) {
     }
 }
 
+// A mail link opens only when its parts are percent-encoded: nothing in it can start another
+// argument, a line of the mail's header or a second recipient field.
+TEST(DeviceServices, OpensOnlyEncodedMailLinks) {
+    for (const LinkCase& c :
+         {LinkCase{"mailto:help@example.com?subject=A%20b&body=x%0Ay", true},
+          LinkCase{"MAILTO:help@example.com", true}, LinkCase{"mailto:", false},
+          LinkCase{"mailto:help@example.com?subject=a b", false},
+          LinkCase{"mailto:help@example.com?body=x\ncc:all@example.com", false},
+          LinkCase{"mailto:a@b.c\" --help", false}, LinkCase{"mailto:a@b.c?subject=\xC3\xB1", false},
+          LinkCase{"https://example.com", false}, LinkCase{"mailto:a@b.c;rm -rf", false}}) {
+        EXPECT_EQ(DeviceServices::IsMailLink(c.url), c.opens) << c.url;
+    }
+}
+
 }  // namespace
 }  // namespace zindora

@@ -103,7 +103,8 @@ TEST_F(AccountTest, AReplyWithoutATokenOrWithoutItsUserLeavesTheStoredPlatformAl
 TEST_F(AccountTest, NothingGoesToAPlatformAccountBeforeThePlayerHasChosenItsSave) {
     const std::string cloudToken = service.Login("google", "ann");
     ASSERT_EQ(service.Post(cloudToken, R"({"User.maxlv":30,"Bag.prop.Money":500})").status, 200);
-    WriteAsset("Templates/Login/LoginComparisonDialog.xml", R"(<Node name="LoginComparisonDialog"/>)");
+    WriteAsset("Templates/Login/LoginComparisonDialog.xml",
+               R"(<Node name="LoginComparisonDialog"><InitUserInfoComparisonSet/></Node>)");
     account::SdkLogin::SetActivity([](const std::string& method) {
         if (method == "GoogleLogin") OwnServerLogin::Instance().Listener().LoginCall("login|succ|google|ann");
     });
