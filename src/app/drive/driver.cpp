@@ -90,6 +90,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     RegisterCommands();
     RegisterServerCommands();
     RegisterStorageCommands();
+    RegisterAdsCommands();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,

@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/ads/sdk_start.h"
 #include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
@@ -172,6 +173,7 @@ void SceneLoading::Sdk() {
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
+    ads::SdkStart(_isClearAccount);
 }
 
 // The card album and the baking competition start here once they exist.

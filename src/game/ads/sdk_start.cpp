@@ -1,0 +1,40 @@
+#include "game/ads/sdk_start.h"
+
+#include "engine/core/secrets.h"
+#include "game/account/device_id.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/advertising_mgr.h"
+#include "game/ads/global_ads.h"
+#include "services/analytics/log_event.h"
+#include "services/sdk/advertising_proxy.h"
+#include "services/sdk/analytics_sdks.h"
+#include "services/sdk/native_invoke.h"
+
+namespace zindora::ads {
+
+std::string AnalyticsDeviceId() {
+    return Sha256Hex("analytics|" + account::DeviceId::Get()).substr(0, 32);
+}
+
+void SdkStart(bool isClearAccount) {
+    const std::string deviceId = AnalyticsDeviceId();
+    // The services' keys are settings of a phone build; the desktop has none.
+    sdk::AppsflyerSDK::Initialize(
+        {}, [] { AppsFlyerAdRevenueSDK::Init(); }, {}, deviceId);
+    if (!AdManager::I().IsInitialized()) AdManager::I().Initialize();
+    sdk::FacebookSDK::Initialize();
+    sdk::FirebaseSDK::Initialize();
+    if (!isClearAccount) LogEvent::Init({}, {}, deviceId);
+}
+
+void ResetAdsAndAnalytics() {
+    if (AdManager::Exists()) AdManager::I().Destroy();
+    if (AdvertisingMgr::Exists()) AdvertisingMgr::I().Destroy();
+    AppsFlyerAdRevenueSDK::Reset();
+    Global::ResetAdGate();
+    LogEvent::Reset();
+    sdk::AdvertisingProxy::Reset();
+    sdk::NativeInvoke::Reset();
+}
+
+}  // namespace zindora::ads
