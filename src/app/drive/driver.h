@@ -79,8 +79,8 @@ private:
     void RegisterServerCommands();
     /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
     void RegisterStorageCommands();
-    /// `ads ready|none|skip` (what the simulated ad network has) and `events` (the analytics
-    /// lines written since the last call).
+    /// `ads ready|none|skip` (what the simulated ad network has), `ads banner on|off` (the banner
+    /// as a screen asks for it) and `events` (the analytics lines written since the last call).
     void RegisterAdsCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.

@@ -49,6 +49,16 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
+        GalleryPage{"ad_card",
+                    "set Bag.prop.Energy 0\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "wait 0.5\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
+                    "wait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
+                    "wait 0.5\n"},
+        GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nads banner on\nwait 1\n"},
     };
     return kPages;
 }

@@ -9,6 +9,10 @@ namespace zindora::ads {
 /// the product analytics service unless the account is being cleared.
 void SdkStart(bool isClearAccount);
 
+/// The start-up analytics, near the end of the boot: the start's reports, then "af_First_Login",
+/// which goes out on every start.
+void LogStart();
+
 /// What the analytics services know the device by: a one-way hash of the install's id, since the
 /// id itself is a guest's credential.
 [[nodiscard]] std::string AnalyticsDeviceId();

@@ -183,8 +183,9 @@ void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
 }
 
-// The start-up analytics report here once they exist.
-void SceneLoading::LogStep() {}
+void SceneLoading::LogStep() {
+    ads::LogStart();
+}
 
 void SceneLoading::Word() {
     if (const auto text = LoadMgr::LoadText("WordsBlock", ".txt"))

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,7 @@ void LogEvent::Reset() {
     I()._keySend.clear();
     I()._keyValuePairs.Root() = Json::object();
     I()._joinTime = DateTime();
+    I()._region = nullptr;
 }
 
 LogEvent& LogEvent::Track(std::string_view key) {
@@ -673,7 +675,11 @@ void LogEvent::TimeLogEvent() {
 }
 
 std::string LogEvent::GetRegion() {
-    return Cased(NativePlatform::Helper::GetCountryCode(), true);
+    return Cased(I()._region ? I()._region() : NativePlatform::Helper::GetCountryCode(), true);
+}
+
+void LogEvent::SetRegionSource(std::function<std::string()> source) {
+    I()._region = std::move(source);
 }
 
 std::string LogEvent::GetValueString(float value) {

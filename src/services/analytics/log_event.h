@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,6 +146,8 @@ public:
 
     /// The device's country, upper-cased: the platform's, else the regional settings'.
     [[nodiscard]] static std::string GetRegion();
+    /// Where the country comes from instead of the platform (tests; an empty source restores it).
+    static void SetRegionSource(std::function<std::string()> source);
     /// A threshold's text in tier names: its shortest form without points (0.5 gives 05).
     [[nodiscard]] static std::string GetValueString(float value);
 
@@ -165,6 +168,7 @@ private:
     std::string _keySend;
     JsonDoc _keyValuePairs;
     DateTime _joinTime;
+    std::function<std::string()> _region;
 };
 
 }  // namespace zindora
