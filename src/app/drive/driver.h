@@ -80,7 +80,8 @@ private:
     /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
     void RegisterStorageCommands();
     /// `ads ready|none|skip` (what the simulated ad network has), `ads banner on|off` (the banner
-    /// as a screen asks for it) and `events` (the analytics lines written since the last call).
+    /// as a screen asks for it) and `events [NAME...]` (the analytics lines written since the last
+    /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.

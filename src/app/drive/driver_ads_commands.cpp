@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/drive/driver.h"
 #include "engine/core/error.h"
@@ -25,10 +30,30 @@ void Driver::RegisterAdsCommands() {
         standins::AdsStandin::SetMode(*mode);
     };
     _commands["events"] = [this](const ScriptLine& line) {
-        if (!line.words.empty()) throw Error("events takes no words");
         standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();
         if (platform == nullptr) throw Error("the analytics go to no file of this desktop's");
-        for (const auto& event : platform->Sink().TakeRecent()) _out << event << '\n';
+        // Each word names an event that must have come, in this order, among the others; a word
+        // "-NAME" an event that must not have come at all.
+        std::vector<std::string> wanted;
+        std::vector<std::string> unwanted;
+        for (const auto& word : line.words) {
+            if (word.size() > 1 && word[0] == '-') {
+                unwanted.push_back(word.substr(1));
+            } else {
+                wanted.push_back(word);
+            }
+        }
+        std::size_t next = 0;
+        for (const auto& event : platform->Sink().TakeRecent()) {
+            _out << event << '\n';
+            const auto entry = TryParseJson(event);
+            if (!entry || !entry->contains("event") || !(*entry)["event"].is_string()) continue;
+            const auto name = (*entry)["event"].get<std::string>();
+            if (std::find(unwanted.begin(), unwanted.end(), name) != unwanted.end())
+                throw Error("the event {} came", name);
+            if (next < wanted.size() && name == wanted[next]) ++next;
+        }
+        if (next < wanted.size()) throw Error("no event {} came after those before it", wanted[next]);
     };
 }
 

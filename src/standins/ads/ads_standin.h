@@ -13,8 +13,8 @@ ZINDORA_ENUM(AdsMode, ready, none, skip);
 /// The desktop's ad network, behind the ads bridge. It answers as a phone's would: on a later
 /// frame, through the bridge's messages. An ad is an `AdCard`; while one shows, the game's time
 /// stands still and the game has lost the focus, as under a phone's full-screen advert. It is
-/// ready again after each ad. The banner is a strip along the top edge, clear of the tray and the
-/// prop buttons at the bottom.
+/// ready again after each ad. The banner is a strip in the play scene's gap between the table and
+/// the tray, clear of the tray and the prop buttons below it.
 class AdsStandin {
 public:
     static void SetMode(AdsMode mode);
