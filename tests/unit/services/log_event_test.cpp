@@ -12,6 +12,7 @@
 #include "data/player/db.h"
 #include "engine/core/files.h"
 #include "services/analytics/analytics_sink.h"
+#include "services/analytics/start_up_analytics.h"
 #include "services/sdk/advertising_proxy.h"
 #include "services/sdk/analytics_sdks.h"
 #include "services/sdk/native_invoke.h"
@@ -31,6 +32,12 @@ public:
                               : className == sdk::FirebaseSDK::kClass        ? "F"
                               : className == sdk::FacebookSDK::kClass        ? "B"
                                                                              : "?";
+        if (method == "userSet" || method == "userSetOnce") {
+            const auto& object = std::get<sdk::NativeObject>(args.at(0));
+            events.push_back(std::string(service) + " " + std::string(method) + " " +
+                             object.json.value_or("null"));
+            return {};
+        }
         const bool isEvent =
             method == "track" || method == "sendEvent" || method == "logEvent" || method == "logAppEvent";
         if (!isEvent || args.empty()) return {};
@@ -182,6 +189,36 @@ TEST_F(LogEventTest, PlayTimeTiersCountWholeMinutesOfTheDay) {
     Sleep(541.0);
     LogEvent::TimeLogEvent();
     EXPECT_EQ(recorder->Take(), (Events{"B US_time_10"}));
+}
+
+TEST_F(LogEventTest, TheInstallCampaignAndAFirstLaunchsSourceBecomeUserProperties) {
+    SDKAppsFlyerDelegate::OnConversionDataSuccess(
+        R"({"campaign":"VIP_A","is_first_launch":false,"media_source":"ads_net"})");
+    EXPECT_EQ(recorder->Take(), (Events{R"(T userSet {"AFWorth":"VIP_A"})"}));
+    SDKAppsFlyerDelegate::OnConversionDataSuccess(R"({"is_first_launch":true,"media_source":"ads_net"})");
+    EXPECT_EQ(recorder->Take(), (Events{R"(T userSet {"Source":"ads_net"})"}));
+    SDKAppsFlyerDelegate::OnConversionDataSuccess("not json");
+    SDKAppsFlyerDelegate::OnConversionDataSuccess("");
+    EXPECT_TRUE(recorder->Take().empty());
+}
+
+TEST_F(LogEventTest, BagChangesAreReportedByKindAndTheListenerIsHeldOnce) {
+    LogEventItem::Init();
+    LogEventItem::Init();
+    DB::Bag->Modify(PropID::Money, 500, true, "Start");
+    recorder->Take();
+    DB::Bag->Modify(PropID::Money, -200, true, "P");
+    EXPECT_EQ(recorder->Take(), (Events{R"(T userSet {"Money":300})", "T Coins_Use"}));
+    EXPECT_EQ(JsonText(recorder->parameters.back()),
+              R"({"CoinNum":200,"Type":"P","Current_Money":500,"Level_ID":1,"IsNew":false})");
+    DB::Bag->ModifyEnergy(-1, true, "Level");
+    const Events spent = recorder->Take();
+    EXPECT_EQ(std::count(spent.begin(), spent.end(), "T Get_Energy"), 0) << "a life spent is no life got";
+    DB::Bag->Modify(PropID::Hint, 2, true, "Shop");
+    const Events got = recorder->Take();
+    ASSERT_EQ(got.size(), 2U) << "the property and one event, though the listener was added twice";
+    EXPECT_EQ(got[1], "T Item_Get");
+    EXPECT_EQ(recorder->parameters.back()["ItemNum"], 2);
 }
 
 TEST(AnalyticsSinkTest, WritesLinesMasksSecretsAndStaysBounded) {
