@@ -1,11 +1,16 @@
 #include "standins/native/desktop_platform.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/clock.h"
 #include "engine/core/date_text.h"
 #include "engine/core/date_time.h"
 #include "services/sdk/advertising_proxy.h"
 #include "services/sdk/analytics_sdks.h"
+#include "services/sdk/device_bridges.h"
 #include "standins/ads/ads_standin.h"
 
 namespace zindora::standins {
@@ -45,6 +50,13 @@ DesktopPlatform* DesktopPlatform::Installed() {
 sdk::NativeResult DesktopPlatform::Invoke(std::string_view className, [[maybe_unused]] bool onInstance,
                                           std::string_view method, const std::vector<sdk::NativeArg>& args) {
     if (className == sdk::AdvertisingProxy::kClass) return Ads(method, args);
+    // No consent form on a desktop: consent is given; the uptime is the device's.
+    if (className == sdk::MorlapUtils::kClass && method == "gatherConsent") {
+        sdk::NativeInvoke::Send(TextArg(args, 0), TextArg(args, 1), "yes");
+        return {};
+    }
+    if (className == sdk::SuperTimer::kClass && method == "GetElapsedRealtime")
+        return static_cast<std::int64_t>(std::floor(Clock::Get().Device().uptime * 1000.0));
     if (const std::string_view service = ServiceOf(className); !service.empty())
         Analytics(service, method, args);
     return {};

@@ -1,5 +1,8 @@
 #include "standins/ads/ads_standin.h"
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +12,10 @@
 #include "engine/scene/world.h"
 #include "framework/scenes/scene_mgr.h"
 #include "services/sdk/advertising_proxy.h"
+#include "services/sdk/device_bridges.h"
 #include "services/sdk/native_invoke.h"
 #include "standins/ads/ad_card.h"
+#include "standins/native/desktop_platform.h"
 #include "unit/framework/engine_fixture.h"
 
 namespace zindora::test {
@@ -92,6 +97,17 @@ TEST_F(AdsStandinTest, ASkippedOrRemovedCardStillClosesExactlyOnce) {
     Run(0.5);
     EXPECT_FALSE(CardShowing());
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "OnRewardAdClose"), 2) << "asked anyway: a failed close";
+}
+
+TEST_F(AdsStandinTest, TheDesktopGivesConsentOnALaterFrameAndItsOwnUptime) {
+    sdk::NativeInvoke::SetPlatform(std::make_shared<standins::DesktopPlatform>(DataFolder()));
+    std::vector<bool> consent;
+    sdk::MorlapUtils::CheckUmp([&consent](bool given) { consent.push_back(given); });
+    EXPECT_TRUE(consent.empty());
+    Run(0.3);
+    EXPECT_EQ(consent, std::vector<bool>{true});
+    EXPECT_EQ(sdk::SuperTimer::GetDeviceRunTime(), static_cast<std::int64_t>(std::floor(device.uptime)));
+    sdk::NativeInvoke::SetPlatform(nullptr);
 }
 
 }  // namespace
