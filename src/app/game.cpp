@@ -4,10 +4,16 @@
 #include "engine/ui/ui_canvas.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_manager.h"
+#include "framework/scenes/init_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/singletons/g_singleton.h"
 #include "game/account/sdk_login.h"
+#include "game/ads/advertising_mgr.h"
+#include "game/ads/sdk_start.h"
 #include "game/play/level_data.h"
+#include "services/sdk/native_invoke.h"
+#include "standins/ads/ads_standin.h"
+#include "standins/native/desktop_platform.h"
 #include "standins/sign_in/sign_in_sheet.h"
 
 namespace zindora::app {
@@ -25,6 +31,9 @@ Game::Game(const Setup& setup)
     _engine.Tree().latePhase.Add({this, &Game::LayOut});
     // A desktop has no platform accounts: the simulated sheet stands in for their sign-in.
     account::SdkLogin::SetActivity(&standins::SignInSheet::Activity);
+    // Nor the phone's ads and analytics: a simulated ad network and a file of analytics lines.
+    sdk::NativeInvoke::SetPlatform(std::make_shared<standins::DesktopPlatform>(setup.engine.dataDir));
+    InitManager::unfocusBackPlay = [](bool pause) { ads::AdvertisingMgr::I().UnfocusBackPlay(pause); };
     // The black fade into a level sets the level while the screen is black.
     BlackCutDialog::SetLevelSetter([](int levelType, int groupId, int level) {
         LevelMgr::SetLevelData(static_cast<LevelType>(levelType), groupId, level);
@@ -41,6 +50,8 @@ void Game::Quit() {
     _engine.Quit();
     // The process may start another game (the drive tool's restart): nothing of this one stays.
     GSingletons::ReleaseAll();
+    ads::ResetAdsAndAnalytics();
+    standins::AdsStandin::Reset();
     SceneMgr::Reset();
     LanguageManager::Destroy();
 }

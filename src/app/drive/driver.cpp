@@ -93,6 +93,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     RegisterBoardCommands();
     // Links the game opens are written down, never handed to this machine's browser or mail.
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
+    RegisterAdsCommands();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,

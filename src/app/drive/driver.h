@@ -87,6 +87,10 @@ private:
     /// buttons; and `finger N down X Y`, `finger N move X Y`, `finger N up`: several fingers on the screen at
     /// once.
     void RegisterBoardCommands();
+    /// `ads ready|none|skip` (what the simulated ad network has), `ads banner on|off` (the banner
+    /// as a screen asks for it) and `events [NAME...]` (the analytics lines written since the last
+    /// call, among which the events named must have come in that order, and none named "-NAME").
+    void RegisterAdsCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;

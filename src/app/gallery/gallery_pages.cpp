@@ -69,6 +69,16 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"login_dialog", "wait 0.1\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
                     "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
+        GalleryPage{"ad_card",
+                    "set Bag.prop.Energy 0\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "wait 0.5\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
+                    "wait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
+                    "wait 0.5\n"},
+        GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nads banner on\nwait 1\n"},
     };
     return kPages;
 }

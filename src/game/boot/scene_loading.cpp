@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/ads/sdk_start.h"
 #include "game/notices/notice_http_mgr.h"
 #include "services/clock/server_date_time_mgr.h"
 
@@ -173,6 +174,7 @@ void SceneLoading::Sdk() {
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
+    ads::SdkStart(_isClearAccount);
 }
 
 // The card album and the baking competition start here once they exist.
@@ -182,8 +184,9 @@ void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
 }
 
-// The start-up analytics report here once they exist.
-void SceneLoading::LogStep() {}
+void SceneLoading::LogStep() {
+    ads::LogStart();
+}
 
 void SceneLoading::Word() {
     if (const auto text = LoadMgr::LoadText("WordsBlock", ".txt"))

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/ads/global_ads.h"
+
 namespace zindora::rewards {
 namespace {
 
@@ -16,16 +18,12 @@ void RewardedVideo::SetPlayer(Player player) {
     Current() = std::move(player);
 }
 
-bool RewardedVideo::HasPlayer() {
-    return static_cast<bool>(Current());
-}
-
 void RewardedVideo::Show(REWARD_PLACE place, Callback<std::string> answer) {
     if (Current()) {
         Current()(place, std::move(answer));
         return;
     }
-    answer(std::string("fail"));
+    Global::ShowRewardedVideo(std::move(answer), place);
 }
 
 }  // namespace zindora::rewards

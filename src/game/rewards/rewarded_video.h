@@ -8,16 +8,16 @@
 
 namespace zindora::rewards {
 
-/// The one door through which a screen asks for a rewarded ad. The ad manager fills it when it
-/// comes; until then every request answers "fail" at once, so an offer to watch is never granted
-/// without an ad. The answer is "succ" when the ad was watched to its end.
+/// How a screen of the reward family asks for a rewarded ad: through the ad gate
+/// (`Global::ShowRewardedVideo`), which checks that a video is ready, shows it and answers "succ"
+/// when it was watched to its end. A unit test may put a player of its own in the gate's place.
 class RewardedVideo {
 public:
     using Player = std::function<void(REWARD_PLACE place, Callback<std::string> answer)>;
     static constexpr std::string_view kWatched = "succ";
 
+    /// Replaces the gate until reset with an empty player; for tests.
     static void SetPlayer(Player player);
-    [[nodiscard]] static bool HasPlayer();
     static void Show(REWARD_PLACE place, Callback<std::string> answer);
 };
 

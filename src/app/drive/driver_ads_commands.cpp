@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/drive/driver.h"
+#include "engine/core/error.h"
+#include "game/ads/global_ads.h"
+#include "standins/ads/ads_standin.h"
+#include "standins/native/desktop_platform.h"
+
+namespace zindora::app {
+
+void Driver::RegisterAdsCommands() {
+    _commands["ads"] = [](const ScriptLine& line) {
+        // The banner as the screens that show one ask for it, through the gate.
+        if (line.words.size() == 2 && line.words[0] == "banner" &&
+            (line.words[1] == "on" || line.words[1] == "off")) {
+            if (line.words[1] == "on") {
+                Global::ShowBanner();
+            } else {
+                Global::HideBanner();
+            }
+            return;
+        }
+        const auto mode = line.words.size() == 1 ? ParseEnum<standins::AdsMode>(line.words[0]) : std::nullopt;
+        if (!mode) throw Error("ads takes ready, none, skip or banner on|off, not {}", line.rest);
+        standins::AdsStandin::SetMode(*mode);
+    };
+    _commands["events"] = [this](const ScriptLine& line) {
+        standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();
+        if (platform == nullptr) throw Error("the analytics go to no file of this desktop's");
+        // Each word names an event that must have come, in this order, among the others; a word
+        // "-NAME" an event that must not have come at all.
+        std::vector<std::string> wanted;
+        std::vector<std::string> unwanted;
+        for (const auto& word : line.words) {
+            if (word.size() > 1 && word[0] == '-') {
+                unwanted.push_back(word.substr(1));
+            } else {
+                wanted.push_back(word);
+            }
+        }
+        std::size_t next = 0;
+        for (const auto& event : platform->Sink().TakeRecent()) {
+            _out << event << '\n';
+            const auto entry = TryParseJson(event);
+            if (!entry || !entry->contains("event") || !(*entry)["event"].is_string()) continue;
+            const auto name = (*entry)["event"].get<std::string>();
+            if (std::find(unwanted.begin(), unwanted.end(), name) != unwanted.end())
+                throw Error("the event {} came", name);
+            if (next < wanted.size() && name == wanted[next]) ++next;
+        }
+        if (next < wanted.size()) throw Error("no event {} came after those before it", wanted[next]);
+    };
+}
+
+}  // namespace zindora::app
