@@ -4,8 +4,10 @@
 #include "engine/tween/tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/sound/audio_mgr.h"
+#include "game/play/combo_control.h"
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
+#include "game/play/level_inter_ad.h"
 
 namespace zindora {
 namespace {
@@ -15,6 +17,9 @@ constexpr float kCloseSeconds = 0.1f;
 /// Burst height and how far towards the player it stands from the middle piece.
 constexpr float kBurstHeight = 5.0f;
 constexpr float kBurstNearer = -1.6f;
+/// The combo's stars leave the fused triple from above it, a little toward the pile.
+constexpr float kStarHeight = 5.0f;
+constexpr float kStarNearer = 0.4f;
 
 Sequence CloseIn(const Object& owner, Element& element, Vec3 middle, float side) {
     Node& piece = *element.Self;
@@ -38,6 +43,7 @@ void FusePoint::Clear() {
 
 void FusePoint::Fuse(const Object& owner, std::array<Element*, 3> elements) {
     DispatcherMgr::Emit("GameScene_Platform_StartFuse");
+    LevelInterAd::TryShow();
     IsFree = false;
     _elements = elements;
     Element& middle = *elements[1];
@@ -45,6 +51,10 @@ void FusePoint::Fuse(const Object& owner, std::array<Element*, 3> elements) {
     // The pieces hang under the board, which stands at the world's origin, so the board's
     // coordinates are the world's.
     const Vec3 m = middle.Self->Position();
+    if (ComboControl* combo = ComboControl::I()) {
+        combo->Combo();
+        combo->FlyStart({m.x, kStarHeight, m.z + kStarNearer}, true);
+    }
     _right = CloseIn(owner, *elements[2], m, 1.0f);
     _left = CloseIn(owner, *elements[0], m, -1.0f);
     _left.OnComplete(Callback<>(&owner, [this, type, m] {

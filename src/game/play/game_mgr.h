@@ -1,16 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "game/play/element_type.h"
+#include "game/play/function_controls.h"
 #include "game/play/game_status.h"
 
 namespace zindora {
 
+class ComboControl;
+class GameStageProgress;
 class Label;
+class ModelChestControl;
+class PropControl;
+class RootView;
 class TimeControl;
 class UiRect;
 
@@ -31,6 +38,16 @@ public:
     /// Shown when the level is won and when it is lost, until their dialogs take over.
     Ref<Node> victoryNode;
     Ref<Node> failureNode;
+    Ref<RootView> rootView;
+    Ref<ModelChestControl> chestControl;
+    Ref<PropControl> propControl;
+    Ref<ComboControl> comboControl;
+    Ref<GameStageProgress> _GameStageProgress;
+
+    /// What the props do to the board, readied at every level start.
+    std::unique_ptr<FreezeControl> freezeControl = std::make_unique<FreezeControl>();
+    RandomHintControl randomHintControl;
+    RefreshControl refreshControl;
 
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);

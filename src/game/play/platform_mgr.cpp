@@ -7,8 +7,10 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
+#include "game/play/back_mgr.h"
 #include "game/play/element.h"
 #include "game/play/game_scene_config.h"
+#include "game/play/operation_tip.h"
 #include "game/play/place_point.h"
 
 namespace zindora {
@@ -120,6 +122,7 @@ void PlatformMgr::Place(Element& element, bool isUp) {
         target = last + 1;
     }
     element.ModifyParent(GetNode(), true);
+    if (BackMgr* back = BackMgr::I()) back->Record(element);
     points[static_cast<std::size_t>(target)]->Place(element, Callback<>(this, [this] { JudgeFuse_(); }),
                                                     isUp);
 }
@@ -138,6 +141,7 @@ void PlatformMgr::JudgeFuse_() {
         }
     }
     if (!triples.empty()) Fuse_(triples);
+    if (OperationTip* tip = OperationTip::I()) tip->BackTip(OccupiedCount(), false);
     for (const auto& point : points) {
         if (point->IsFree || point->IsPlacing) return;
     }
@@ -150,6 +154,7 @@ void PlatformMgr::Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples) 
         std::array<Element*, 3> elements{};
         for (std::size_t i = 0; i < 3; ++i) {
             elements[i] = triple[i]->PlacedElement;
+            if (BackMgr* back = BackMgr::I()) back->Drop(*elements[i]);
             if (elements[i]->DefaultParentNode)
                 elements[i]->ModifyParent(*elements[i]->DefaultParentNode, true);
             triple[i]->Clear();
@@ -220,9 +225,27 @@ void PlatformMgr::Out_(PlacePoint& point) {
     ReturnToBoard(*element);
 }
 
+void PlatformMgr::OutAppointElement(Element& element) {
+    for (const auto& point : points) {
+        if (point->IsFree || point->IsPlacing || point->PlacedElement != &element) continue;
+        Out_(*point);
+        point->Clear();
+        LeftMove_();
+        return;
+    }
+}
+
 void PlatformMgr::OutPlacePoint() {
     for (const auto& point : points) {
-        if (!point->IsFree) Out_(*point);
+        if (point->IsFree) continue;
+        if (BackMgr* back = BackMgr::I(); back != nullptr && point->PlacedElement != nullptr)
+            back->Drop(*point->PlacedElement);
+        Out_(*point);
+    }
+    if (OperationTip* tip = OperationTip::I()) {
+        tip->BackTip(0, true);
+        tip->CancelHighlightTip();
+        tip->CancelHintTip();
     }
     Init();
 }

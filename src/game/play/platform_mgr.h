@@ -30,6 +30,8 @@ public:
     /// Whether the piece has room now: a free slot right of its kind's last piece.
     [[nodiscard]] bool JudgePlace(const Element& element) const;
     void Place(Element& element, bool isUp);
+    /// Sends one tray piece back to the board and closes the gap it leaves (undo).
+    void OutAppointElement(Element& element);
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
 
