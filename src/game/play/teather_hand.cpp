@@ -94,12 +94,29 @@ void TeatherHand::Hide(bool hidden) {
     if (hidden) _tap.Kill();
 }
 
+void TeatherHand::SkipTaken() {
+    // A lesson piece that something else sent to the tray meanwhile is no longer the hand's.
+    const auto taken = [](const Element* element) {
+        return element->IsLocked || element->IsPlaced || !element->Self;
+    };
+    if (guideElements.empty() || !taken(guideElements.front())) return;
+    std::erase_if(guideElements, taken);
+    if (!guideElements.empty()) {
+        Show(guideElements.front()->Self->Position());
+    } else {
+        Hide(true);
+        SetMask(false);
+    }
+}
+
 void TeatherHand::Press() {
+    SkipTaken();
     if (!IsPlaying() || guideElements.empty()) return;
     guideElements.front()->Selected();
 }
 
 void TeatherHand::Release() {
+    SkipTaken();
     if (!IsPlaying() || guideElements.empty()) return;
     if (AudioMgr* audio = AudioMgr::I()) audio->PlaySound("selected");
     Hide(true);

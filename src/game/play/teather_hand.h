@@ -39,6 +39,7 @@ private:
     void Press();
     void Release();
     void SetMask(bool on);
+    void SkipTaken();
 
     static inline Ref<TeatherHand> _instance;
     Sequence _tap;
