@@ -55,10 +55,12 @@ void UpdatePropExpend::Created() {
     UpdateProp::Created();
     if (!pBtn) pBtn = GetNode().GetComponent<MButton>();
     DispatcherMgr::On("GamePause", this, &UpdatePropExpend::GamePause);
+    DispatcherMgr::On("GameStatus_Change", this, &UpdatePropExpend::StatusChanged);
 }
 
 void UpdatePropExpend::Destroyed() {
     DispatcherMgr::Off("GamePause", this, &UpdatePropExpend::GamePause);
+    DispatcherMgr::Off("GameStatus_Change", this, &UpdatePropExpend::StatusChanged);
     tw.Kill();
     tipSeq.Kill();
 }
@@ -76,6 +78,9 @@ void UpdatePropExpend::Init(bool isLocked, int unlockLv) {
     _state = false;
     tw.Kill();
     _cooling = false;
+    // A restart sends no resume for the pause that its dialog sent: the level start clears it.
+    _gamePause = false;
+    _statusPause = false;
     const int next = DB::User.Get() != nullptr ? DB::User->Curlv.Get() + 1 : 1;
     isFree = next == UnlockLevelOf(kProp);
     Refresh();
@@ -108,6 +113,7 @@ void UpdatePropExpend::SetCoolDown(float seconds) {
                  1.0f, 0.0f, seconds)
              .SetEase(Ease::Linear)
              .OnComplete(Callback<>(this, &UpdatePropExpend::EndCoolDown));
+    FollowPauses();
 }
 
 void UpdatePropExpend::EndCoolDown() {
@@ -155,7 +161,18 @@ bool UpdatePropExpend::IsWatchAdv() const {
 }
 
 void UpdatePropExpend::GamePause(bool pause, std::string_view) {
-    if (pause) {
+    _gamePause = pause;
+    FollowPauses();
+}
+
+void UpdatePropExpend::StatusChanged(GameStatus status) {
+    if (status == GameStatus::None) return;
+    _statusPause = status != GameStatus::Playing;
+    FollowPauses();
+}
+
+void UpdatePropExpend::FollowPauses() {
+    if (_gamePause || _statusPause) {
         tw.Pause();
     } else {
         tw.Play();

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/home/update_prop.h"
+#include "game/play/game_status.h"
 
 namespace zindora {
 
@@ -43,13 +44,18 @@ protected:
 
 private:
     void GamePause(bool pause, std::string_view tag);
+    void StatusChanged(GameStatus status);
     void EndCoolDown();
+    /// The cool-down runs only while the level is played and no dialog pauses it.
+    void FollowPauses();
 
     Tween tw;
     Sequence tipSeq;
     bool _state = false;
     bool _tipping = false;
     bool _cooling = false;
+    bool _gamePause = false;
+    bool _statusPause = false;
 };
 
 }  // namespace zindora
