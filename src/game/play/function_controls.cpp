@@ -51,10 +51,10 @@ Routine FreezeControl::Countdown() {
         co_await NextFrame();
         if (IsPlaying()) _left -= Clock::Get().Delta();
     }
-    _EndFreeze();
+    EndFreeze_();
 }
 
-void FreezeControl::_EndFreeze() {
+void FreezeControl::EndFreeze_() {
     _isExecuting = false;
     DispatcherMgr::Emit("GameScene_Freeze_End");
 }

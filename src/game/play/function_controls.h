@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool IsExecuting() const { return _isExecuting; }
 
 private:
-    void _EndFreeze();
+    void EndFreeze_();
     Routine Countdown();
 
     bool _isExecuting = false;

@@ -47,7 +47,7 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("chestControl", &GameMgr::chestControl);
     declare.Field("propControl", &GameMgr::propControl);
     declare.Field("comboControl", &GameMgr::comboControl);
-    declare.Field("_GameStageProgress", &GameMgr::_GameStageProgress);
+    declare.Field("GameStageProgress_", &GameMgr::GameStageProgress_);
 }
 
 void GameMgr::Created() {
@@ -120,7 +120,7 @@ void GameMgr::Init(bool isReset) {
     level->Difficulty.SetIsNewLvState(isNewLv);
     if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
     if (levelText) LanguageExtend::SetLKey(*levelText, kLevelKey, level->Lv);
-    if (rootView) rootView->_ShowUI();
+    if (rootView) rootView->ShowUI_();
     if (chestControl) chestControl->Init();
     if (propControl) propControl->Init();
     if (comboControl) comboControl->Init();

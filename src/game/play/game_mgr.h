@@ -42,7 +42,7 @@ public:
     Ref<ModelChestControl> chestControl;
     Ref<PropControl> propControl;
     Ref<ComboControl> comboControl;
-    Ref<GameStageProgress> _GameStageProgress;
+    Ref<GameStageProgress> GameStageProgress_;
 
     /// What the props do to the board, readied at every level start.
     std::unique_ptr<FreezeControl> freezeControl = std::make_unique<FreezeControl>();

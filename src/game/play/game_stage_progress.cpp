@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* _progressImageString = "ImageProgress";
 constexpr const char* _progressCompleteString = "ImageComplete";
-constexpr const char* _LevelTextString = "Lv";
+constexpr const char* LevelTextString_ = "Lv";
 constexpr float kMoveSeconds = 0.5f;
 constexpr std::string_view kStageKey = "Play_Stage";
 
@@ -91,7 +91,7 @@ void GameStageProgress::PrepareBar(Node& bar) {
         fill->SetFillAmount(0.0f);
     }
     SetChildActive(bar, _progressCompleteString, false);
-    if (Node* lv = bar.FindChild(_LevelTextString)) {
+    if (Node* lv = bar.FindChild(LevelTextString_)) {
         if (auto* label = lv->GetComponent<Label>())
             LanguageExtend::SetLKey(*label, kStageKey, LevelMgr::Data ? LevelMgr::Data->Lv : 0);
         lv->SetActive(false);
@@ -157,7 +157,7 @@ void GameStageProgress::MakeCurrent(int index) {
                    if (!done) return;
                    SetChildActive(*done, _progressImageString, false);
                    SetChildActive(*done, _progressCompleteString, true);
-                   SetChildActive(*done, _LevelTextString, false);
+                   SetChildActive(*done, LevelTextString_, false);
                }));
         Logs::Common().Info("ResetCurrenProgressUI  completeStageProgress");
     }
@@ -170,7 +170,7 @@ void GameStageProgress::MakeCurrent(int index) {
     if (bar) {
         _currenStageProgressImage = ImageOf(*bar, _progressImageString);
         SetChildActive(*bar, _progressImageString, true);
-        SetChildActive(*bar, _LevelTextString, true);
+        SetChildActive(*bar, LevelTextString_, true);
     }
     _currenStageProgressIndex = index;
 }

@@ -52,7 +52,7 @@ void OperationTip::Init() {
     _level = LevelMgr::Data ? LevelMgr::Data->Lv : 0;
     CancelHintTip();
     CancelHighlightTip();
-    _CancelBackTip();
+    CancelBackTip_();
     _freezeTipNumber = 1;
     CancelFreezeTip();
 }
@@ -110,7 +110,7 @@ void OperationTip::CancelHighlightTip() {
 void OperationTip::BackTip(int occupied, bool isDirectCancel) {
     if (_level < cf_const::unlockBackLv) return;
     if (occupied != kBackTipSlots || isDirectCancel) {
-        _CancelBackTip();
+        CancelBackTip_();
         return;
     }
     if (_isBackTip) return;
@@ -122,7 +122,7 @@ void OperationTip::BackTip(int occupied, bool isDirectCancel) {
     }
 }
 
-void OperationTip::_CancelBackTip() {
+void OperationTip::CancelBackTip_() {
     if (!_isBackTip) return;
     _isBackTip = false;
     Bob(PropID::Back, false);

@@ -40,7 +40,7 @@ protected:
     void Update() override;
 
 private:
-    void _CancelBackTip();
+    void CancelBackTip_();
     void HintStep(float delta);
     void HighlightStep(float delta);
 

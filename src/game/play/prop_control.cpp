@@ -149,7 +149,7 @@ void PropControl::_checkUse(PropID kind, REWARD_PLACE place) {
     }
     if (!_canUse(kind)) return;
     _modify(kind, -1);
-    _Use(kind);
+    Use_(kind);
 }
 
 void PropControl::_modify(PropID kind, int n) {
@@ -167,7 +167,7 @@ void PropControl::_modify(PropID kind, int n) {
         store.propNotEnough(kind);
 }
 
-void PropControl::_Use(PropID kind) {
+void PropControl::Use_(PropID kind) {
     GameMgr* game = GameMgr::I();
     if (game == nullptr) return;
     switch (kind) {
@@ -212,7 +212,7 @@ void PropControl::OpenBuy(PropID kind, REWARD_PLACE place) {
 
 void PropControl::Watched(PropID kind) {
     if (_canUse(kind)) {
-        _Use(kind);
+        Use_(kind);
     } else {
         _modify(kind, 1);
     }

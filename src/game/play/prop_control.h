@@ -61,7 +61,7 @@ protected:
 private:
     void _checkUse(PropID kind, REWARD_PLACE place);
     void _modify(PropID kind, int n);
-    void _Use(PropID kind);
+    void Use_(PropID kind);
     [[nodiscard]] static bool _canUse(PropID kind);
     void OpenBuy(PropID kind, REWARD_PLACE place);
     void Watched(PropID kind);

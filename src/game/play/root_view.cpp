@@ -25,16 +25,16 @@ void RootView::Declare(Declaration<RootView>& declare) {
 }
 
 void RootView::Created() {
-    DispatcherMgr::On("IAPInitFinishedCallBack", this, &RootView::_ShowUI);
-    DispatcherMgr::On("BuySuccessCallBack", this, &RootView::_ShowUI);
+    DispatcherMgr::On("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::On("BuySuccessCallBack", this, &RootView::ShowUI_);
 }
 
 void RootView::Destroyed() {
-    DispatcherMgr::Off("IAPInitFinishedCallBack", this, &RootView::_ShowUI);
-    DispatcherMgr::Off("BuySuccessCallBack", this, &RootView::_ShowUI);
+    DispatcherMgr::Off("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::Off("BuySuccessCallBack", this, &RootView::ShowUI_);
 }
 
-void RootView::_ShowUI() {
+void RootView::ShowUI_() {
     const LevelData* level = LevelMgr::Data.get();
     const int lv = level != nullptr ? level->Lv : 0;
     const bool ordinary = level == nullptr || level->Type == LevelType::Ordinary;

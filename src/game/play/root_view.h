@@ -20,8 +20,8 @@ public:
     Ref<MButton> pauseButton;
     Ref<UiRect> gameBoundary;
 
-    void Init() { _ShowUI(); }
-    void _ShowUI();
+    void Init() { ShowUI_(); }
+    void ShowUI_();
     void ClickPause();
     void ClickNoAds();
 

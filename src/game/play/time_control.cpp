@@ -225,7 +225,7 @@ Routine TimeControl::FlyStars(Vec3 position, Callback<> callback) {
     }
     // The main camera shows the interface at 100 units to a world unit, its y along the world's z.
     const Vec2 end{position.x * kUiUnitsPerWorld, position.z * kUiUnitsPerWorld};
-    const auto land = [this, landing, callback] {
+    const auto land = [landing, callback] {
         if (ModelChestControl* chest = ModelChestControl::I()) chest->Add(1);
         if (*landing < 2) {
             if (callback) callback();
