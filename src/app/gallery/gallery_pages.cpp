@@ -79,6 +79,15 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
                     "wait 0.5\n"},
         GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nads banner on\nwait 1\n"},
+        GalleryPage{
+            "play_hud",
+            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
+            "3\ntap 215 365\nwait 1\n"},
+        GalleryPage{"play_tutorial_hand", "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2.2\n"},
+        GalleryPage{
+            "play_pause_dialog",
+            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
+            "3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
     };
     return kPages;
 }

@@ -10,7 +10,7 @@ class NoticesEjectItem : public popups::EjectItem {
 public:
     static void Declare(Declaration<NoticesEjectItem>& declare);
 
-    NoticesEjectItem() { functionType = popups::FunctionType::Notices; }
+    NoticesEjectItem() { functionType = FunctionType::Notices; }
 
     void Init() override {}
     bool Eject() override;

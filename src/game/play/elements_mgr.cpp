@@ -3,6 +3,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/logging/logs.h"
 #include "game/play/element.h"
+#include "game/play/game_stage_progress.h"
 #include "game/play/level_data.h"
 #include "game/play/record_mgr.h"
 
@@ -34,6 +35,7 @@ void ElementsMgr::Init(Callback<> completed) {
     if (RecordMgr::I().IsLoading && RecordMgr::I().Data) return Replay_();
     const std::vector<Element*> made = _createControl.SynCreate(level->ModelConfigs);
     CreateCompleted_(made);
+    if (GameStageProgress* progress = GameStageProgress::I()) progress->ResetStageProgress();
 }
 
 void ElementsMgr::CreateCompleted_(std::span<Element* const> elements) {
@@ -125,9 +127,13 @@ void ElementsMgr::Completed_() {
 void ElementsMgr::RemoveElements(std::span<Element* const> elements) {
     const std::vector<Element*> removed(elements.begin(), elements.end());
     _data.Remove(removed);
+    GameStageProgress* progress = GameStageProgress::I();
+    if (progress != nullptr) progress->UpdateProductProgress(true);
     if (_data.Elements.empty()) DispatcherMgr::Emit("GameScene_Elements_DestroyAll");
     if (!_data.DisplayedElementsId.empty()) return;
+    const bool nextWave = !_data.WaveElements.empty();
     DisplayElements_();
+    if (progress != nullptr && nextWave) progress->OnLevelStagePass(0, 1);
 }
 
 bool ElementsMgr::AssimilateElements(int assimilationElementId) {

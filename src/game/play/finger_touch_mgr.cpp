@@ -13,6 +13,7 @@
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
+#include "game/play/operation_tip.h"
 #include "game/play/platform_mgr.h"
 
 namespace zindora {
@@ -54,6 +55,13 @@ void FingerTouchMgr::Destroyed() {
 void FingerTouchMgr::Init() {
     _isCanOperation = true;
     _infos.clear();
+}
+
+void FingerTouchMgr::CancelTips() {
+    if (OperationTip* tip = OperationTip::I()) {
+        tip->CancelHighlightTip();
+        tip->CancelHintTip();
+    }
 }
 
 bool FingerTouchMgr::IsLive(const Element* element) {
@@ -139,6 +147,7 @@ void FingerTouchMgr::Check(TouchInfo& info) {
 
 void FingerTouchMgr::Drop(TouchInfo& info) {
     if (!info.IsDown || info.SelectedElement == nullptr) return;
+    CancelTips();
     if (IsLive(info.SelectedElement)) info.SelectedElement->CancelSelectedByAnim();
     info.SelectedElement = nullptr;
 }
@@ -148,6 +157,7 @@ void FingerTouchMgr::Release(TouchInfo& info) {
     Element* element = info.SelectedElement;
     const int finger = info.FingerId;
     _infos.erase(finger);
+    CancelTips();
     if (!IsLive(element)) return;
     PlatformMgr* tray = PlatformMgr::I();
     if (tray != nullptr && tray->JudgePlace(*element)) {

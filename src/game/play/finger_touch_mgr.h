@@ -53,6 +53,8 @@ private:
     [[nodiscard]] Element* Hit(Vec2 point, bool& hitSomething) const;
     /// Whether the piece is still on the board and free to be chosen or let go.
     [[nodiscard]] static bool IsLive(const Element* element);
+    /// A tap that places or drops a selection counts as progress: the idle tips start over.
+    static void CancelTips();
 
     static inline Ref<FingerTouchMgr> _instance;
     std::map<int, TouchInfo> _infos;

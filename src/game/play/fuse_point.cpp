@@ -4,8 +4,10 @@
 #include "engine/tween/tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/sound/audio_mgr.h"
+#include "game/play/combo_control.h"
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
+#include "game/play/level_inter_ad.h"
 
 namespace zindora {
 namespace {
@@ -41,6 +43,7 @@ void FusePoint::Clear() {
 
 void FusePoint::Fuse(const Object& owner, std::array<Element*, 3> elements) {
     DispatcherMgr::Emit("GameScene_Platform_StartFuse");
+    LevelInterAd::TryShow();
     IsFree = false;
     _elements = elements;
     Element& middle = *elements[1];
@@ -48,13 +51,19 @@ void FusePoint::Fuse(const Object& owner, std::array<Element*, 3> elements) {
     // The pieces hang under the board, which stands at the world's origin, so the board's
     // coordinates are the world's.
     const Vec3 m = middle.Self->Position();
+    if (ComboControl* combo = ComboControl::I()) combo->Combo();
     _right = CloseIn(owner, *elements[2], m, 1.0f);
     _left = CloseIn(owner, *elements[0], m, -1.0f);
     _left.OnComplete(Callback<>(&owner, [this, type, m] {
         _elements[1]->ExecuteDestroyEffect();
         RemoveFuseElements();
         if (AudioMgr* audio = AudioMgr::I()) audio->PlaySound("fusion");
-        if (PlayStarEffect) PlayStarEffect({m.x, kBurstHeight, m.z + kStarFarther});
+        // The combo's star is counted toward the star chest, so it flies instead of the plain one.
+        if (ComboControl* combo = ComboControl::I()) {
+            combo->FlyStart({m.x, kBurstHeight, m.z + kStarFarther}, true);
+        } else if (PlayStarEffect) {
+            PlayStarEffect({m.x, kBurstHeight, m.z + kStarFarther});
+        }
         if (PlayFuseEffect) PlayFuseEffect({m.x, kBurstHeight, m.z + kBurstNearer});
         if (FuseCompleteCallback) FuseCompleteCallback();
         DispatcherMgr::Emit("GameScene_Platform_Fuse_Completed", type);

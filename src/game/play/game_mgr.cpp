@@ -8,23 +8,38 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/notices/notice_led_dialog.h"
 #include "game/play/back_mgr.h"
 #include "game/play/boundary_mgr.h"
+#include "game/play/combo_control.h"
 #include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
 #include "game/play/freeze_view.h"
+#include "game/play/game_stage_progress.h"
 #include "game/play/level_data.h"
+#include "game/play/level_inter_ad.h"
+#include "game/play/model_chest_control.h"
+#include "game/play/operation_tip.h"
 #include "game/play/platform_mgr.h"
+#include "game/play/prop_control.h"
 #include "game/play/record_mgr.h"
+#include "game/play/root_view.h"
 #include "game/play/special_block_reward.h"
+#include "game/play/teather_hand.h"
 #include "game/play/time_control.h"
 #include "game/play/unlock_showcase.h"
 
 namespace zindora {
+
+namespace {
+
+constexpr std::string_view kLevelKey = "Play_Level";
+
+}  // namespace
 
 ZINDORA_COMPONENT(GameMgr);
 
@@ -37,6 +52,11 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("failureNode", &GameMgr::failureNode);
     declare.Field("freezeView", &GameMgr::freezeView);
     declare.Field("elementGuideView", &GameMgr::elementGuideView);
+    declare.Field("rootView", &GameMgr::rootView);
+    declare.Field("chestControl", &GameMgr::chestControl);
+    declare.Field("propControl", &GameMgr::propControl);
+    declare.Field("comboControl", &GameMgr::comboControl);
+    declare.Field("GameStageProgress_", &GameMgr::GameStageProgress_);
 }
 
 void GameMgr::Created() {
@@ -62,6 +82,7 @@ void GameMgr::Destroyed() {
     DispatcherMgr::Off("GameScene_Platform_Fall", this, &GameMgr::OnTrayFull);
     DispatcherMgr::Off("GameScene_Elements_DestroyAll", this, &GameMgr::OnAllCleared);
     DispatcherMgr::Off("GameScene_Platform_Fuse_Completed", this, &GameMgr::OnFuseCompleted);
+    refreshControl.Destroy();
     if (_instance.Get() == this) _instance = nullptr;
 }
 
@@ -97,6 +118,7 @@ void GameMgr::Init(bool isReset) {
     _popDialogCount = 0;
     _status = GameStatus::None;
     _waitingNumber = 0;
+    LevelInterAd::Reset();
     if (victoryNode) victoryNode->SetActive(false);
     if (failureNode) failureNode->SetActive(false);
     LevelData* level = LevelMgr::Data.get();
@@ -117,18 +139,23 @@ void GameMgr::Init(bool isReset) {
             timeControl->Init(isReset, level->Time, level->Time);
         }
     }
-    if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
+    if (levelText) LanguageExtend::SetLKey(*levelText, kLevelKey, level->Lv);
     for (FunctionBase* control : std::initializer_list<FunctionBase*>{
              &addGoldControl, &addStarControl, &addTimeControl, &destroyControl, &fillControl,
              freezeControl.get(), &randomHintControl, &refreshControl})
         control->Init();
     if (ElementGuideMgr* guide = ElementGuideMgr::I()) guide->Init(elementGuideView.Get());
+    if (rootView) rootView->ShowUI_();
+    if (chestControl) chestControl->Init();
+    if (propControl) propControl->Init();
+    if (comboControl) comboControl->Init();
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
     if (BackMgr* back = BackMgr::I()) back->_clear();
     if (PlatformMgr* tray = PlatformMgr::I()) tray->Init();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
     SpecialBlockRewardManager::I().LevelInit(false);
+    if (OperationTip* tip = OperationTip::I()) tip->Init();
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
     if (ElementsMgr* elements = ElementsMgr::I()) {
         elements->Init(Callback<>(this, &GameMgr::InitCompleted));
@@ -170,7 +197,13 @@ void GameMgr::StartGame() {
     // The marquee of the operators' notices runs along the top while the level starts.
     notices::NoticeLEDDialog::Create();
     const ElementsMgr* elements = ElementsMgr::I();
-    if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
+    if (elements == nullptr || elements->Data().Elements.empty()) {
+        Victory(false);
+        return;
+    }
+    if (TeatherHand* hand = TeatherHand::I();
+        hand != nullptr && level != nullptr && level->Type == LevelType::Ordinary && level->Lv == 1)
+        hand->AddElements(elements->GuideElements());
 }
 
 void GameMgr::OnFuseCompleted(ElementType type) {
@@ -199,10 +232,12 @@ void GameMgr::Victory(bool force) {
 
 Routine GameMgr::VictorySequence() {
     co_await NextFrame();
-    co_await Until([this] { return _popDialogCount <= 0; });
+    co_await Until(
+        [this] { return _popDialogCount <= 0 && (!comboControl || comboControl->animNumber <= 0); });
     if (timeControl) {
         bool drained = false;
-        timeControl->ClearTimeByStar(Callback<>(this, [&drained] { drained = true; }));
+        const Vec3 chest = chestControl ? chestControl->StarWorldPosition(0.0f) : Vec3{};
+        timeControl->ClearTimeByStar(chest, Callback<>(this, [&drained] { drained = true; }));
         co_await Until([&drained] { return drained; });
     }
     ShowOutcome(true);

@@ -12,9 +12,14 @@
 
 namespace zindora {
 
+class ComboControl;
 class ElementGuideView;
 class FreezeView;
+class GameStageProgress;
 class Label;
+class ModelChestControl;
+class PropControl;
+class RootView;
 class TimeControl;
 class UiRect;
 
@@ -38,6 +43,13 @@ public:
     /// The frost of a freeze and the panel of the special-piece guide.
     Ref<FreezeView> freezeView;
     Ref<ElementGuideView> elementGuideView;
+    /// The HUD's parts: its look at each level's start, the star chest, the prop buttons, the
+    /// combo bar and the stage bars.
+    Ref<RootView> rootView;
+    Ref<ModelChestControl> chestControl;
+    Ref<PropControl> propControl;
+    Ref<ComboControl> comboControl;
+    Ref<GameStageProgress> GameStageProgress_;
 
     /// What props and special pieces do to the board, readied at every level start.
     AddGoldControl addGoldControl;

@@ -14,6 +14,7 @@
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_scene_config.h"
+#include "game/play/operation_tip.h"
 #include "game/play/place_point.h"
 #include "game/play/record_mgr.h"
 
@@ -154,6 +155,7 @@ void PlatformMgr::JudgeFuse_() {
         }
     }
     if (!triples.empty()) Fuse_(triples);
+    if (OperationTip* tip = OperationTip::I()) tip->BackTip(OccupiedCount(), false);
     for (const auto& point : points) {
         if (point->IsFree || point->IsPlacing) return;
     }
@@ -353,6 +355,11 @@ void PlatformMgr::OutPlacePoint() {
         if (BackMgr* back = Back(); back != nullptr && point->PlacedElement != nullptr)
             back->Out(*point->PlacedElement);
         Out_(*point);
+    }
+    if (OperationTip* tip = OperationTip::I()) {
+        tip->BackTip(0, true);
+        tip->CancelHighlightTip();
+        tip->CancelHintTip();
     }
     Init();
 }

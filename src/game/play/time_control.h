@@ -1,15 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 #include "game/play/game_status.h"
 
 namespace zindora {
 
+class FlyItem;
+class Image;
 class Label;
 
 /// The level clock on the play screen: it counts the level's seconds down while the level is
@@ -21,12 +26,19 @@ public:
 
     Ref<Label> timeTex;
     Ref<Node> rootNodeObj;
+    /// The level's kind beside the clock: [0] a rapid level, [1] a level in waves.
+    Ref<Image> levelTypeIconImg;
+    std::vector<std::string> levelTypeIconSprites;
 
     void Init(bool isReset, int totalTime, int residueTime);
     /// Adds seconds, counting the clock up in 0.2 s; `callback` runs once the clock runs again.
     void AddTimeByAnim(int seconds, Callback<> callback);
-    /// At a win: the seconds left go to the difficulty rule; `callback` runs when done.
-    void ClearTimeByStar(Callback<> callback);
+    /// At a win: the seconds left go to the difficulty rule and fly as stars, one for every 25
+    /// seconds begun, to `position` (a world point); `callback` runs when the last has landed.
+    void ClearTimeByStar(Vec3 position, Callback<> callback);
+    /// One star for every 25 seconds begun.
+    [[nodiscard]] static int StarsForSeconds(int seconds);
+    static constexpr int kSecondsPerStar = 25;
 
     [[nodiscard]] int ResidueTime() const { return _residueTime; }
     [[nodiscard]] int TotalTime() const { return _totalTime; }
@@ -48,6 +60,10 @@ private:
     void InterstitialPlay();
     void StartCountdown();
     void Show(int seconds);
+    void ShowBadge();
+    void CountPlay(int seconds);
+    Routine FlyStars(Vec3 position, Callback<> callback);
+    FlyItem* FreeStar(Node& parent);
 
     int _residueTime = 0;
     int _totalTime = 0;
@@ -58,6 +74,8 @@ private:
     bool _isPlayingInterstitial = false;
     Tween _countdown;
     Tween _countUp;
+    std::vector<Ref<FlyItem>> _stars;
+    std::string _startIconPath = "Effect/Star";
 };
 
 }  // namespace zindora

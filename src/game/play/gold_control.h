@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "game/home/update_prop.h"
+
+namespace zindora {
+
+class Image;
+
+/// The coin counter of the play screen: the bag's coins, with a flash when coins arrive.
+class GoldControl : public home::UpdateProp {
+public:
+    static void Declare(Declaration<GoldControl>& declare);
+
+    Ref<Node> addEff;
+    Ref<Image> goldIcon;
+
+    void Add();
+
+protected:
+    void Destroyed() override;
+
+private:
+    Sequence _pulse;
+};
+
+}  // namespace zindora

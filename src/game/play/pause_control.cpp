@@ -1,0 +1,125 @@
+#include "game/play/pause_control.h"
+
+#include <string>
+#include <utility>
+
+#include "data/player/db.h"
+#include "engine/scene/node.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/black_cut_dialog.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/dialogs/game_guide_dialog.h"
+#include "framework/logging/logs.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/home/energy_dialog.h"
+#include "game/play/level_data.h"
+#include "game/play/level_inter_ad.h"
+
+namespace zindora {
+namespace {
+
+constexpr std::string_view kPauseTag = "Pause";
+constexpr std::string_view kHomeScene = "MainScene";
+constexpr std::string_view kGameScene = "GameScene";
+
+void SpendLife() {
+    DB::Bag->ModifyEnergy(-1, true, "");
+}
+
+}  // namespace
+
+ZINDORA_COMPONENT(PauseControl);
+
+void PauseControl::Declare(Declaration<PauseControl>& declare) {
+    declare.Field("pDialog", &PauseControl::pDialog);
+    declare.Field("restartButton", &PauseControl::restartButton);
+    declare.Field("howToPlayButton", &PauseControl::howToPlayButton);
+    declare.Field("homeButton", &PauseControl::homeButton);
+    declare.Field("resumeButton", &PauseControl::resumeButton);
+    declare.Handler("ClickHowToPlay", &PauseControl::ClickHowToPlay);
+    declare.Handler("restartClick", &PauseControl::restartClick);
+    declare.Handler("homeClick", &PauseControl::homeClick);
+    declare.Handler("closeClick", &PauseControl::closeClick);
+}
+
+void PauseControl::Created() {
+    DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
+    if (pDialog) pDialog->func_callback_close = Callback<>(this, &PauseControl::ResumeStep);
+    Logs::Common().Info("Level_GamePause");
+}
+
+void PauseControl::Start() {
+    const LevelData* level = LevelMgr::Data.get();
+    const bool ordinary = level == nullptr || level->Type == LevelType::Ordinary;
+    if (howToPlayButton) howToPlayButton->GetNode().SetActive(ordinary);
+    if (restartButton) restartButton->GetNode().SetActive(ordinary);
+}
+
+void PauseControl::ResumeStep() {
+    DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+    if (func_close) func_close();
+}
+
+void PauseControl::ClickHowToPlay() {
+    if (_leaving) return;
+    SceneMgr::AddTopNode<GameGuideDialog>(GameGuideDialog::kTemplate).Show();
+}
+
+void PauseControl::restartClick() {
+    if (_leaving) return;
+    if (!DB::Bag->JudgeHasEnergy()) {
+        // Lives bought in the energy dialog carry the restart on; closed without, the pause stays.
+        home::EnergyDialog::Create(Callback<>(this, [this] { restartClick(); }), nullptr);
+        return;
+    }
+    _leaving = true;
+    LevelInterAd::OfferLevelInterstitial(Callback<>(this, &PauseControl::RestartStep));
+}
+
+void PauseControl::RestartStep() {
+    SpendLife();
+    Logs::Common().Info("Level_GamePauseClose Replay");
+    // Leaving by restart skips the resume step: the level start sets the status and the clock's
+    // pauses afresh, so no resume may follow.
+    if (pDialog) pDialog->func_callback_close = nullptr;
+    Callback<> restart = std::exchange(func_restart, nullptr);
+    if (pDialog) {
+        pDialog->Close_(std::move(restart));
+    } else if (restart) {
+        restart();
+    }
+}
+
+void PauseControl::homeClick() {
+    if (_leaving) return;
+    _leaving = true;
+    LevelInterAd::OfferLevelInterstitial(Callback<>(this, &PauseControl::HomeStep));
+}
+
+void PauseControl::HomeStep() {
+    SpendLife();
+    if (pDialog) pDialog->func_callback_close = nullptr;
+    const auto goHome = Unowned([] {
+        Logs::Common().Info("Level_Quit");
+        BlackCutDialog::Show(Unowned(
+            [] { SceneMgr::LoadScene(kHomeScene, kGameScene, Unowned([] { BlackCutDialog::Hide(); })); }));
+    });
+    if (pDialog) {
+        pDialog->Close_(goHome);
+    } else {
+        goHome.function();
+    }
+}
+
+void PauseControl::closeClick() {
+    if (_leaving) return;
+    _leaving = true;
+    if (resumeButton) resumeButton->SetInteractable(false);
+    LevelInterAd::OfferLevelInterstitial(Callback<>(this, [this] {
+        Logs::Common().Info("Level_GamePauseClose Back");
+        if (pDialog) pDialog->ClickClose();
+    }));
+}
+
+}  // namespace zindora

@@ -1,0 +1,69 @@
+#include "game/play/root_view.h"
+
+#include "data/design/cf_const.h"
+#include "data/player/db.h"
+#include "data/player/modules/user.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_rect.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/play/game_mgr.h"
+#include "game/play/level_data.h"
+#include "game/play/pause_control.h"
+
+namespace zindora {
+
+ZINDORA_COMPONENT(RootView);
+
+void RootView::Declare(Declaration<RootView>& declare) {
+    declare.Field("noAdsButton", &RootView::noAdsButton);
+    declare.Field("pauseButton", &RootView::pauseButton);
+    declare.Field("gameBoundary", &RootView::gameBoundary);
+    declare.Handler("ClickPause", &RootView::ClickPause);
+    declare.Handler("ClickNoAds", &RootView::ClickNoAds);
+}
+
+void RootView::Created() {
+    DispatcherMgr::On("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::On("BuySuccessCallBack", this, &RootView::ShowUI_);
+}
+
+void RootView::Destroyed() {
+    DispatcherMgr::Off("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::Off("BuySuccessCallBack", this, &RootView::ShowUI_);
+}
+
+void RootView::ShowUI_() {
+    const LevelData* level = LevelMgr::Data.get();
+    const int lv = level != nullptr ? level->Lv : 0;
+    const bool ordinary = level == nullptr || level->Type == LevelType::Ordinary;
+    if (pauseButton) pauseButton->GetNode().SetActive(!ordinary || lv > 2);
+    // The remove-ads offer comes with the store; until the store can sell it, the button stays
+    // away, as it does for a player without ads or below its level.
+    const bool adFree = DB::User.Get() != nullptr && DB::User->AdFree.Get();
+    const bool storeSells = false;
+    if (noAdsButton) noAdsButton->GetNode().SetActive(storeSells && !adFree && cf_const::unlockNoAdsLv < lv);
+}
+
+void RootView::ClickPause() {
+    GameMgr* game = GameMgr::I();
+    if (game == nullptr || game->Status() != GameStatus::Playing) return;
+    game->ModifyGameStatus(GameStatus::Waiting, false);
+    auto& pause = SceneMgr::AddTopNode<PauseControl>(kPauseDialog);
+    const Ref<GameMgr> owner = game;
+    pause.func_close = Callback<>(game, [owner] {
+        if (owner) owner->ModifyGameStatus(GameStatus::Playing, false);
+    });
+    pause.func_restart = Callback<>(game, [owner] {
+        if (owner) owner->Init(true);
+    });
+}
+
+void RootView::ClickNoAds() {
+    const GameMgr* game = GameMgr::I();
+    if (game == nullptr || game->Status() != GameStatus::Playing) return;
+    // Without a store row for the offer there is nothing to buy.
+}
+
+}  // namespace zindora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/scene/component_type.h"
+
+namespace zindora {
+
+class MButton;
+class UiRect;
+
+/// The play screen's frame: the pause button, the no-ads button and the play area that sizes the
+/// board. The pause button stays away from the first two lessons, where there is nothing to pause
+/// for; the no-ads button shows only where the offer can be bought.
+class RootView : public Component {
+public:
+    static void Declare(Declaration<RootView>& declare);
+    static constexpr const char* kPauseDialog = "Templates/PauseDialog";
+
+    Ref<MButton> noAdsButton;
+    Ref<MButton> pauseButton;
+    Ref<UiRect> gameBoundary;
+
+    void Init() { ShowUI_(); }
+    void ShowUI_();
+    void ClickPause();
+    void ClickNoAds();
+
+protected:
+    void Created() override;
+    void Destroyed() override;
+};
+
+}  // namespace zindora
