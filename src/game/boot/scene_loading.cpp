@@ -24,6 +24,8 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/festival/festival_mgr.h"
+#include "game/user_level/user_level_reward_manager.h"
 #include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
@@ -135,6 +137,9 @@ Routine SceneLoading::IELoading() {
     }
     co_await RunSteps(_funcsEnd);
     JumpScene_();
+    auto& userLevel = user_level::UserLevelRewardManager::I();
+    userLevel.InitDate();
+    userLevel.ListenAccount();
 }
 
 Routine SceneLoading::RunSteps(std::vector<Step> steps) {
@@ -172,6 +177,7 @@ void SceneLoading::Sdk() {
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
+    festival::FestivalMgr::I().Initialize();
 }
 
 // The card album and the baking competition start here once they exist.

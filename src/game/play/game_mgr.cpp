@@ -15,6 +15,8 @@
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/time_control.h"
+#include "game/user_level/use_reward_layer.h"
+#include "game/user_level/user_level_reward_manager.h"
 
 namespace zindora {
 
@@ -27,6 +29,7 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
+    declare.Field("userLevelLayer", &GameMgr::userLevelLayer);
 }
 
 void GameMgr::Created() {
@@ -96,6 +99,7 @@ void GameMgr::Init(bool isReset) {
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
     if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
+    if (userLevelLayer) userLevelLayer->InitView(level->Type == LevelType::Ordinary);
     if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
@@ -129,7 +133,14 @@ void GameMgr::OnFuseCompleted(ElementType) {
     if (level == nullptr || level->Type != LevelType::Ordinary) return;
     // The user-level score and the question block's reward run here, each calling back once.
     ++_popDialogCount;
-    _popDialogCount = std::max(0, _popDialogCount - 1);
+    const Callback<> done(this, [this] { _popDialogCount = std::max(0, _popDialogCount - 1); });
+    auto& userLevel = user_level::UserLevelRewardManager::I();
+    userLevel.AddScore();
+    if (userLevel.CheckLevelUp()) {
+        userLevel.LevelUp(done);
+    } else {
+        done();
+    }
 }
 
 void GameMgr::Victory(bool force) {

@@ -13,6 +13,9 @@ namespace zindora {
 class Label;
 class TimeControl;
 class UiRect;
+namespace user_level {
+class UseRewardLayer;
+}
 
 /// The controller of the play scene: it starts and restarts the level in place, holds the play
 /// status that every other part reads, turns the play events into a win or a loss, and revives
@@ -31,6 +34,7 @@ public:
     /// Shown when the level is won and when it is lost, until their dialogs take over.
     Ref<Node> victoryNode;
     Ref<Node> failureNode;
+    Ref<user_level::UseRewardLayer> userLevelLayer;
 
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);
