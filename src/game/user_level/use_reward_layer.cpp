@@ -87,6 +87,7 @@ void UseRewardLayer::LevelUp(Callback<> callback) {
 }
 
 void UseRewardLayer::OpenDialog() {
+    if (_particleSystem) _particleSystem->SetActive(false);
     UpdateView();
     auto& dialog = SceneMgr::AddTopNode<UseLevelRewardDialog>(UseLevelRewardDialog::kTemplate);
     dialog.SetInfo(UserLevelRewardManager::I().RewardInfo());
