@@ -260,6 +260,8 @@ void AchiveLayer::RefreshItems() {
 
 void AchiveLayer::BindRow(Node& row, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= DataCfg::cfg_achives.size()) return;
+    // Named after their place, so that a row can be found while rows are reused.
+    row.SetName(Format("Task{0}", index));
     Node* root = row.FindChild("Root");
     AchiveCellItem* cell =
         root != nullptr ? root->GetComponent<AchiveCellItem>() : row.GetComponent<AchiveCellItem>();

@@ -185,6 +185,8 @@ void SelectMedalScrollView::ResetList() {
 void SelectMedalScrollView::BindRow(Node& row, int index) {
     if (index < 0 || index >= iGroupCount) return;
     const MedalGroupData& group = medalGroupDatas[static_cast<std::size_t>(index)];
+    // Named after their place, so that a row can be found while rows are reused.
+    row.SetName(Format("Group{0}", index));
     if (auto* item = row.GetComponent<SelectMedalGroupItem>()) item->Init(group);
     if (auto* rect = row.GetComponent<UiRect>())
         rect->SetHeight(group.cellIndexOfShowTips < 0 ? SelectMedalGroupItem::kHeight

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -239,8 +240,8 @@ TEST_F(MedalTest, OwnedSpecialMedalsComeFirstAndOnlyAskedKindsLightTheDot) {
     DB::Bag->Medal.Add(103);
     auto rows = MedalMgr::GetCfgsByType(MedalType::Special);
     MedalMgr::SortSpecialMedals(rows);
-    std::vector<int> ids;
-    for (const auto& row : rows) ids.push_back(row.ID);
+    std::vector<int> ids(rows.size());
+    std::ranges::transform(rows, ids.begin(), &cfg_medal::ID);
     EXPECT_EQ(ids, (std::vector<int>{103, 107, 101, 105}));
     EXPECT_FALSE(MedalMgr::JudgeHasNewGetMedals({}));
     DB::Bag->NewGetMedals.Add(103);
