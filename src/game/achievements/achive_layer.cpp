@@ -355,11 +355,13 @@ void AchiveFinishedTips::InitInfo(const cfg_achive& cfg, int level, int levels) 
 void AchiveFinishedTips::Done() {
     SceneMgr::RemoveDialog(GetNode());
     GetNode().Destroy();
+    goneCallback = nullptr;
     completeCallback.Take()();
 }
 
 void AchiveFinishedTips::Destroyed() {
     _sequence.Kill();
+    goneCallback.Take()();
 }
 
 // --- widgets --------------------------------------------------------------------------------------

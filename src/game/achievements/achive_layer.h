@@ -129,6 +129,9 @@ public:
     Ref<Label> TextDesc;
     Ref<Image> ImageIcon;
     Callback<> completeCallback;
+    /// Run instead when the tip goes before its animation ends (the game quits, the scene is reset),
+    /// so that the next tip is not held back for ever.
+    Callback<> goneCallback;
 
     void InitInfo(const cfg_achive& cfg, int level, int levels);
 

@@ -29,10 +29,10 @@ constexpr PropTask kPropTasks[] = {
 }  // namespace
 
 void AchiveMgr::Listen() {
-    if (std::exchange(_listening, true)) return;
+    // The bus refuses a handler it holds already, so every entrance may ask.
     DispatcherMgr::OnG("GameScene_Platform_Fuse_Completed", this, &AchiveMgr::OnFuse);
     DispatcherMgr::OnG("TrackUpdateItem", this, &AchiveMgr::OnItem);
-    DispatcherMgr::OnG("Update_Account", this, &AchiveMgr::Init);
+    DispatcherMgr::OnG("Update_Account", this, &AchiveMgr::SyncFromPlayer);
 }
 
 void AchiveMgr::Init() {
@@ -201,6 +201,7 @@ void AchiveMgr::ShowAchiveTips() {
     SetAchiveTipsData(id, true);
     auto& tips = SceneMgr::AddSuperNode<AchiveFinishedTips>(AchiveFinishedTips::kTemplate);
     tips.completeCallback = {this, &AchiveMgr::TipGone};
+    tips.goneCallback = {this, [this] { _tipShowing = false; }};
     tips.InitInfo(*cfg, state.claimed, state.levels);
 }
 

@@ -34,7 +34,7 @@ struct AchiveState {
 /// fused, props used, and, when the home page shows, the level and stars reached.
 class AchiveMgr : public Object, public Singleton<AchiveMgr> {
 public:
-    /// Listens to the game's events for the rest of the run; once.
+    /// Listens to the game's events for the rest of the run.
     void Listen();
     /// Empties the lists and rebuilds the claimable one from the player's data.
     void Init();
@@ -83,7 +83,6 @@ private:
 
     std::optional<int> curScoreCfg;
     bool _tipShowing = false;
-    bool _listening = false;
 };
 
 }  // namespace zindora::achievements

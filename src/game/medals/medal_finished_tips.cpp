@@ -52,11 +52,13 @@ void MedalFinishedTips::InitInfo(const cfg_medal& cfg) {
 void MedalFinishedTips::Done() {
     SceneMgr::RemoveDialog(GetNode());
     GetNode().Destroy();
+    goneCallback = nullptr;
     completeCallback.Take()();
 }
 
 void MedalFinishedTips::Destroyed() {
     _sequence.Kill();
+    goneCallback.Take()();
 }
 
 void UpdateMedal::Declare(Declaration<UpdateMedal>& declare) {

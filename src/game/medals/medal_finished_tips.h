@@ -27,6 +27,9 @@ public:
     Ref<Image> imageIcon;
     Ref<Image> imageShine;
     Callback<> completeCallback;
+    /// Run instead when the tip goes before its animation ends (the game quits, the scene is reset),
+    /// so that the next tip is not held back for ever.
+    Callback<> goneCallback;
 
     void InitInfo(const cfg_medal& cfg);
 

@@ -85,6 +85,7 @@ void MedalMgr::ShowReachTips(const cfg_medal& cfg) {
     _tipShowing = true;
     auto& tips = SceneMgr::AddSuperNode<MedalFinishedTips>(MedalFinishedTips::kTemplate);
     tips.completeCallback = {this, &MedalMgr::TipGone};
+    tips.goneCallback = {this, &MedalMgr::TipGone};
     tips.InitInfo(cfg);
 }
 

@@ -1,7 +1,5 @@
 #include "game/user_level/user_level_reward_manager.h"
 
-#include <utility>
-
 #include "data/design/data_cfg.h"
 #include "data/design/small_consts.h"
 #include "data/player/db.h"
@@ -26,7 +24,6 @@ bool UserLevelRewardManager::IsOn() {
 }
 
 void UserLevelRewardManager::ListenAccount() {
-    if (std::exchange(_listening, true)) return;
     DispatcherMgr::OnG("Update_Account", this, &UserLevelRewardManager::InitDate);
 }
 

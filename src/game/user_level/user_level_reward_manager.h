@@ -52,7 +52,6 @@ private:
     bool _isLevelUpStage = false;
     int _addScore = 0;
     std::string _rewardInfo;
-    bool _listening = false;
 };
 
 }  // namespace zindora::user_level
