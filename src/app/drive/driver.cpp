@@ -36,6 +36,9 @@ constexpr double kDefaultUntilSeconds = 10.0;
 /// The bot taps about once a second, as a player does, and gives a level this long.
 constexpr double kBotTapSeconds = 1.0;
 constexpr double kDefaultPlaySeconds = 900.0;
+/// The level-up dialog's button that goes on without the ad.
+constexpr std::string_view kLevelUpContinue =
+    "Startup/Main Canvas/TopRoot/UseLevelRewardDialog/Content/Buttons/Continue";
 
 /// The device clock that every drive starts from, so that dates in a run repeat too.
 DeviceTime StartOfDrive() {
@@ -143,6 +146,12 @@ Node* Driver::FindNode(std::string_view path) const {
     if (path.find('/') == std::string_view::npos) return world.Find(path);
     if (Node* node = world.Root().Find(path)) return node;
     return world.PersistentRoot().Find(path);
+}
+
+std::optional<Vec2> Driver::LevelUpContinue() const {
+    const TapProbe probe = _game->Interface().Probe(kLevelUpContinue);
+    if (probe.verdict != TapVerdict::Tappable) return std::nullopt;
+    return probe.point;
 }
 
 Vec2 Driver::TapPoint(const std::string& path) const {
@@ -261,6 +270,10 @@ void Driver::PlayOut(const ScriptLine& line, bool toWin) {
                              : std::nullopt;
         if (tap) {
             Tap(*tap);
+            Wait(kBotTapSeconds - 2 * kFrameSeconds);
+        } else if (const auto take = LevelUpContinue()) {
+            // The bot takes a user level's reward as a player would, and plays on.
+            Tap(*take);
             Wait(kBotTapSeconds - 2 * kFrameSeconds);
         } else {
             Wait(kBotTapSeconds);

@@ -69,6 +69,8 @@ private:
     [[nodiscard]] Node* FindNode(std::string_view path) const;
     /// Where a tap on the node lands; throws when it is missing, hidden or covered.
     [[nodiscard]] Vec2 TapPoint(const std::string& path) const;
+    /// Where to tap to go on from a level-up's dialog, while one takes taps.
+    [[nodiscard]] std::optional<Vec2> LevelUpContinue() const;
     void Tap(Vec2 point);
     /// Plays the current level by taps until it ends; throws when it ends the other way.
     void PlayOut(const ScriptLine& line, bool toWin);

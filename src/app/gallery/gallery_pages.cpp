@@ -88,6 +88,39 @@ std::span<const GalleryPage> GalleryPages() {
             "play_pause_dialog",
             "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
             "3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
+        GalleryPage{"user_level_up",
+                    "start _SceneTemplates/Startup\nset UserLevelReward.userScore 7\nwait 0.1\nplay 1\nwin\n"
+                    "until UseLevelRewardDialog 5\nwait 1\n"},
+        GalleryPage{"medal_reached",
+                    "set User.maxlv 3\nset User.sumStar 30\nuntil MedalFinishedTips 10\nwait 0.5\n"},
+        GalleryPage{
+            "medal_guide",
+            "set User.maxlv 3\nset User.sumStar 30\nuntil HomePage 10\nwait 3.5\n"
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
+            "MedalGuideInside 2\nwait 1\n"},
+        GalleryPage{"medal_dialog",
+                    "set User.maxlv 3\nset User.sumStar 30\nset User.isFirstEnterMedal 0\nuntil HomePage 10\n"
+                    "wait 3.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
+                    "SelectMedalDialog 2\nwait 1\n"},
+        GalleryPage{"medal_desc", "wait 0.1\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
+        GalleryPage{"achievement_reached", "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
+        GalleryPage{"achievements",
+                    "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
+                    "until AchiveLayer 2\nwait 1\n"},
+        GalleryPage{"achievement_unfinished",
+                    "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
+                    "until AchiveLayer 2\nwait 1\ntap \"Startup/Main "
+                    "Canvas/TopRoot/AchiveLayer/Content/List/Content/Task1/Root\"\nuntil AchiveUnFinished "
+                    "2\nwait 0.6\n"},
+        GalleryPage{
+            "festival_halloween",
+            "set User.maxlv 3\nuntil HomePage 10\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"},
+        GalleryPage{
+            "festival_christmas",
+            "set User.maxlv 3\nuntil HomePage 10\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"},
     };
     return kPages;
 }

@@ -25,7 +25,9 @@
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
 #include "game/ads/sdk_start.h"
+#include "game/festival/festival_mgr.h"
 #include "game/notices/notice_http_mgr.h"
+#include "game/user_level/user_level_reward_manager.h"
 #include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
@@ -137,6 +139,9 @@ Routine SceneLoading::IELoading() {
     }
     co_await RunSteps(_funcsEnd);
     JumpScene_();
+    auto& userLevel = user_level::UserLevelRewardManager::I();
+    userLevel.InitDate();
+    userLevel.ListenAccount();
 }
 
 Routine SceneLoading::RunSteps(std::vector<Step> steps) {
@@ -175,6 +180,7 @@ void SceneLoading::Sdk() {
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
     ads::SdkStart(_isClearAccount);
+    festival::FestivalMgr::I().Initialize();
 }
 
 // The card album and the baking competition start here once they exist.

@@ -32,6 +32,8 @@
 #include "game/play/teather_hand.h"
 #include "game/play/time_control.h"
 #include "game/play/unlock_showcase.h"
+#include "game/user_level/use_reward_layer.h"
+#include "game/user_level/user_level_reward_manager.h"
 
 namespace zindora {
 
@@ -57,6 +59,7 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("propControl", &GameMgr::propControl);
     declare.Field("comboControl", &GameMgr::comboControl);
     declare.Field("GameStageProgress_", &GameMgr::GameStageProgress_);
+    declare.Field("userLevelLayer", &GameMgr::userLevelLayer);
 }
 
 void GameMgr::Created() {
@@ -149,6 +152,7 @@ void GameMgr::Init(bool isReset) {
     if (chestControl) chestControl->Init();
     if (propControl) propControl->Init();
     if (comboControl) comboControl->Init();
+    if (userLevelLayer) userLevelLayer->InitView(level->Type == LevelType::Ordinary);
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
     if (BackMgr* back = BackMgr::I()) back->_clear();
@@ -212,12 +216,22 @@ void GameMgr::OnFuseCompleted(ElementType type) {
     // The user-level score joins here; each step calls back once, and the win waits for the last.
     ++_popDialogCount;
     const Callback<> done(this, [this] { _popDialogCount = std::max(0, _popDialogCount - 1); });
-    SpecialBlockRewardManager& special = SpecialBlockRewardManager::I();
-    if (type == ElementType::Assimilation) {
-        special.OnSpecialBlockCollect(done);
+    // The user level's step first, then the question block's reward.
+    const Callback<> special(this, [type, done] {
+        SpecialBlockRewardManager& manager = SpecialBlockRewardManager::I();
+        if (type == ElementType::Assimilation) {
+            manager.OnSpecialBlockCollect(done);
+        } else {
+            manager.OnNormalBlockCollect();
+            done();
+        }
+    });
+    auto& userLevel = user_level::UserLevelRewardManager::I();
+    userLevel.AddScore();
+    if (userLevel.CheckLevelUp()) {
+        userLevel.LevelUp(special);
     } else {
-        special.OnNormalBlockCollect();
-        done();
+        special();
     }
 }
 

@@ -22,6 +22,9 @@ class PropControl;
 class RootView;
 class TimeControl;
 class UiRect;
+namespace user_level {
+class UseRewardLayer;
+}
 
 /// The controller of the play scene: it starts and restarts the level in place, holds the play
 /// status that every other part reads, turns the play events into a win or a loss, and revives
@@ -60,6 +63,7 @@ public:
     std::unique_ptr<FreezeControl> freezeControl;
     RandomHintControl randomHintControl;
     RefreshControl refreshControl;
+    Ref<user_level::UseRewardLayer> userLevelLayer;
 
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);
