@@ -15,6 +15,7 @@
 #include "game/home/energy_dialog.h"
 #include "game/home/scene_main_bottom.h"
 #include "game/play/level_data.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora::home {
 namespace {
@@ -46,8 +47,8 @@ void LevelStartButton::Destroyed() {
 
 void LevelStartButton::Start() {
     DrawLook();
-    // A level left unfinished is resumed by the play scene; until it keeps one, every start is new.
-    const bool resumable = false;
+    // Only read here: an account change redraws the look, not the label.
+    const bool resumable = RecordMgr::I().JudgeHasRecord();
     if (valueTex) LanguageExtend::SetLKey(*valueTex, resumable ? kContinueKey : kPlayKey);
 }
 
