@@ -49,13 +49,15 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
-        GalleryPage{"play_hud",
-                    "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
-                    "3\ntap 215 365\nwait 1\n"},
+        GalleryPage{
+            "play_hud",
+            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
+            "3\ntap 215 365\nwait 1\n"},
         GalleryPage{"play_tutorial_hand", "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2.2\n"},
-        GalleryPage{"play_pause_dialog",
-                    "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
-                    "3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
+        GalleryPage{
+            "play_pause_dialog",
+            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
+            "3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
     };
     return kPages;
 }
