@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -104,7 +105,13 @@ void Driver::RegisterServerCommands() {
     };
     _commands["requests"] = [this](const ScriptLine& line) {
         if (!line.words.empty()) throw Error("requests takes no words");
-        for (const auto& request : LocalService().TakeRequests()) _out << request.Text() << '\n';
+        // Requests in flight together are answered in the order they happened to arrive; printed
+        // in the order of their text, a run repeats.
+        std::vector<std::pair<std::uint64_t, std::string>> lines;
+        for (const auto& request : LocalService().TakeRequests())
+            lines.emplace_back(request.step, request.Text());
+        std::ranges::stable_sort(lines);
+        for (const auto& [step, text] : lines) _out << text << '\n';
     };
 }
 
