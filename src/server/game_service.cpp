@@ -268,10 +268,15 @@ int GameService::Send(MHD_Connection* connection, const ServiceRequest& record, 
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
     // Every answer is fresh: the content folder never answers 304.
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    ServiceRequest done = record;
+    {
+        // Taken before the reply leaves: once the game has it, the test tool's clock may move on.
+        const std::scoped_lock lock(_mutex);
+        done.step = _steps;
+    }
     const MHD_Result queued = MHD_queue_response(connection, reply.status, response);
     MHD_destroy_response(response);
 
-    ServiceRequest done = record;
     done.status = reply.status;
     done.user = reply.user;
     done.members = reply.members;
@@ -291,6 +296,7 @@ void GameService::Follow(const DeviceTime& device) {
     // At once rather than on the releaser's next turn: a reply that is due no longer counts as held,
     // so the test tool waits for it before its clock moves on, and a run repeats.
     const std::scoped_lock lock(_mutex);
+    ++_steps;
     ReleaseDue();
 }
 

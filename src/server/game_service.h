@@ -34,6 +34,9 @@ struct ServiceRequest {
     std::optional<std::int64_t> user;
     /// The dotted names of a data post, in body order.
     std::vector<std::string> members;
+    /// For `Driven` timing, how many times the test tool's clock had moved when it was answered:
+    /// requests that share it were in flight together, so their order is the network's.
+    std::uint64_t step = 0;
 
     /// "POST /data 200 user 1000001 User.maxlv Bag.prop.Money".
     [[nodiscard]] std::string Text() const;
@@ -138,6 +141,7 @@ private:
     std::set<std::string> _failing;
     std::vector<Connection*> _held;
     std::deque<ServiceRequest> _record;
+    std::uint64_t _steps = 0;
     std::thread _releaser;
 };
 

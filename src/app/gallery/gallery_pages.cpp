@@ -64,8 +64,35 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"home_life",
                     "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        // One account on two phones, so that both panels hold a save.
         GalleryPage{"login_comparison_dialog",
-                    "wait 0.1\ndialog Templates/Login/LoginComparisonDialog\nwait 0.6\n"},
+                    "wait 6\n"
+                    "set User.maxlv 23\n"
+                    "set Bag.prop.Money 2450\n"
+                    "restart\n"
+                    "wait 6\n"
+                    "dialog Templates/SettingsDialog\n"
+                    "wait 0.6\n"
+                    "tap \"Startup/Main Canvas/TopRoot/SettingsDialog/Panel/Content/Login/Buttons/Google\"\n"
+                    "wait 1\n"
+                    "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/Name\"\n"
+                    "type Marta\n"
+                    "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
+                    "wait 6\n"
+                    "device second\n"
+                    "wait 6\n"
+                    "set User.maxlv 4\n"
+                    "restart\n"
+                    "wait 6\n"
+                    "dialog Templates/SettingsDialog\n"
+                    "wait 0.6\n"
+                    "tap \"Startup/Main Canvas/TopRoot/SettingsDialog/Panel/Content/Login/Buttons/Google\"\n"
+                    "wait 1\n"
+                    "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/Name\"\n"
+                    "type Marta\n"
+                    "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
+                    "wait 0.6\n"},
         GalleryPage{"login_dialog", "wait 0.1\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
                     "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},

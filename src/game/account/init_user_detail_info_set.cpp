@@ -60,7 +60,8 @@ void InitUserDetailInfoSet::Redraw() {
     if (!loginPlatformImg) return;
     const bool shown = DataManager::I().bLogined();
     loginPlatformImg->GetNode().SetActive(shown);
-    const auto index = static_cast<std::size_t>(DataCenterLoginMgr::GetPlatformID() + 1);
+    const int platform = DataCenterLoginMgr::GetPlatformID();
+    const std::size_t index = platform < 0 ? 0 : static_cast<std::size_t>(platform) + 1;
     if (shown && index < platformIcons.size()) loginPlatformImg->SetSprite(platformIcons[index]);
 }
 

@@ -79,7 +79,7 @@ void InitUserInfoComparisonSet::Fill(Node& panel, const std::string& name, const
     SetLabel(panel, "Image3/Text", CountText(bag, "Freeze"));
     SetLabel(panel, "Image4/Text", CountText(bag, "Hint"));
     if (Node* badge = panel.Find("LoginPlatform")) {
-        const auto index = static_cast<std::size_t>(platform + 1);
+        const std::size_t index = platform < 0 ? 0 : static_cast<std::size_t>(platform) + 1;
         const bool shown = platform != -1 && index < platformIcons.size();
         badge->SetActive(shown);
         if (auto* image = badge->GetComponent<Image>(); shown && image != nullptr)

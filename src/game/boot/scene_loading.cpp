@@ -175,6 +175,9 @@ Routine SceneLoading::GuestLogin() {
     }
 }
 
+// The native helper joins first; after the user groups' configuration, unless clearing, the consent
+// and the platform services; after the design tables the festivals and, unless clearing, the store.
+// Each takes that place once it exists, since later steps read what earlier ones set up.
 void SceneLoading::Sdk() {
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
