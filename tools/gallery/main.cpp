@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -58,6 +60,31 @@ void DrawContactSheet(const DriveSetup& base, const std::vector<std::string>& ex
     if (driver.Run(lines, errors) != 0) throw Error("contact sheet: {}", errors.str());
 }
 
+/// The three languages at the three shapes of screen the game fits, from 3:4 to 9:21.
+struct Form {
+    const char* language;
+    const char* folder;
+    int width;
+    int height;
+};
+
+std::vector<Form> EveryForm() {
+    std::vector<Form> forms;
+    for (const char* language : {"English", "Spanish", "ChineseSimplified"}) {
+        forms.push_back({language, "3x4", 720, 960});
+        forms.push_back({language, "9x16", 720, 1280});
+        forms.push_back({language, "9x21", 720, 1680});
+    }
+    return forms;
+}
+
+void DrawScreens(const DriveSetup& setup, const std::string& language, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
+    DrawContactSheet(setup, {}, folder);
+    std::filesystem::remove_all(folder / ".scratch");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +94,10 @@ int main(int argc, char** argv) {
                  "zindora-gallery");
     DriveSetup setup;
     cli.add_option("--out", out, "The folder for the pictures")->required();
+    bool everyForm = false;
     cli.add_option("--language", language, "The language to show, such as Spanish");
+    cli.add_flag("--every-form", everyForm,
+                 "Every screen in each language at 3:4, 9:16 and 9:21, a folder each (no toy sheets)");
     AddSizeOption(cli, [&](zindora::Vec2 size) {
         setup.width = static_cast<int>(size.x);
         setup.height = static_cast<int>(size.y);
@@ -80,6 +110,17 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = std::filesystem::absolute(out);
         std::filesystem::create_directories(folder);
+        if (everyForm) {
+            for (const Form& form : EveryForm()) {
+                DriveSetup shaped = setup;
+                shaped.width = form.width;
+                shaped.height = form.height;
+                DrawScreens(shaped, form.language, folder / (std::string(form.language) + "_" + form.folder));
+            }
+            std::cout << "drew " << GalleryPages().size() << " pages in " << EveryForm().size()
+                      << " forms in " << folder.string() << '\n';
+            return 0;
+        }
         for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
         const std::vector<std::string> modelPages = zindora::gallery::DrawModelPages(setup, folder);
         DrawContactSheet(setup, modelPages, folder);

@@ -91,6 +91,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     RegisterServerCommands();
     RegisterStorageCommands();
     RegisterAdsCommands();
+    RegisterBoardCommands();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
@@ -369,6 +370,29 @@ void Driver::RegisterCommands() {
     };
     _commands["win"] = [this](const ScriptLine& line) { PlayOut(line, true); };
     _commands["lose"] = [this](const ScriptLine& line) { PlayOut(line, false); };
+    _commands["taps"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const auto count = ParseInt(line.words[0]);
+        if (!count || *count < 1) throw Error("{} is not a number of taps", line.words[0]);
+        double waited = 0;
+        for (int made = 0; made < *count;) {
+            if (waited >= kDefaultPlaySeconds) throw Error("no tap came within {} seconds", waited);
+            const GameMgr* game = GameMgr::I();
+            if (game == nullptr) throw Error("no level is being played");
+            if (game->Status() == GameStatus::Victory || game->Status() == GameStatus::Failure)
+                throw Error("the level ended after {} taps", made);
+            const auto tap =
+                game->Status() == GameStatus::Playing ? PlayBot::NextTap(PlayBot::Goal::Win) : std::nullopt;
+            waited += kBotTapSeconds;
+            if (!tap) {
+                Wait(kBotTapSeconds);
+                continue;
+            }
+            Tap(*tap);
+            Wait(kBotTapSeconds - 2 * kFrameSeconds);
+            ++made;
+        }
+    };
     _commands["kill"] = [this](const ScriptLine& line) {
         ExpectWords(line, 0);
         _out.flush();

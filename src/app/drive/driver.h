@@ -83,6 +83,10 @@ private:
     /// as a screen asks for it) and `events [NAME...]` (the analytics lines written since the last
     /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
+    /// `board WHAT [N]`: what the play HUD's prop buttons and boosters do to the board (hint,
+    /// refresh, freeze, undo, magnet, wand, fill ID, time S), without their counts and buttons; and
+    /// `finger N down X Y`, `finger N move X Y`, `finger N up`: several fingers on the screen at once.
+    void RegisterBoardCommands();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<Game> _game;
     /// The device's clocks, which only commands move.
     DeviceTime _device;
+    /// Where each finger that is down touches.
+    std::map<int, Vec2> _fingers;
     int _faultsSeen = 0;
     bool _diskFull = false;
     /// Once for each time the disk fills, since the game says it again every frame.

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
+#include <string_view>
+#include <tuple>
 
 #include "app/drive/driver.h"
 #include "engine/core/error.h"
@@ -48,7 +51,21 @@ void Driver::RegisterServerCommands() {
     };
     _commands["requests"] = [this](const ScriptLine& line) {
         if (!line.words.empty()) throw Error("requests takes no words");
-        for (const auto& request : LocalService().TakeRequests()) _out << request.Text() << '\n';
+        // Requests in flight together are answered in whatever order the service's threads take
+        // them, so a batch is printed in order of what was asked; the posts of one table, which
+        // never overlap, keep the order they were answered in.
+        auto requests = LocalService().TakeRequests();
+        const auto key = [](const server::ServiceRequest& request) {
+            std::string_view first;
+            if (!request.members.empty()) first = request.members.front();
+            return std::make_tuple(std::string_view(request.path), std::string_view(request.method),
+                                   first.substr(0, first.find('.')));
+        };
+        std::stable_sort(requests.begin(), requests.end(),
+                         [&](const server::ServiceRequest& a, const server::ServiceRequest& b) {
+                             return key(a) < key(b);
+                         });
+        for (const auto& request : requests) _out << request.Text() << '\n';
     };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/world3d/world_camera.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/play/element.h"
+#include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
 #include "game/play/place_point.h"
@@ -97,6 +98,13 @@ std::optional<Vec2> ToLose(const std::map<int, std::vector<Seen>>& seen, const s
 }  // namespace
 
 std::optional<Vec2> PlayBot::NextTap(Goal goal) {
+    // A guide lets only its piece be touched, and points at it: the player follows the pointer.
+    if (const ElementGuideMgr* guide = ElementGuideMgr::I(); guide != nullptr && guide->IsRunning()) {
+        const Element* guided = guide->Guided();
+        const WorldCamera* camera = SceneMgr::mainCamera.Get();
+        if (guided == nullptr || guided->IsLocked || !guided->Self || camera == nullptr) return std::nullopt;
+        return camera->WorldToUi(guided->Self->Position());
+    }
     const auto seen = Reachable();
     int freeSlots = 0;
     const auto tray = InTray(freeSlots);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "data/player/db.h"
 #include "engine/core/error.h"
 #include "engine/tween/tweens.h"
 #include "framework/dialogs/ad_break_box.h"
@@ -14,6 +15,11 @@
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/home/buy_prop_dialog.h"
+#include "game/home/energy_dialog.h"
+#include "game/rewards/global_rewards.h"
+#include "game/rewards/reawards_dialog.h"
+#include "game/rewards/reward_unify_dialog.h"
 
 namespace zindora::app {
 
@@ -71,6 +77,30 @@ void DialogSamples::Start() {
              AdBreakBox::SetBreakTimeSource([] { return kSampleBreak; });
              SceneMgr::AddTopNode<AdBreakBox>(AdBreakBox::kTemplate).Show(nullptr);
          }},
+        {"BuyProp",
+         [] {
+             SceneMgr::AddTopNode<home::BuyPropDialog>(home::BuyPropDialog::kTemplate)
+                 .Show(PropID::Hint, REWARD_PLACE::AdHint, false, false);
+         }},
+        {"BuyPropNoAd",
+         [] {
+             DB::User->SurMagnetAdNum = 0;
+             SceneMgr::AddTopNode<home::BuyPropDialog>(home::BuyPropDialog::kTemplate)
+                 .Show(PropID::Magnet, REWARD_PLACE::AdMagnet, false, false);
+         }},
+        {"Reward",
+         [] { (void)Global::CreateReward("0|100,10|2,21|1", RewardType::None, REWARD_PLACE::AdRewardItem); }},
+        {"RewardChest",
+         [] {
+             (void)Global::CreateReward("0|60,10|1,11|1,12|1,2|3", RewardType::Chest, REWARD_PLACE::None);
+         }},
+        {"OlderReward",
+         [] {
+             SceneMgr::AddTopNode<rewards::ReawardsDialog>(rewards::ReawardsDialog::kTemplate)
+                 .showView(RewardType::None, {0, 0, 0, 0, 0},
+                           IntGrid{{0, 120}, {10, 2}, {11, 1}, {12, 1}, {14, 2}}, REWARD_PLACE::AdRewardItem);
+         }},
+        {"Energy", [] { home::EnergyDialog::Create(nullptr, nullptr); }},
     };
     const auto found = samples.find(SceneMgr::sEnterIn);
     if (found == samples.end()) throw Error("there is no sample dialog {}", SceneMgr::sEnterIn);

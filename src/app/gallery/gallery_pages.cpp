@@ -59,6 +59,16 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
                     "wait 0.5\n"},
         GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nads banner on\nwait 1\n"},
+        GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
+        GalleryPage{"buy_prop_no_ad",
+                    "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
+        GalleryPage{"reward_dialog", "wait 0.1\nscene DialogSamples Reward\nwait 1.5\n"},
+        GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
+        GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
+        GalleryPage{"energy_dialog", "wait 0.1\nscene DialogSamples Energy\nwait 1\n"},
+        GalleryPage{"home_life",
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
     };
     return kPages;
 }

@@ -170,12 +170,17 @@ void CenteredGrid::Update() {
 
 void CenteredGrid::LayOut() {
     std::erase_if(_items, [](const Ref<Node>& item) { return !item; });
+    // A hidden item, such as the template that the items are cloned from, takes no place.
+    std::vector<Node*> shown;
+    for (const Ref<Node>& item : _items) {
+        if (item->IsActiveSelf()) shown.push_back(item.Get());
+    }
     _sizes.clear();
-    for (const Ref<Node>& item : _items) _sizes.push_back(item->GetOrAddComponent<UiRect>().Size());
+    for (Node* item : shown) _sizes.push_back(item->GetOrAddComponent<UiRect>().Size());
     auto& own = GetNode().GetOrAddComponent<UiRect>();
     const CenteredRows rows = LayOutCenteredRows(own.Size().x, _spacing, _sizes);
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        auto& rect = _items[i]->GetOrAddComponent<UiRect>();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto& rect = shown[i]->GetOrAddComponent<UiRect>();
         rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rect.SetPivot({0.0f, 1.0f});
         rect.SetAnchoredPosition(rows.positions[i]);

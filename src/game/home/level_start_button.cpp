@@ -1,6 +1,9 @@
 #include "game/home/level_start_button.h"
 
+#include <exception>
+
 #include "data/player/db.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,9 +52,15 @@ void LevelStartButton::Start() {
 }
 
 void LevelStartButton::DrawLook() {
-    // The play scene says which levels are fast or come in waves; until it does, all are plain.
-    const bool isRapidly = false;
-    const bool isRegenerate = false;
+    bool isRapidly = false;
+    bool isRegenerate = false;
+    try {
+        LevelMgr::GetLevelStatus(isRapidly, isRegenerate);
+    } catch (const std::exception& error) {
+        // A table that does not read leaves the button as it was.
+        Log::Warning("LevelStartButton: {}", error.what());
+        return;
+    }
     const bool special = isRapidly || isRegenerate;
     if (bgImg && bgSprites.size() > 1) bgImg->SetSprite(bgSprites[special ? 1 : 0]);
     if (iconImg) {

@@ -9,6 +9,9 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/home/scene_main.h"
+#include "game/popups/eject_item.h"
+#include "game/popups/eject_mgr.h"
+#include "game/rewards/rewarded_video.h"
 
 namespace zindora::home {
 
@@ -27,6 +30,9 @@ void SceneMainContent::Declare(Declaration<SceneMainContent>& declare) {
     declare.Field("MedalObj", &SceneMainContent::MedalObj);
     declare.Field("medalRedObj", &SceneMainContent::medalRedObj);
     declare.Field("ttLevel", &SceneMainContent::ttLevel);
+    declare.Handler("ClickBtnAds", &SceneMainContent::ClickBtnAds);
+    declare.Handler("ClickBtnLogo", &SceneMainContent::ClickBtnLogo);
+    declare.Handler("ShowRewardAd", &SceneMainContent::ShowRewardAd);
 }
 
 void SceneMainContent::Created() {
@@ -35,6 +41,7 @@ void SceneMainContent::Created() {
     DispatcherMgr::On("IAPInitFinishedCallBack", this, &SceneMainContent::UpdateAdsBtn);
     DispatcherMgr::On("GotRewardEvent", this, &SceneMainContent::UpdateAdsBtn);
     DispatcherMgr::On("Update_Account", this, &SceneMainContent::UpdateData);
+    DispatcherMgr::On("Update_User_MedalRed", this, &SceneMainContent::UpdateMedalRed);
 }
 
 void SceneMainContent::Start() {
@@ -50,19 +57,43 @@ void SceneMainContent::Destroyed() {
     DispatcherMgr::Off("IAPInitFinishedCallBack", this, &SceneMainContent::UpdateAdsBtn);
     DispatcherMgr::Off("GotRewardEvent", this, &SceneMainContent::UpdateAdsBtn);
     DispatcherMgr::Off("Update_Account", this, &SceneMainContent::UpdateData);
+    DispatcherMgr::Off("Update_User_MedalRed", this, &SceneMainContent::UpdateMedalRed);
     if (instance == this) instance = nullptr;
 }
 
 void SceneMainContent::UpdateData() {
     UpdateWidgets();
-    if (SceneMain* scene = SceneMain::ins.Get()) scene->isCheckEject = false;
+    SceneMain* scene = SceneMain::ins.Get();
+    if (popups::EjectMgr* eject = popups::EjectMgr::I.Get()) {
+        // The entrances that stand on this page; during a tab slide the old page's are gone.
+        eject->SetItems(GetNode().GetComponentsInChildren<popups::EjectItem>(Inactive::Include));
+        eject->Refresh(scene != nullptr && scene->isCheckEject);
+    }
+    if (scene != nullptr) scene->isCheckEject = false;
 }
 
 void SceneMainContent::UpdateWidgets() {
     if (ttLevel) LanguageExtend::SetLKey(*ttLevel, kLevelKey, DB::User->Maxlv.Get() + 1);
     UpdateAdsBtn();
-    // Medals are not won yet, so their logo and its red dot wait.
+    UpdateMedalRed();
+}
+
+void SceneMainContent::UpdateMedalRed() {
+    // Medals are not won yet, so their red dot waits.
     if (medalRedObj) medalRedObj->SetActive(false);
+}
+
+void SceneMainContent::ClickBtnAds() {
+    // The remove-ads offer is a gift pack of the store, which opens it; until then the button stays hidden.
+    UpdateAdsBtn();
+}
+
+void SceneMainContent::ClickBtnLogo() {
+    (void)SceneMgr::AddNodeObject(kSelectMedalDialog, SceneMgr::tfTopRoot.Get());
+}
+
+void SceneMainContent::ShowRewardAd() {
+    rewards::RewardedVideo::Show(REWARD_PLACE::None, nullptr);
 }
 
 void SceneMainContent::UpdateAdsBtn() {

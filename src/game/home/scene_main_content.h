@@ -26,8 +26,15 @@ public:
     Ref<Node> medalRedObj;
     Ref<Label> ttLevel;
 
+    static constexpr std::string_view kSelectMedalDialog = "Templates/Medal/SelectMedalDialog";
+
     /// The widgets, then the entrances.
     void UpdateData();
+    void ClickBtnAds();
+    /// The medal logo opens the choice of the medal worn.
+    void ClickBtnLogo();
+    /// A rewarded ad that pays nothing, for trying the ads out.
+    void ShowRewardAd();
 
 protected:
     void Created() override;
@@ -37,6 +44,7 @@ protected:
 private:
     void UpdateWidgets();
     void UpdateAdsBtn();
+    void UpdateMedalRed();
 };
 
 }  // namespace zindora::home

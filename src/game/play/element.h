@@ -99,15 +99,34 @@ public:
     void AddEffect() override {}
 };
 
-/// The special pieces. Their effects on the board come with the board's effect controls; until
-/// they act, a fused triple of them is simply cleared.
-class HintElement final : public Element {};
-class AddTimeElement final : public Element {};
-class RefreshElement final : public Element {};
-class DestroyElement final : public Element {};
-class FrozenElement final : public Element {};
+/// The special pieces: each sparkles on the board, and its fused triple works on the board
+/// through the game manager's effect controls, as its row of the special functions says.
+class HintElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
+class AddTimeElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
+class RefreshElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
+class DestroyElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
+class FrozenElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
+/// Gold only shines: nothing happens when three fuse.
 class GoldElement final : public Element {};
-class FillElement final : public Element {};
+class FillElement final : public Element {
+public:
+    void ExecuteDestroyEffect() override;
+};
 
 /// The star only ornaments: nothing happens when three fuse.
 class StarElement final : public Element {

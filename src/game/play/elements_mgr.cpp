@@ -1,8 +1,10 @@
 #include "game/play/elements_mgr.h"
 
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/logging/logs.h"
 #include "game/play/element.h"
 #include "game/play/level_data.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora {
 
@@ -26,8 +28,10 @@ void ElementsMgr::Init(Callback<> completed) {
     _completed = std::move(completed);
     _data.Init();
     _guideElements.clear();
+    _shown = false;
     const LevelData* level = LevelMgr::Data.get();
     if (level == nullptr) return Completed_();
+    if (RecordMgr::I().IsLoading && RecordMgr::I().Data) return Replay_();
     const std::vector<Element*> made = _createControl.SynCreate(level->ModelConfigs);
     CreateCompleted_(made);
 }
@@ -76,7 +80,41 @@ void ElementsMgr::DisplayElements_() {
         landed);
 }
 
+void ElementsMgr::Replay_() {
+    const RecordData& record = *RecordMgr::I().Data;
+    for (const std::vector<int>& ids : record.WaveData) {
+        std::vector<Element*> wave;
+        for (const int id : ids) {
+            if (Element* element = _createControl.SynCreate(id)) wave.push_back(element);
+        }
+        if (!wave.empty()) _data.AddWaveElements(wave);
+    }
+    if (record.DisplayedData.empty()) {
+        _data.SetTotalNumber(record.ElementTotalNumber);
+        DisplayElements_();
+        return;
+    }
+    std::vector<Element*> shown;
+    for (const RecordElement& saved : record.DisplayedData) {
+        Element* element = _createControl.SynCreate(saved.Id);
+        if (element == nullptr) continue;
+        element->SetActive(true);
+        element->ModifyPlaceStatus(saved.IsPlaced != 0);
+        element->SetPosition(saved.Position, true);
+        element->SetAngle(saved.Angle);
+        element->Freeze(Freeze::None);
+        shown.push_back(element);
+    }
+    _data.ResetDisplayNumber();
+    _data.AddDisplayedElements(shown, true);
+    _data.SetTotalNumber(record.ElementTotalNumber);
+    Logs::Common().Info("level {0} resumed: {1} pieces shown, {2} in the tray, {3} waves to come",
+                        LevelMgr::Data->Lv, shown.size(), record.PlatformData.size(), record.WaveData.size());
+    Completed_();
+}
+
 void ElementsMgr::Completed_() {
+    _shown = true;
     if (!_completed) return;
     const Callback<> completed = std::exchange(_completed, nullptr);
     completed();
@@ -118,6 +156,23 @@ bool ElementsMgr::AssimilateElements(int assimilationElementId) {
     _data.AddDisplayedElements(made, true);
     RemoveElements(triple);
     return true;
+}
+
+void ElementsMgr::FillElements(std::span<const int> ids) {
+    constexpr float kMinY = 4.0f;
+    constexpr float kScale = 1.2f;
+    const std::vector<Element*> made = _createControl.SynCreate(ids, true);
+    if (made.empty()) return;
+    Logs::Common().Info("{0} more pieces drop", made.size());
+    _data.AddDisplayedElements(made, true);
+    _fallFromSky.Display(
+        *this, made,
+        [](Element& element) {
+            element.SetPosition(FallFromSkyDisplay::GetPositionLimitMinY(kMinY), true);
+            element.SetAngle(FallFromSkyDisplay::GetRandomAngle());
+            element.SetScale(kScale);
+        },
+        Callback<>(this, [] {}));
 }
 
 Element* ElementsMgr::DisplayInFixedPosition(int id, Vec3 position, Vec3 angle) {

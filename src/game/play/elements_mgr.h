@@ -33,8 +33,13 @@ public:
     void RemoveElements(std::span<Element* const> elements);
     /// Turns one free ordinary triple into three pieces of `assimilationElementId`.
     bool AssimilateElements(int assimilationElementId);
+    /// Three new pieces of each id dropped onto the board, joining the current wave.
+    void FillElements(std::span<const int> ids);
     /// One piece of `id` shown at once at a world position and local angles; null when none is made.
     Element* DisplayInFixedPosition(int id, Vec3 position, Vec3 angle);
+
+    /// Whether the level's first wave, or its resumed board, is on the table.
+    [[nodiscard]] bool IsShown() const { return _shown; }
 
     [[nodiscard]] ElementsData& Data() { return _data; }
     [[nodiscard]] const ElementsData& Data() const { return _data; }
@@ -50,6 +55,8 @@ private:
     void WaveDivision_(std::span<Element* const> elements);
     void DisplayElements_();
     void Completed_();
+    /// Rebuilds the board of the level record instead of making and dropping the pieces.
+    void Replay_();
 
     static inline Ref<ElementsMgr> _instance;
     ElementsData _data;
@@ -58,6 +65,7 @@ private:
     FirstLevelDisplay _firstLevel;
     Callback<> _completed;
     std::vector<Element*> _guideElements;
+    bool _shown = false;
 };
 
 }  // namespace zindora

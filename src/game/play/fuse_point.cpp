@@ -12,9 +12,12 @@ namespace {
 
 constexpr float kApartSeconds = 0.15f;
 constexpr float kCloseSeconds = 0.1f;
-/// Burst height and how far towards the player it stands from the middle piece.
+/// The burst stands high over the middle piece. The camera looks straight down, so it stays over
+/// the slot: moved towards the player it would leave the screen under the tray.
 constexpr float kBurstHeight = 5.0f;
-constexpr float kBurstNearer = -1.6f;
+constexpr float kBurstNearer = 0.0f;
+/// The star leaves a little above the middle piece and behind it.
+constexpr float kStarFarther = 0.4f;
 
 Sequence CloseIn(const Object& owner, Element& element, Vec3 middle, float side) {
     Node& piece = *element.Self;
@@ -51,6 +54,7 @@ void FusePoint::Fuse(const Object& owner, std::array<Element*, 3> elements) {
         _elements[1]->ExecuteDestroyEffect();
         RemoveFuseElements();
         if (AudioMgr* audio = AudioMgr::I()) audio->PlaySound("fusion");
+        if (PlayStarEffect) PlayStarEffect({m.x, kBurstHeight, m.z + kStarFarther});
         if (PlayFuseEffect) PlayFuseEffect({m.x, kBurstHeight, m.z + kBurstNearer});
         if (FuseCompleteCallback) FuseCompleteCallback();
         DispatcherMgr::Emit("GameScene_Platform_Fuse_Completed", type);

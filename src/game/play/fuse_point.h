@@ -25,6 +25,8 @@ public:
     bool IsFree = true;
     /// Plays the burst at a world position.
     std::function<void(Vec3)> PlayFuseEffect;
+    /// Starts the star's flight from a world position.
+    std::function<void(Vec3)> PlayStarEffect;
     /// Counts the batch down.
     std::function<void()> FuseCompleteCallback;
 

@@ -9,11 +9,15 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "game/play/back_mgr.h"
 #include "game/play/boundary_mgr.h"
+#include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
+#include "game/play/freeze_view.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
+#include "game/play/record_mgr.h"
 #include "game/play/time_control.h"
 
 namespace zindora {
@@ -27,11 +31,14 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
+    declare.Field("freezeView", &GameMgr::freezeView);
+    declare.Field("elementGuideView", &GameMgr::elementGuideView);
 }
 
 void GameMgr::Created() {
     _instance = this;
     _status = GameStatus::None;
+    freezeControl = std::make_unique<FreezeControl>(freezeView);
     if (hud) hud->GetOrAddComponent<DrawLayer>();
     DispatcherMgr::On("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::On("GameTime_End", this, &GameMgr::OnTimeEnd);
@@ -45,6 +52,7 @@ void GameMgr::Start() {
 }
 
 void GameMgr::Destroyed() {
+    refreshControl.Destroy();
     DispatcherMgr::Off("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::Off("GameTime_End", this, &GameMgr::OnTimeEnd);
     DispatcherMgr::Off("GameScene_Platform_Fall", this, &GameMgr::OnTrayFull);
@@ -79,6 +87,8 @@ bool GameMgr::ModifyGameStatus(GameStatus status, bool isForce) {
 }
 
 void GameMgr::Init(bool isReset) {
+    RecordMgr& record = RecordMgr::I();
+    if (isReset) record.SaveFixed();
     Routines::Get().Stop(_victory);
     _popDialogCount = 0;
     _status = GameStatus::None;
@@ -95,10 +105,22 @@ void GameMgr::Init(bool isReset) {
     const bool isNewLv = user.Newlv != user.Curlv;
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
-    if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
+    if (timeControl) {
+        if (record.IsLoading && record.Fixed && record.Data) {
+            timeControl->Init(isReset, record.Fixed->Time, record.Data->ResidueTime);
+        } else {
+            timeControl->Init(isReset, level->Time, level->Time);
+        }
+    }
     if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
+    for (FunctionBase* control : std::initializer_list<FunctionBase*>{
+             &addGoldControl, &addStarControl, &addTimeControl, &destroyControl, &fillControl,
+             freezeControl.get(), &randomHintControl, &refreshControl})
+        control->Init();
+    if (ElementGuideMgr* guide = ElementGuideMgr::I()) guide->Init(elementGuideView.Get());
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
+    if (BackMgr* back = BackMgr::I()) back->_clear();
     if (PlatformMgr* tray = PlatformMgr::I()) tray->Init();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
@@ -118,8 +140,27 @@ void GameMgr::InitCompleted() {
 }
 
 void GameMgr::StartGame() {
-    if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->SetRaycastMask(false);
+    RecordMgr& record = RecordMgr::I();
+    const bool resuming = record.IsLoading && record.Data.has_value();
+    PlatformMgr* tray = PlatformMgr::I();
+    if (resuming) {
+        DB::User->SumStarLevel = record.Data->StarNumber;
+        if (tray != nullptr) tray->RecoverData();
+    }
+    FingerTouchMgr* touch = FingerTouchMgr::I();
+    if (touch != nullptr) touch->SetRaycastMask(false);
+    const LevelData* level = LevelMgr::Data.get();
+    if (ElementGuideMgr* guide = ElementGuideMgr::I();
+        guide != nullptr && level != nullptr && level->Type == LevelType::Ordinary && guide->CheckGuide()) {
+        if (touch != nullptr) touch->SetRaycastMask(true);
+    }
     ModifyGameStatus(GameStatus::Playing, true);
+    record.LoadEnd();
+    // A resumed tray may be full already; it said so before play began, when a loss is refused.
+    if (resuming && tray != nullptr && tray->IsFull()) {
+        Fail(false, false);
+        return;
+    }
     const ElementsMgr* elements = ElementsMgr::I();
     if (elements == nullptr || elements->Data().Elements.empty()) Victory(false);
 }
@@ -137,6 +178,7 @@ void GameMgr::Victory(bool force) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (!force && elements != nullptr && elements->Data().NeedClearNumber > 0) return;
     if (!ModifyGameStatus(GameStatus::Victory, false)) return;
+    RecordMgr::I().Clear();
     _victory = Routines::Get().Start(*this, VictorySequence());
 }
 
@@ -155,6 +197,7 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (isCheck && elements != nullptr && elements->Data().JudgeWholePlaced()) return;
     if (!ModifyGameStatus(GameStatus::Failure, false)) return;
+    RecordMgr::I().Clear();
     Logs::Common().Info("level {0} lost: {1}", LevelMgr::Data ? LevelMgr::Data->Lv : 0,
                         isTimeOut ? "time is up" : "the tray is full");
     ShowOutcome(false);
@@ -172,6 +215,10 @@ void GameMgr::Revive(int seconds) {
     }
     timeControl->AddTimeByAnim(seconds,
                                Callback<>(this, [this] { ModifyGameStatus(GameStatus::Playing, true); }));
+}
+
+void GameMgr::Background() {
+    RecordMgr::I().SaveData();
 }
 
 void GameMgr::GamePause(bool pause, std::string_view) {

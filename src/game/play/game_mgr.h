@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "game/play/element_type.h"
+#include "game/play/function_controls.h"
 #include "game/play/game_status.h"
 
 namespace zindora {
 
+class ElementGuideView;
+class FreezeView;
 class Label;
 class TimeControl;
 class UiRect;
@@ -31,6 +35,19 @@ public:
     /// Shown when the level is won and when it is lost, until their dialogs take over.
     Ref<Node> victoryNode;
     Ref<Node> failureNode;
+    /// The frost of a freeze and the panel of the special-piece guide.
+    Ref<FreezeView> freezeView;
+    Ref<ElementGuideView> elementGuideView;
+
+    /// What props and special pieces do to the board, readied at every level start.
+    AddGoldControl addGoldControl;
+    AddStarControl addStarControl;
+    AddTimeControl addTimeControl;
+    DestroyControl destroyControl;
+    FillControl fillControl;
+    std::unique_ptr<FreezeControl> freezeControl;
+    RandomHintControl randomHintControl;
+    RefreshControl refreshControl;
 
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);
@@ -49,6 +66,8 @@ protected:
     void Created() override;
     void Start() override;
     void Destroyed() override;
+    /// The system may end the game from here: the level's record is saved.
+    void Background() override;
 
 private:
     void InitCompleted();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/design/cf_const.h"
 #include "data/design/data_cfg.h"
@@ -10,6 +11,7 @@
 #include "engine/core/random.h"
 #include "game/play/element_type.h"
 #include "game/play/random_level_control.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora {
 namespace {
@@ -167,15 +169,32 @@ void OrdinaryLevel::Init(int lv, const cfgLevelFixed* config) {
     if (RemainingModels.empty())
         AddModelsEliminateSpecialModels(RemainingModels,
                                         RandomLevelControl::GetModelsByRandomLevelConfig(*this));
+    const bool isRapidly = OrdLevelType == OrdinaryLevelType::Rapidly;
+    if (!isRapidly) {
+        PeriodicityDifficultyControl::ControlModelNumber(*this);
+        PayingUserDifficultyControl::ControlModelNumber(*this);
+    }
     LevelTimeControl::AddTime(config, *this, row);
+    if (!isRapidly) PeriodicityDifficultyControl::ControlTime(*this);
     WaveControl::WaveDivision(*this, isHas);
     AddModelConfigs(ModelConfigs, Models);
 }
 
 void OrdinaryLevel::RestoreRecords() {
-    // With no saved level to replay the level is built afresh.
-    const auto row = DataCfg::cfgLevelFixeds.find(Lv);
-    Init(Lv, row == DataCfg::cfgLevelFixeds.end() ? nullptr : &row->second);
+    Models.clear();
+    Wave.clear();
+    ModelConfigs.clear();
+    RemainingModels.clear();
+    const std::optional<RecordFixed>& fixed = RecordMgr::I().Fixed;
+    if (!fixed) return;
+    Lv = fixed->Lv;
+    Time = fixed->Time;
+    Type = static_cast<LevelType>(fixed->LevelType);
+    OrdLevelType = static_cast<OrdinaryLevelType>(fixed->OrdinaryLevelType);
+    Models = fixed->Models;
+    Wave = fixed->Wave;
+    RemainingModels = fixed->RemainingModels;
+    AddModelConfigs(ModelConfigs, Models);
 }
 
 void BakingTovlarLevel::Init(int lv, const cfgLevelFixed* config) {
@@ -228,9 +247,16 @@ void LevelMgr::SetLevelData(LevelType levelType, int groupId, int lv) {
     }
     Data = std::make_unique<OrdinaryLevel>();
     if (lv == -1) lv = user.Maxlv;
+    RecordMgr& record = RecordMgr::I();
+    record.LoadStart(lv + 1);
     user.Curlv = lv;
-    const auto row = DataCfg::cfgLevelFixeds.find(lv + 1);
-    Data->Init(lv + 1, row == DataCfg::cfgLevelFixeds.end() ? nullptr : &row->second);
+    if (record.IsLoading) {
+        Data->RestoreRecords();
+    } else {
+        const auto row = DataCfg::cfgLevelFixeds.find(lv + 1);
+        Data->Init(lv + 1, row == DataCfg::cfgLevelFixeds.end() ? nullptr : &row->second);
+    }
+    record.SaveFixed();
 }
 
 void LevelMgr::GetLevelStatus(bool& isRapidly, bool& isRegenerate) {

@@ -3,13 +3,19 @@
 #include <memory>
 
 #include "engine/physics/physics_world.h"
+#include "engine/tween/tweens.h"
 #include "engine/world3d/world3d.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/effects/particle_system_info.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
+#include "framework/tween/fly_item.h"
+#include "game/play/back_mgr.h"
 #include "game/play/element.h"
+#include "game/play/elements_mgr.h"
 #include "game/play/game_scene_config.h"
 #include "game/play/place_point.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora {
 namespace {
@@ -19,17 +25,13 @@ constexpr Vec3 kOutImpulse{0.0f, 4.0f, 10.0f};
 constexpr float kOutCheckSeconds = 0.02f;
 /// The back wall's own layer: the board's pieces meet it, the tray's pass through it.
 constexpr int kBackWallLayer = 11;
+/// A burst is kept this long after its particles' own duration before it counts as free again.
+constexpr float kBurstTailSeconds = 0.5f;
+/// A star without a target flies off at the burst's height, over the far edge of the board.
+constexpr float kBurstHeightForStar = 5.0f;
 
-/// Keeps a piece sent back from the tray on the tray's layer, which passes through the back wall,
-/// until it is inside the board.
-void ReturnToBoard(Element& element) {
-    if (!element.Self || element.IsLocked) return;
-    if (element.Self->Position().z >= GameSceneConfig::CreateBackBoundary) {
-        element.SetLayer(ElementLayer::kBoard);
-        return;
-    }
-    element.DelayCall(kOutCheckSeconds,
-                      Callback<>(element.Self.Get(), [&element] { ReturnToBoard(element); }));
+BackMgr* Back() {
+    return BackMgr::I();
 }
 
 }  // namespace
@@ -40,6 +42,8 @@ void PlatformMgr::Declare(Declaration<PlatformMgr>& declare) {
     declare.Field("points", &PlatformMgr::points);
     declare.Field("fuseEffectObj", &PlatformMgr::fuseEffectObj);
     declare.Field("pointOffset", &PlatformMgr::pointOffset);
+    declare.Field("starEffectObj", &PlatformMgr::starEffectObj);
+    declare.Field("starTarget", &PlatformMgr::starTarget);
 }
 
 void PlatformMgr::Created() {
@@ -97,6 +101,7 @@ void PlatformMgr::Place(Element& element, bool isUp) {
         Logs::Common().Error("no free point");
         return;
     }
+    if (BackMgr* back = Back()) back->Record(element);
     element.ModifyLockStatus(true);
     element.ModifyPlaceStatus(true);
     const int last = LastOfKind(element.Id());
@@ -113,14 +118,25 @@ void PlatformMgr::Place(Element& element, bool isUp) {
             if (gap < 0) continue;
             Element& moving = *point.PlacedElement;
             moving.ModifyParent(GetNode(), true);
+            if (BackMgr* back = Back()) back->StartMove(moving);
             point.Clear();
-            points[static_cast<std::size_t>(gap)]->Move(moving, Callback<>(this, [] {}));
+            points[static_cast<std::size_t>(gap)]->Move(moving, Callback<>(this, [&moving] {
+                                                            if (BackMgr* back = Back())
+                                                                back->StopMove(moving);
+                                                        }));
             gap = i;
         }
         target = last + 1;
     }
     element.ModifyParent(GetNode(), true);
-    points[static_cast<std::size_t>(target)]->Place(element, Callback<>(this, [this] { JudgeFuse_(); }),
+    if (BackMgr* back = Back()) back->StartMove(element);
+    points[static_cast<std::size_t>(target)]->Place(element,
+                                                    Callback<>(this,
+                                                               [this, &element] {
+                                                                   if (BackMgr* back = Back())
+                                                                       back->StopMove(element);
+                                                                   JudgeFuse_();
+                                                               }),
                                                     isUp);
 }
 
@@ -152,6 +168,7 @@ void PlatformMgr::Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples) 
             elements[i] = triple[i]->PlacedElement;
             if (elements[i]->DefaultParentNode)
                 elements[i]->ModifyParent(*elements[i]->DefaultParentNode, true);
+            if (BackMgr* back = Back()) back->Fuse(*elements[i]);
             triple[i]->Clear();
         }
         FusePoint& fuse = FreeFusePoint();
@@ -161,6 +178,9 @@ void PlatformMgr::Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples) 
         };
         fuse.PlayFuseEffect = [self](Vec3 at) {
             if (self) self->PlayEffect(at);
+        };
+        fuse.PlayStarEffect = [self](Vec3 at) {
+            if (self) self->PlayStar(at);
         };
         fuse.Fuse(*this, elements);
     }
@@ -175,11 +195,45 @@ FusePoint& PlatformMgr::FreeFusePoint() {
 }
 
 void PlatformMgr::PlayEffect(Vec3 at) {
-    if (fuseEffectObj.empty()) return;
-    Node* burst = LoadMgr::LoadRes(fuseEffectObj, GetNode());
-    if (burst == nullptr) return;
-    burst->SetPosition(at);
-    _bursts.emplace_back(burst);
+    ParticleSystemInfo* burst = nullptr;
+    for (const auto& pooled : _bursts) {
+        if (pooled && pooled->status == ParticleSystemStatus::Stop) {
+            burst = pooled.Get();
+            break;
+        }
+    }
+    if (burst == nullptr) {
+        if (fuseEffectObj.empty()) return;
+        Node* copy = LoadMgr::LoadRes(fuseEffectObj, GetNode());
+        if (copy == nullptr) return;
+        burst = &copy->GetOrAddComponent<ParticleSystemInfo>();
+        _bursts.emplace_back(burst);
+    }
+    burst->GetNode().SetPosition(at);
+    burst->PlayOnce(false, kBurstTailSeconds);
+}
+
+void PlatformMgr::PlayStar(Vec3 from) {
+    FlyItem* star = nullptr;
+    for (const auto& pooled : _stars) {
+        if (pooled && pooled->isFree) {
+            star = pooled.Get();
+            break;
+        }
+    }
+    if (star == nullptr) {
+        if (starEffectObj.empty()) return;
+        star = LoadMgr::LoadRes<FlyItem>(starEffectObj, GetNode());
+        if (star == nullptr) return;
+        _stars.emplace_back(star);
+    }
+    const Vec3 to = starTarget ? starTarget->Position()
+                               : Vec3{0.0f, kBurstHeightForStar, GameSceneConfig::CorrectForwardBoundary};
+    // The flight is in world coordinates: it runs under the board, which stands at the origin.
+    const ElementsMgr* elements = ElementsMgr::I();
+    Node& parent = elements != nullptr && elements->parentNode ? *elements->parentNode : GetNode();
+    star->GetNode().SetLocalScale(Vec3{1.0f});
+    star->Fly(parent, from, to);
 }
 
 void PlatformMgr::LeftMove_() {
@@ -195,6 +249,7 @@ void PlatformMgr::LeftMove_() {
         if (target < 0) continue;
         Element& element = *point.PlacedElement;
         element.ModifyParent(GetNode(), true);
+        if (BackMgr* back = Back()) back->StartMove(element);
         point.Clear();
         glides.emplace_back(points[static_cast<std::size_t>(target)].Get(), &element);
         ++target;
@@ -202,27 +257,102 @@ void PlatformMgr::LeftMove_() {
     if (glides.empty()) return;
     *moving = static_cast<int>(glides.size());
     for (auto& [slot, element] : glides) {
-        slot->Move(*element, Callback<>(this, [this, moving] {
+        slot->Move(*element, Callback<>(this, [this, moving, element] {
+            if (BackMgr* back = Back()) back->StopMove(*element);
             if (--*moving == 0) JudgeFuse_();
         }));
     }
 }
 
 void PlatformMgr::Out_(PlacePoint& point) {
-    Element* element = point.PlacedElement;
-    if (element == nullptr) return;
-    element->ModifyLockStatus(false);
-    element->ModifyPlaceStatus(false);
-    if (element->DefaultParentNode) element->ModifyParent(*element->DefaultParentNode, true);
-    element->Freeze(Freeze::None);
-    element->SetScale(1.0f);
-    element->AddForce(kOutImpulse, ForceMode::Impulse);
-    ReturnToBoard(*element);
+    if (point.PlacedElement != nullptr) OutElement_(*point.PlacedElement);
+}
+
+void PlatformMgr::OutElement_(Element& element) {
+    element.ModifyLockStatus(false);
+    element.ModifyPlaceStatus(false);
+    if (element.DefaultParentNode) element.ModifyParent(*element.DefaultParentNode, true);
+    element.Freeze(Freeze::None);
+    element.SetScale(1.0f);
+    // On the tray's layer it passes the back wall; it joins the board once inside.
+    element.SetLayer(ElementLayer::kTray);
+    element.AddForce(kOutImpulse, ForceMode::Impulse);
+    if (element.Self) ReturnToBoard(element, element.Self);
+}
+
+void PlatformMgr::ReturnToBoard(Element& element, const Ref<Node>& node) {
+    if (!node || element.Self.Get() != node.Get() || element.IsLocked) return;
+    if (node->Position().z >= GameSceneConfig::CreateBackBoundary) {
+        element.SetLayer(ElementLayer::kBoard);
+        return;
+    }
+    Tweens::Get().Delay(Id(), kOutCheckSeconds,
+                        Callback<>(this, [this, &element, node] { ReturnToBoard(element, node); }));
+}
+
+void PlatformMgr::OutAppointElement(Element& element) {
+    PlacePoint* found = nullptr;
+    for (const auto& point : points) {
+        if (!point->IsFree && point->PlacedElement == &element) found = point.Get();
+    }
+    if (found == nullptr) {
+        Logs::Common().Error("ID:{0} no find in place point", element.Id());
+        return;
+    }
+    Out_(*found);
+    found->Clear();
+    LeftMove_();
+}
+
+void PlatformMgr::RecoverData() {
+    const ElementsMgr* manager = ElementsMgr::I();
+    const RecordMgr& record = RecordMgr::I();
+    if (manager == nullptr || !record.Data) return;
+    const ElementsData& data = manager->Data();
+    const auto take = [&data](int id, bool placed) -> Element* {
+        const auto entry = data.DisplayedElementsId.find(id);
+        if (entry == data.DisplayedElementsId.end()) return nullptr;
+        for (Element* element : entry->second) {
+            if (element->IsGuided || element->IsLocked || element->IsSelected) continue;
+            if (element->IsPlaced == placed) return element;
+        }
+        return nullptr;
+    };
+    std::size_t next = 0;
+    for (const int id : record.Data->PlatformData) {
+        if (next >= points.size()) break;
+        // The piece that stood in the tray was saved there too; a loose one of its kind is the
+        // fallback for a record that lost it.
+        Element* element = take(id, true);
+        if (element == nullptr) element = take(id, false);
+        if (element == nullptr) continue;
+        element->ModifyPlaceStatus(true);
+        points[next]->SetElement(*element);
+        ++next;
+    }
+    // A piece that was on its way out of the tray, in a fuse, has no slot now: back to the board.
+    for (const auto& [id, list] : data.DisplayedElementsId) {
+        for (Element* element : list) {
+            if (element->IsPlaced && !element->IsLocked) OutElement_(*element);
+        }
+    }
+    JudgeFuse_();
+}
+
+bool PlatformMgr::IsFull() const {
+    if (points.empty()) return false;
+    for (const auto& point : points) {
+        if (point->IsFree || point->IsPlacing) return false;
+    }
+    return true;
 }
 
 void PlatformMgr::OutPlacePoint() {
     for (const auto& point : points) {
-        if (!point->IsFree) Out_(*point);
+        if (point->IsFree) continue;
+        if (BackMgr* back = Back(); back != nullptr && point->PlacedElement != nullptr)
+            back->Out(*point->PlacedElement);
+        Out_(*point);
     }
     Init();
 }

@@ -11,6 +11,8 @@
 namespace zindora {
 
 class Element;
+class FlyItem;
+class ParticleSystemInfo;
 class PlacePoint;
 
 /// The tray of slots under the pile. A tapped piece joins its own kind, pushing later pieces
@@ -25,13 +27,24 @@ public:
     /// The burst's template; none plays no burst.
     std::string fuseEffectObj;
     float pointOffset = 0.811f;
+    /// The star that flies off each fused triple; none flies no star.
+    std::string starEffectObj;
+    /// Where the star flies to; without one it flies off over the top of the board.
+    Ref<Node> starTarget;
 
     void Init();
     /// Whether the piece has room now: a free slot right of its kind's last piece.
     [[nodiscard]] bool JudgePlace(const Element& element) const;
     void Place(Element& element, bool isUp);
+    /// Sends one tray piece back to the board and closes the gap it leaves (undo).
+    void OutAppointElement(Element& element);
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
+
+    /// Refills the tray from the level record, then fuses what stands together.
+    void RecoverData();
+    /// Whether every slot holds a piece at rest: nothing more can come in.
+    [[nodiscard]] bool IsFull() const;
 
     /// How many slots hold or await a piece.
     [[nodiscard]] int OccupiedCount() const;
@@ -47,12 +60,16 @@ private:
     void Fuse_(const std::vector<std::array<PlacePoint*, 3>>& triples);
     void LeftMove_();
     void Out_(PlacePoint& point);
+    void OutElement_(Element& element);
+    void ReturnToBoard(Element& element, const Ref<Node>& node);
     void PlayEffect(Vec3 at);
+    void PlayStar(Vec3 from);
     FusePoint& FreeFusePoint();
 
     static inline Ref<PlatformMgr> _instance;
     std::vector<std::unique_ptr<FusePoint>> _fusePoints;
-    std::vector<Ref<Node>> _bursts;
+    std::vector<Ref<ParticleSystemInfo>> _bursts;
+    std::vector<Ref<FlyItem>> _stars;
 };
 
 }  // namespace zindora

@@ -4,6 +4,8 @@
 
 #include "data/design/cf_const.h"
 #include "data/design/data_cfg.h"
+#include "data/player/db.h"
+#include "data/player/modules/user.h"
 #include "engine/core/random.h"
 #include "game/play/level_difficulty.h"
 
@@ -70,6 +72,55 @@ std::vector<int> RandomLevelControl::GetModelsByRandomLevelConfig(const LevelDat
         kinds.insert(kinds.end(), drawn.begin(), drawn.end());
     }
     return kinds;
+}
+
+bool PeriodicityDifficultyControl::JudgeSatisfyLevelCondition(const LevelData& data) {
+    if (data.Type == LevelType::Ordinary && data.Lv == 1) return false;
+    return EndsIn(data.Lv, cf_const::PeriodicityControlDifficultyLevelCondition);
+}
+
+void PeriodicityDifficultyControl::ControlModelNumber(LevelData& data) {
+    if (!cf_const::IsOpenPeriodicityControlDifficulty || !JudgeSatisfyLevelCondition(data)) return;
+    const int change = cf_const::PeriodicityControlDifficultyModelChangeNumber;
+    if (change < 0) {
+        LevelData::RemoveFixedNumberModels(data.Models, change, 0);
+    } else if (change > 0) {
+        data.AddFixedNumberModelsByModelGroupConfig(data.Models,
+                                                    cf_const::PeriodicityControlDifficultyUseModels, change);
+    }
+}
+
+void PeriodicityDifficultyControl::ControlTime(LevelData& data) {
+    if (!cf_const::IsOpenPeriodicityControlDifficulty || !JudgeSatisfyLevelCondition(data)) return;
+    data.Time =
+        std::max(cf_const::LvTimeMin, data.Time + cf_const::PeriodicityControlDifficultyTimeChangeNumber);
+}
+
+void PayingUserDifficultyControl::ControlModelNumber(LevelData& data) {
+    const auto& user = *DB::User;
+    if (!user.IsPayingUsers) return;
+    if (data.Lv - user.FirstConsumeLv - 1 <= cf_const::PayingUsersAfterLevelIncrease) return;
+    int extra = 0;
+    if (user.AdFree) {
+        const int low = cf_const::BuyNoAdsAddModelsMinNum;
+        const int high = cf_const::BuyNoAdsAddModelsMaxNum;
+        extra = high > low ? Random::Game().Range(low, high) : low;
+    }
+    const auto& rows = cf_const::PayingUsersIncreaseValue;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->size() < 3 || static_cast<float>((*row)[0]) > user.TotalConsume) continue;
+        const int low = (*row)[1];
+        const int high = (*row)[2];
+        extra += high > low ? Random::Game().Range(low, high) : low;
+        break;
+    }
+    if (extra == 0) return;
+    if (extra < 0) {
+        LevelData::RemoveFixedNumberModels(data.Models, extra, 0);
+        return;
+    }
+    const int missing = LevelData::AddFixedNumberModels(data.Models, extra, &data.RemainingModels);
+    if (missing > 0) LevelData::AddRepeatModels(data.Models, missing);
 }
 
 }  // namespace zindora

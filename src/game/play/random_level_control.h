@@ -27,4 +27,20 @@ private:
                                                      int count);
 };
 
+/// Every tenth level's rhythm: on chosen last digits a non-rapid level gains or loses kinds and
+/// seconds, so that hard and easy levels alternate.
+class PeriodicityDifficultyControl {
+public:
+    [[nodiscard]] static bool JudgeSatisfyLevelCondition(const LevelData& data);
+    static void ControlModelNumber(LevelData& data);
+    static void ControlTime(LevelData& data);
+};
+
+/// Players who have paid get fuller levels some levels after their first purchase: more kinds
+/// by what they have spent, and more again when they have removed the ads.
+class PayingUserDifficultyControl {
+public:
+    static void ControlModelNumber(LevelData& data);
+};
+
 }  // namespace zindora

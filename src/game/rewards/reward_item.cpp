@@ -1,6 +1,7 @@
 #include "game/rewards/reward_item.h"
 
 #include "data/player/prop_id.h"
+#include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,6 +27,16 @@ void RewardItem::SetInfo(int nType, int value, bool isGet) {
     if (valueTex) valueTex->SetText(contents.text);
     if (vipIcon) vipIcon->SetActive(false);
     if (hookIcon) hookIcon->SetActive(isGet);
+}
+
+void RewardItem::Init(bool isVipReward, int pType, int va, bool /*isLight*/) {
+    const auto kind = static_cast<PropID>(pType);
+    const Global::RewardContents contents =
+        kind == PropID::Medal ? Global::GetContents(kind, va, "x ") : Global::GetContents(kind, va);
+    if (icon) icon->SetSprite(contents.icon);
+    if (valueTex) valueTex->SetText(kind == PropID::CardPack ? Format("x{0}", va) : contents.text);
+    if (vipIcon) vipIcon->SetActive(isVipReward);
+    if (hookIcon) hookIcon->SetActive(false);
 }
 
 }  // namespace zindora::rewards

@@ -23,6 +23,8 @@ public:
 
     /// A count of 0 shows no text, but for unlimited-energy hours.
     void SetInfo(int nType, int value, bool isGet = false);
+    /// The older dialog's form: the VIP mark as told, and a count of 0 reads "x0".
+    void Init(bool isVipReward, int pType, int va, bool isLight);
 };
 
 }  // namespace zindora::rewards

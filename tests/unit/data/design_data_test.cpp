@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
 #include "data/design/cf_const.h"
 #include "data/design/constant_loader.h"
 #include "data/design/data_cfg.h"
@@ -65,9 +66,7 @@ std::vector<std::string> UnknownMembers(const Json& document, const std::vector<
 }
 
 TEST_F(DesignDataTest, TheShippedFilesHoldEveryConstantAndEveryTableReads) {
-    // This file lies in tests/unit/data of the source tree.
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    const std::filesystem::path shipped = app::BuiltInAssetFolders().back();
     ExpectFileMatches<cf_const>(shipped);
     ExpectFileMatches<cf_festival_const>(shipped);
     ExpectFileMatches<cf_propIceBreakingGift_const>(shipped);

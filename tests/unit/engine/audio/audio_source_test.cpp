@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 
@@ -48,7 +49,8 @@ TEST_F(AudioTest, PlaysClipsOnceOrLoopingOnTheSilentDriver) {
     ASSERT_TRUE(audio.HasMixer());
     const auto clip = std::make_shared<const AudioClip>("button", ToneWav(3.0));
     EXPECT_NEAR(clip->Length(), 3.0, 0.01);
-    const auto vorbis = ReadFile(std::filesystem::path(__FILE__).parent_path() / "tone.ogg");
+    const auto vorbis = ReadFile(std::filesystem::path(app::BuiltInAssetFolders().back()).parent_path() /
+                                 "tests/unit/engine/audio/tone.ogg");
     ASSERT_TRUE(vorbis);
     const auto music = std::make_shared<const AudioClip>("tone", *vorbis);
     EXPECT_NEAR(music->Length(), 2.0, 0.01);

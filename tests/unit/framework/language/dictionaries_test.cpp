@@ -33,8 +33,8 @@ Placeholders Read(const Assets& assets, const std::string& language) {
     // A key written twice parses as its last entry and hides the first from every review.
     static const std::regex entryKey(R"re(^\s*"([^"]+)"\s*:)re", std::regex::multiline);
     std::set<std::string> seen;
-    for (auto it = std::sregex_iterator(text->begin(), text->end(), entryKey);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text->begin(), text->end(), entryKey); it != std::sregex_iterator();
+         ++it) {
         EXPECT_TRUE(seen.insert((*it)[1].str()).second) << language << " holds twice " << (*it)[1];
     }
     for (const auto& [key, entry] : dictionary.items()) {

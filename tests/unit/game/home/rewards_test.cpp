@@ -14,6 +14,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_rewards.h"
+#include "game/rewards/reawards_dialog.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/rewards/rewarded_video.h"
 #include "unit/data/data_fixture.h"
@@ -129,6 +130,43 @@ TEST_F(RewardTest, ADialogWithNothingLeftToShowCanStillBeClosed) {
     Run(1.0);
     EXPECT_EQ(pauses, (std::vector<std::string>{"pause Reward", "resume Reward"}));
     EXPECT_FALSE(SceneMgr::IsDialogShowing());
+}
+
+TEST(OlderRewardDialog, GathersUpToEightCellsIntoOneOrTwoRows) {
+    using Places = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(rewards::ReawardsDialog::CellPlaces(3), (Places{{0, -2}, {0, 0}, {0, 2}}));
+    EXPECT_EQ(rewards::ReawardsDialog::CellPlaces(5), (Places{{1, -2}, {1, 0}, {1, 2}, {2, -1}, {2, 1}}));
+    EXPECT_EQ(rewards::ReawardsDialog::CellPlaces(8).size(), 8U);
+    for (int n : {0, 9, 12}) EXPECT_TRUE(rewards::ReawardsDialog::CellPlaces(n).empty()) << n;
+}
+
+TEST_F(RewardTest, TheOlderDialogDrawsNoMoreRowsThanItHasSlotsAndDoublesForAnAd) {
+    std::string slots;
+    for (int i = 0; i < rewards::ReawardsDialog::kSlots; ++i)
+        slots += "<Node name=\"S" + std::to_string(i) + "\"><UiRect size=\"100 100\"/><RewardItem/></Node>";
+    WriteAsset("Templates/ReawardsDialog.xml", R"(<Node name="ReawardsDialog">
+  <ReawardsDialog allItem="#Cells" adBtn="#Ads" receiveBtn="#Receive"/>
+  <Node name="Cells"><UiRect size="600 300"/>)" + slots +
+                                                   R"(</Node>
+  <Node name="Ads"><MButton onClick="_ad"/></Node>
+  <Node name="Receive"><MButton onClick="_ordinary"/></Node>
+</Node>)");
+    auto& dialog = SceneMgr::AddTopNode<rewards::ReawardsDialog>(rewards::ReawardsDialog::kTemplate);
+    IntGrid rows;
+    std::vector<int> before;
+    for (int i = 0; i < 11; ++i) {
+        rows.push_back({0, 10});
+        before.push_back(10 * i);
+    }
+    DB::Bag->Modify(PropID::Money, 110, false, "Test");
+    dialog.showView(RewardType::None, before, rows, REWARD_PLACE::AdRewardItem);
+    EXPECT_EQ(dialog.DrawnSlots(), 9) << "the rows past the nine slots are not drawn over them";
+    EXPECT_EQ(dialog.Rews().size(), 11U);
+    RewardedVideo::SetPlayer([](REWARD_PLACE, Callback<std::string> answer) { answer(std::string("succ")); });
+    dialog._ad();
+    Run(1.0);
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 220) << "the ad grants each row once more";
+    EXPECT_EQ(pauses, (std::vector<std::string>{"pause Reward", "resume Reward"}));
 }
 
 TEST_F(RewardTest, AnEmptyTextOpensNothing) {

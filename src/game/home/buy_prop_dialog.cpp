@@ -1,0 +1,188 @@
+#include "game/home/buy_prop_dialog.h"
+
+#include <string>
+#include <utility>
+
+#include "data/design/cf_const.h"
+#include "data/player/db.h"
+#include "engine/core/format.h"
+#include "engine/scene/node.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/home/scene_main_bottom.h"
+#include "game/play/free_gold.h"
+#include "game/rewards/global_messages.h"
+#include "game/rewards/rewarded_video.h"
+
+namespace zindora::home {
+namespace {
+
+constexpr float kTopFadeSeconds = 0.6f;
+/// Said when coins are short away from home, where the shop tab cannot be reached.
+constexpr std::string_view kNoCoinsKey = "Home_NotEnoughCoins";
+
+}  // namespace
+
+ZINDORA_COMPONENT(BuyPropDialog);
+
+void BuyPropDialog::Declare(Declaration<BuyPropDialog>& declare) {
+    declare.Inherit<DialogBase>();
+    declare.Field("closeBtn", &BuyPropDialog::closeBtn);
+    declare.Field("imgIco", &BuyPropDialog::imgIco);
+    declare.Field("imgBuyIcon", &BuyPropDialog::imgBuyIcon);
+    declare.Field("imgAdIcon", &BuyPropDialog::imgAdIcon);
+    declare.Field("goldTex", &BuyPropDialog::goldTex);
+    declare.Field("goldPropNumTex", &BuyPropDialog::goldPropNumTex);
+    declare.Field("adPropNumTex", &BuyPropDialog::adPropNumTex);
+    declare.Field("btnAdv", &BuyPropDialog::btnAdv);
+    declare.Field("adOfferObj", &BuyPropDialog::adOfferObj);
+    declare.Field("buyBtn", &BuyPropDialog::buyBtn);
+    declare.Field("topUI", &BuyPropDialog::topUI);
+    declare.Field("free", &BuyPropDialog::free);
+    declare.Field("tfItemsRoot", &BuyPropDialog::tfItemsRoot);
+    declare.Field("items", &BuyPropDialog::items);
+    declare.Handler("ClickBuy", &BuyPropDialog::ClickBuy);
+    declare.Handler("ClickAdv", &BuyPropDialog::ClickAdv);
+    declare.Handler("ClickClose", &BuyPropDialog::ClickClose);
+}
+
+BuyPropDialog::Terms BuyPropDialog::TermsOf(PropID prop) {
+    auto& user = *DB::User;
+    switch (prop) {
+        case PropID::Hint:
+            return {cf_const::hintNeedGold, cf_const::hintBuyOnceNum, cf_const::hintAdNum,
+                    &user.SurHintAdNum};
+        case PropID::Magnet:
+            return {cf_const::magnetNeedGold, cf_const::magnetBuyOnceNum, cf_const::magnetAdNum,
+                    &user.SurMagnetAdNum};
+        case PropID::Back:
+            return {cf_const::backNeedGold, cf_const::backBuyOnceNum, cf_const::backAdNum,
+                    &user.SurBackAdNum};
+        case PropID::Refresh:
+            return {cf_const::refreshNeedGold, cf_const::refreshBuyOnceNum, cf_const::refreshAdNum,
+                    &user.SurRefreshAdNum};
+        default:
+            return {cf_const::freezeNeedGold, cf_const::freezeBuyOnceNum, cf_const::freezeAdNum,
+                    &user.SurFreezeAdNum};
+    }
+}
+
+bool BuyPropDialog::AdOffered(PropID prop) {
+    const Terms terms = TermsOf(prop);
+    if (terms.dailyAds == -1) return true;
+    // The hint follows only what is left today, so a count refilled before the table changed holds.
+    if (prop == PropID::Hint) return terms.remaining->Get() > 0;
+    return terms.dailyAds >= 1 && terms.remaining->Get() > 0;
+}
+
+bool BuyPropDialog::PacksOffered() {
+    // Packs are sold through the payment service, which this build of the game does not start.
+    const bool paymentReady = false;
+    return paymentReady && DB::User->Curlv + 1 >= cf_const::lvBuyProp;
+}
+
+float BuyPropDialog::RootHeight(bool packs, bool ad) {
+    if (packs) return ad ? 900.0f : 789.0f;
+    return ad ? 663.0f : 535.0f;
+}
+
+void BuyPropDialog::Show(PropID kpropid, REWARD_PLACE kPlace, bool isPause, bool isHideBanner) {
+    _isHideBanner = isHideBanner;
+    _isPauseGame = isPause;
+    if (_isPauseGame) DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
+    Init(kpropid, kPlace);
+    Open_({this, [this] {
+               if (!_packs && free) free->Init();
+           }});
+}
+
+void BuyPropDialog::Init(PropID kpropid, REWARD_PLACE kPlace) {
+    _kPropId = kpropid;
+    _kPlace = kPlace;
+    const Terms terms = TermsOf(kpropid);
+    _nPrice = terms.price;
+    _nCount = terms.pieces;
+    const bool ad = AdOffered(kpropid);
+    const std::string icon = Format("Props/prop{0}", static_cast<int>(kpropid));
+    // The hero keeps the size its template gives it: the icons are drawn larger than it.
+    if (imgIco) imgIco->SetSprite(icon);
+    if (imgBuyIcon) imgBuyIcon->SetSprite(icon);
+    if (imgAdIcon) imgAdIcon->SetSprite(icon);
+    if (adPropNumTex) adPropNumTex->SetText("x1");
+    if (goldTex) goldTex->SetText(Format("{0}", _nPrice));
+    if (goldPropNumTex) goldPropNumTex->SetText(Format("x{0}", _nCount));
+    _packs = PacksOffered();
+    if (tfItemsRoot) tfItemsRoot->SetActive(_packs);
+    for (const Ref<Node>& slot : items) {
+        // No pack rows reach the dialog while the store is closed, so every slot stays empty.
+        if (slot) slot->SetActive(false);
+    }
+    if (btnAdv) btnAdv->GetNode().SetActive(ad);
+    if (adOfferObj) adOfferObj->SetActive(ad);
+    if (Node* root = tfRoot.Get()) {
+        if (auto* rect = root->GetComponent<UiRect>()) rect->SetHeight(RootHeight(_packs, ad));
+    }
+}
+
+void BuyPropDialog::Start() {
+    if (topUI) {
+        topUI->SetAlpha(0);
+        _topTw = UiTweens::Fade(*this, *topUI, 1.0f, kTopFadeSeconds);
+    }
+}
+
+void BuyPropDialog::Destroyed() {
+    DialogBase::Destroyed();
+    _topTw.Kill();
+}
+
+void BuyPropDialog::Resume() {
+    if (_isPauseGame) DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+}
+
+void BuyPropDialog::ClickBuy() {
+    if (std::exchange(_done, true)) return;
+    if (buyBtn) buyBtn->SetInteractable(false);
+    if (closeBtn) closeBtn->SetInteractable(false);
+    Resume();
+    Close_();
+    if (DB::Bag->GetProp(PropID::Money) < _nPrice) {
+        // Coins are had in the shop; away from home the player is told so.
+        if (SceneMainBottom* bottom = SceneMainBottom::instance.Get()) {
+            bottom->ClickBtnShop();
+        } else {
+            Global::ShowMsgTip(kNoCoinsKey);
+        }
+        return;
+    }
+    DB::Bag->Modify(PropID::Money, -_nPrice, true, std::string(kPauseTag));
+    DB::Bag->Modify(_kPropId, _nCount, true, std::string(kPauseTag));
+}
+
+void BuyPropDialog::ClickAdv() {
+    if (_done) return;
+    rewards::RewardedVideo::Show(_kPlace, {this, &BuyPropDialog::AdAnswered});
+}
+
+void BuyPropDialog::AdAnswered(std::string result) {
+    if (result != rewards::RewardedVideo::kWatched || std::exchange(_done, true)) return;
+    Field<int>& remaining = *TermsOf(_kPropId).remaining;
+    remaining = remaining.Get() - 1;
+    func_callback_adv();
+    Resume();
+    Close_();
+}
+
+void BuyPropDialog::ClickClose() {
+    if (std::exchange(_done, true)) return;
+    if (closeBtn) closeBtn->SetInteractable(false);
+    Resume();
+    Close_(Unowned([callback = func_callback_close] { callback(false); }));
+}
+
+}  // namespace zindora::home
