@@ -9,6 +9,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "framework/timing/game_time_trigger_mono.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/finger_touch_mgr.h"
@@ -159,6 +160,7 @@ void GameMgr::Victory(bool force) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (!force && elements != nullptr && elements->Data().NeedClearNumber > 0) return;
     if (!ModifyGameStatus(GameStatus::Victory, false)) return;
+    GameTimeTriggerMono::I().EndTime(LevelMgr::kLevelStopwatch);
     RecordMgr::I().Clear();
     _victory = Routines::Get().Start(*this, VictorySequence());
 }
