@@ -502,16 +502,22 @@ void Driver::RegisterDeveloperCommands() {
         if (label->Text() != line.words[1])
             throw Error("{} reads \"{}\", not \"{}\"", line.words[0], label->Text(), line.words[1]);
     };
-    _commands["logged"] = [](const ScriptLine& line) {
-        if (line.rest.empty()) throw Error("logged needs the text to look for");
-        const nuvok::FileLogAppender* file = nuvok::EngineLogAdaptation::FileAppender();
-        if (file == nullptr) throw Error("the game writes no log");
-        std::ifstream in(file->File());
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string wanted = line.words.size() == 1 ? line.words[0] : line.rest;
-        if (text.find(wanted) == std::string::npos)
-            throw Error("the log {} has no \"{}\"", file->File().filename().string(), wanted);
-    };
+    // `unlogged TEXT` is the other way round: this run has written no such line.
+    for (const bool wanted : {true, false}) {
+        _commands[wanted ? "logged" : "unlogged"] = [wanted](const ScriptLine& line) {
+            if (line.rest.empty()) throw Error("{} needs the text to look for", line.verb);
+            const nuvok::FileLogAppender* file = nuvok::EngineLogAdaptation::FileAppender();
+            if (file == nullptr) throw Error("the game writes no log");
+            std::ifstream in(file->File());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::string looked = line.words.size() == 1 ? line.words[0] : line.rest;
+            const bool found = text.find(looked) != std::string::npos;
+            if (found != wanted) {
+                throw Error("the log {} {} \"{}\"", file->File().filename().string(),
+                            wanted ? "has no" : "has", looked);
+            }
+        };
+    }
 }
 
 }  // namespace zindora::app

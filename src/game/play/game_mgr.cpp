@@ -13,6 +13,7 @@
 #include "game/notices/notice_http_mgr.h"
 #include "game/notices/notice_led_dialog.h"
 #include "game/play/back_mgr.h"
+#include "framework/timing/game_time_trigger_mono.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/combo_control.h"
 #include "game/play/element_guide_mgr.h"
@@ -240,6 +241,7 @@ void GameMgr::Victory(bool force) {
     const ElementsMgr* elements = ElementsMgr::I();
     if (!force && elements != nullptr && elements->Data().NeedClearNumber > 0) return;
     if (!ModifyGameStatus(GameStatus::Victory, false)) return;
+    GameTimeTriggerMono::I().EndTime(LevelMgr::kLevelStopwatch);
     RecordMgr::I().Clear();
     _victory = Routines::Get().Start(*this, VictorySequence());
 }

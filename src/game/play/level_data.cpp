@@ -9,6 +9,7 @@
 #include "data/player/db.h"
 #include "data/player/modules/user.h"
 #include "engine/core/random.h"
+#include "framework/timing/game_time_trigger_mono.h"
 #include "game/play/element_type.h"
 #include "game/play/random_level_control.h"
 #include "game/play/record_mgr.h"
@@ -243,6 +244,7 @@ void LevelMgr::SetLevelData(LevelType levelType, int groupId, int lv) {
         row.Models = source.Models;
         row.Time = source.Time;
         Data->Init(index + 1, &row);
+        GameTimeTriggerMono::I().Create(kLevelStopwatch);
         return;
     }
     Data = std::make_unique<OrdinaryLevel>();
@@ -257,6 +259,7 @@ void LevelMgr::SetLevelData(LevelType levelType, int groupId, int lv) {
         Data->Init(lv + 1, row == DataCfg::cfgLevelFixeds.end() ? nullptr : &row->second);
     }
     record.SaveFixed();
+    GameTimeTriggerMono::I().Create(kLevelStopwatch);
 }
 
 void LevelMgr::GetLevelStatus(bool& isRapidly, bool& isRegenerate) {

@@ -100,6 +100,9 @@ public:
 /// Builds the level to be played next and keeps it while it is played.
 class LevelMgr {
 public:
+    /// The play-time stopwatch of the level, started when it is built and ended when it is won.
+    static constexpr const char* kLevelStopwatch = "Level";
+
     static inline std::unique_ptr<LevelData> Data;
 
     /// `lv` -1 means the player's highest level; an ordinary level is then number `lv` + 1.

@@ -120,8 +120,8 @@ void RecordMgr::LoadStart(int lv) {
         IsLoading = false;
         return;
     }
-    // An earlier level played again builds afresh; the record stays for the level it belongs to
-    // until a build of another level writes over its fixed part.
+    // An earlier level played again is built afresh, not from the board of another level; its own
+    // fixed part then takes the place of the record.
     if (Fixed->Lv != lv) IsLoading = false;
 }
 

@@ -56,7 +56,7 @@ public:
     static constexpr std::size_t kTraySlots = 7;
 
     /// Starts replaying the record when there is a valid one, else deletes it. `lv` is the number
-    /// of the level being built: a record of another level is left for that level's own build.
+    /// of the level being built: a record of another level is never replayed for it.
     void LoadStart(int lv);
     /// Whether a valid record of the player's next new level is stored; reads both parts.
     [[nodiscard]] bool JudgeHasRecord();
