@@ -49,6 +49,19 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
+        GalleryPage{"play_special_guide", "assets tests/fixtures/board\nwait 0.1\nplay 15\nwait 2\n"},
+        GalleryPage{"play_freeze",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\nboard freeze 10\nwait 1\n"},
+        GalleryPage{"play_fuse_burst",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntap 210 340\n"
+                    "tap 360 340\ntap 510 340\nwait 0.42\n"},
+        GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
+        GalleryPage{"unlock_showcase",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"question_block_reward",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
+                    "board question\nwin\nwait 0.6\n"},
     };
     return kPages;
 }
