@@ -12,6 +12,7 @@
 #include "framework/tween/fly_item.h"
 #include "game/play/back_mgr.h"
 #include "game/play/element.h"
+#include "game/play/element_display.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_scene_config.h"
 #include "game/play/place_point.h"
@@ -299,6 +300,43 @@ void PlatformMgr::OutAppointElement(Element& element) {
     Out_(*found);
     found->Clear();
     LeftMove_();
+}
+
+void PlatformMgr::RecoverData(const std::vector<int>& trayIds) {
+    ElementsMgr* manager = ElementsMgr::I();
+    if (manager == nullptr) return;
+    const ElementsData::ById& shown = manager->Data().DisplayedElementsId;
+    const auto pick = [&shown](int id) -> Element* {
+        const auto found = shown.find(id);
+        if (found == shown.end()) return nullptr;
+        Element* first = nullptr;
+        for (Element* element : found->second) {
+            if (element->IsGuided || element->IsLocked || element->IsSelected) continue;
+            if (element->IsPlaced) return element;
+            if (first == nullptr) first = element;
+        }
+        return first;
+    };
+    std::size_t next = 0;
+    for (const int id : trayIds) {
+        if (next >= points.size()) break;
+        Element* element = pick(id);
+        if (element == nullptr) continue;
+        if (BackMgr* back = Back()) back->Record(*element);
+        element->ModifyPlaceStatus(true);
+        points[next++]->SetElement(*element);
+    }
+    // A piece saved on its way into the tray, or while fusing, has no slot now: it rejoins the pile.
+    for (const auto& [id, list] : shown) {
+        for (Element* element : list) {
+            if (!element->IsPlaced || element->IsLocked) continue;
+            element->ModifyPlaceStatus(false);
+            element->SetPosition(FallFromSkyDisplay::GetPosition(), true);
+            element->Freeze(Freeze::None);
+            element->SetLayer(ElementLayer::kBoard);
+        }
+    }
+    JudgeFuse_();
 }
 
 void PlatformMgr::OutPlacePoint() {

@@ -40,6 +40,10 @@ public:
     void OutAppointElement(Element& element);
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
+    /// Refills the tray from a saved level's kinds, in slot order, without animation. The pieces
+    /// that were in the tray when it was saved go back into it; one saved as placed that finds no
+    /// slot (it was fusing) returns to the board.
+    void RecoverData(const std::vector<int>& trayIds);
 
     /// How many slots hold or await a piece.
     [[nodiscard]] int OccupiedCount() const;

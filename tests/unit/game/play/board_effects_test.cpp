@@ -188,5 +188,24 @@ TEST_F(BoardEffectsTest, DestroyTakesWholeFreeOrdinaryTriplesAtMostOnePerKind) {
     EXPECT_EQ(_elements->Data().RemainingNumber, 3 + 7 + 2 + 3 - 6);
 }
 
+TEST_F(BoardEffectsTest, AResumeRefillsTheTrayWithTheSavedTrayPiecesAndFreesAStrayOne) {
+    Piece(1);
+    Element& saved = Piece(1);
+    saved.ModifyPlaceStatus(true);
+    Piece(2);
+    Element& stray = Piece(3);
+    stray.ModifyPlaceStatus(true);  // saved while it fused: no slot waits for it
+    _tray->RecoverData({1, 2});
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 2, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(saved.IsLocked);
+    EXPECT_FALSE(stray.IsPlaced);
+    EXPECT_FALSE(stray.IsLocked);
+    // Undo takes back the rightmost restored piece first.
+    ASSERT_TRUE(_back->Judge());
+    _back->Back();
+    Run(1.0);
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zindora::test
