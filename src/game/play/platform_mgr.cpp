@@ -256,8 +256,9 @@ void PlatformMgr::LeftMove_() {
     }
     if (glides.empty()) return;
     *moving = static_cast<int>(glides.size());
-    for (auto& [slot, element] : glides) {
-        slot->Move(*element, Callback<>(this, [this, moving, element] {
+    for (const auto& glide : glides) {
+        Element* element = glide.second;
+        glide.first->Move(*element, Callback<>(this, [this, moving, element] {
             if (BackMgr* back = Back()) back->StopMove(*element);
             if (--*moving == 0) JudgeFuse_();
         }));

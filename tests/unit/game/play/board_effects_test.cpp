@@ -139,7 +139,7 @@ TEST_F(BoardEffectsTest, TheHintCompletesTheNeediestKindThatHasRoom) {
         _back->Init();
         _elements->Data().Init();
         Tray(test.tray);
-        const RandomHintControl::Rule rule = RandomHintControl::_HintRule();
+        const RandomHintControl::Rule rule = RandomHintControl::HintRule_();
         EXPECT_EQ(rule.count, test.count) << ::testing::PrintToString(test.tray);
         if (test.count > 0) {
             EXPECT_EQ(rule.id, test.id) << ::testing::PrintToString(test.tray);
