@@ -382,6 +382,16 @@ void Driver::RegisterCommands() {
         const auto level = ParseInt(line.words[0]);
         if (!level || *level < 1) throw Error("{} is not a level", line.words[0]);
         WaitForBoot();
+        // A level is started from wherever the last one left the player: what its win or loss
+        // opened over it (the showcase of new toys, a reward) is put away first.
+        const std::vector<Ref<Node>> open(SceneMgr::ShowingDialogs().begin(),
+                                          SceneMgr::ShowingDialogs().end());
+        for (const Ref<Node>& dialog : open) {
+            if (!dialog) continue;
+            SceneMgr::RemoveDialog(*dialog);
+            dialog->Destroy();
+        }
+        if (!open.empty()) StepFrame();
         PlayEntry::PlayLevel(*level);
     };
     _commands["win"] = [this](const ScriptLine& line) { PlayOut(line, true); };

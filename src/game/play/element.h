@@ -134,10 +134,11 @@ public:
     void AddEffect() override {}
 };
 
-/// The question block; its reward answers the fuse event of its kind.
+/// The question block; its reward answers the fuse event of its kind. Its sparkle comes a moment
+/// after it appears.
 class AssimilationElement final : public Element {
 public:
-    void AddEffect() override {}
+    void AddEffect() override;
 };
 
 }  // namespace zindora

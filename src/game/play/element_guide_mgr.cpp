@@ -98,13 +98,13 @@ bool ElementGuideMgr::CheckGuide() {
         }
         if (_queue.empty()) return false;
         DispatcherMgr::Emit("GameScene_Guide_SpecialElement_Start");
-        _Guide();
+        Guide_();
         return true;
     }
     return false;
 }
 
-void ElementGuideMgr::_Guide() {
+void ElementGuideMgr::Guide_() {
     if (_guided != nullptr && !_guided->IsFree) _guided->ModifyGuideStatus(false);
     _guided = _queue.front();
     _queue.pop_front();
@@ -142,7 +142,7 @@ void ElementGuideMgr::End_() {
 
 void ElementGuideMgr::Update() {
     if (!_isMove) return;
-    if (!_queue.empty() && _guided == nullptr) return _Guide();
+    if (!_queue.empty() && _guided == nullptr) return Guide_();
     if (_queue.empty() && Gone(_guided)) return End_();
     if (!Gone(_guided)) {
         if (_guided->IsSelected) {
@@ -154,7 +154,7 @@ void ElementGuideMgr::Update() {
         Follow();
         return;
     }
-    _Guide();
+    Guide_();
 }
 
 }  // namespace zindora

@@ -51,7 +51,7 @@ protected:
     void Update() override;
 
 private:
-    void _Guide();
+    void Guide_();
     void End_();
     void HidePointer();
     void Follow();

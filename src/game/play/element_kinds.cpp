@@ -1,8 +1,10 @@
 #include "data/design/data_cfg.h"
 #include "framework/extend/mmath.h"
+#include "framework/resources/load_mgr.h"
 #include "game/play/element.h"
 #include "game/play/function_controls.h"
 #include "game/play/game_mgr.h"
+#include "game/play/special_block_reward.h"
 
 namespace zindora {
 namespace {
@@ -19,6 +21,15 @@ int OneValue(ElementType type) {
 }
 
 }  // namespace
+
+void AssimilationElement::AddEffect() {
+    if (!Self) return;
+    auto& item = Self->GetOrAddComponent<QuestionBlockItem>();
+    if (!item._particleSystem) {
+        item._particleSystem = LoadMgr::LoadRes("Effect/Element_Special_Effect", *Self);
+        if (item._particleSystem) item._particleSystem->SetActive(false);
+    }
+}
 
 void AddTimeElement::ExecuteDestroyEffect() {
     GameMgr* game = GameMgr::I();

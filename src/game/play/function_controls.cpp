@@ -31,8 +31,6 @@ constexpr float kRefreshEffectSeconds = 1.5f;
 constexpr float kRefreshSide = 10.0f;
 constexpr float kRefreshUp = 10.0f;
 constexpr float kRefreshSpread = 0.8f;
-constexpr float kFillMinY = 4.0f;
-constexpr float kFillScale = 1.2f;
 
 /// A copy of the destroy puff at a world position, gone after 0.3 s.
 void Puff(Vec3 at) {
@@ -150,7 +148,7 @@ void FreezeControl::Init() {
 
 void FreezeControl::Use(int value) {
     Logs::Common().Info("the clock freezes for {0} s", value);
-    if (_view) _view->Countdown(static_cast<float>(value), Callback<>(_view.Get(), [this] { _EndFreeze(); }));
+    if (_view) _view->Countdown(static_cast<float>(value), Callback<>(_view.Get(), [this] { EndFreeze_(); }));
     DispatcherMgr::Emit("GameScene_Prop_Cool", std::string("Freeze"), static_cast<float>(value));
     if (!_isExecuting) {
         if (_view) _view->StartFreeze();
@@ -159,13 +157,13 @@ void FreezeControl::Use(int value) {
     _isExecuting = true;
 }
 
-void FreezeControl::_EndFreeze() {
+void FreezeControl::EndFreeze_() {
     _isExecuting = false;
     if (_view) _view->EndFreeze(true);
     DispatcherMgr::Emit("GameScene_Freeze_End");
 }
 
-RandomHintControl::Rule RandomHintControl::_HintRule() {
+RandomHintControl::Rule RandomHintControl::HintRule_() {
     const PlatformMgr* tray = PlatformMgr::I();
     if (tray == nullptr) return {};
     const auto& points = tray->points;
@@ -215,7 +213,7 @@ RandomHintControl::Rule RandomHintControl::_HintRule() {
 }
 
 std::vector<Element*> RandomHintControl::GetHintElements() {
-    const Rule rule = _HintRule();
+    const Rule rule = HintRule_();
     const ElementsMgr* manager = ElementsMgr::I();
     if (rule.count <= 0 || manager == nullptr) return {};
     for (const auto& [id, list] : manager->Data().DisplayedElementsId) {

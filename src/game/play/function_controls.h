@@ -71,7 +71,7 @@ public:
     [[nodiscard]] bool IsExecuting() const { return _isExecuting; }
 
 private:
-    void _EndFreeze();
+    void EndFreeze_();
 
     Ref<FreezeView> _view;
     bool _isExecuting = false;
@@ -91,7 +91,7 @@ public:
     void Use(bool isJudge);
     [[nodiscard]] static std::vector<Element*> GetHintElements();
     /// Which kind the tray needs most and how many of it, with room to its right.
-    [[nodiscard]] static Rule _HintRule();
+    [[nodiscard]] static Rule HintRule_();
 
 private:
     std::vector<Element*> _hints;

@@ -12,6 +12,7 @@
 #include "framework/tween/fly_item.h"
 #include "game/play/back_mgr.h"
 #include "game/play/element.h"
+#include "game/play/element_display.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_scene_config.h"
 #include "game/play/operation_tip.h"
@@ -258,8 +259,9 @@ void PlatformMgr::LeftMove_() {
     }
     if (glides.empty()) return;
     *moving = static_cast<int>(glides.size());
-    for (auto& [slot, element] : glides) {
-        slot->Move(*element, Callback<>(this, [this, moving, element] {
+    for (const auto& glide : glides) {
+        Element* element = glide.second;
+        glide.first->Move(*element, Callback<>(this, [this, moving, element] {
             if (BackMgr* back = Back()) back->StopMove(*element);
             if (--*moving == 0) JudgeFuse_();
         }));

@@ -17,6 +17,7 @@
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/timing/g_timer.h"
 #include "framework/ui/m_button.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
@@ -232,6 +233,25 @@ void SpecialBlockRewardDialog::Destroyed() {
     } else if (_callBack) {
         _callBack();
     }
+}
+
+ZINDORA_COMPONENT(QuestionBlockItem);
+
+void QuestionBlockItem::Declare(Declaration<QuestionBlockItem>& declare) {
+    declare.Field("_particleSystem", &QuestionBlockItem::_particleSystem);
+}
+
+void QuestionBlockItem::Enabled() {
+    if (_particleSystem) _particleSystem->SetActive(false);
+    GTimer::ins().addDelay({this, &QuestionBlockItem::ShowEffect}, kShowDelay, this);
+}
+
+void QuestionBlockItem::Destroyed() {
+    GTimer::ins().removeDelay({this, &QuestionBlockItem::ShowEffect});
+}
+
+void QuestionBlockItem::ShowEffect() {
+    if (_particleSystem) _particleSystem->SetActive(true);
 }
 
 }  // namespace zindora

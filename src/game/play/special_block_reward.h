@@ -92,4 +92,21 @@ private:
     bool _shown = false;
 };
 
+/// On a question block: its sparkle shows a second after the block appears, so that the turn of
+/// the toys into blocks reads first.
+class QuestionBlockItem : public Component {
+public:
+    static void Declare(Declaration<QuestionBlockItem>& declare);
+    static constexpr float kShowDelay = 1.0f;
+
+    Ref<Node> _particleSystem;
+
+protected:
+    void Enabled() override;
+    void Destroyed() override;
+
+private:
+    void ShowEffect();
+};
+
 }  // namespace zindora

@@ -139,7 +139,7 @@ TEST_F(BoardEffectsTest, TheHintCompletesTheNeediestKindThatHasRoom) {
         _back->Init();
         _elements->Data().Init();
         Tray(test.tray);
-        const RandomHintControl::Rule rule = RandomHintControl::_HintRule();
+        const RandomHintControl::Rule rule = RandomHintControl::HintRule_();
         EXPECT_EQ(rule.count, test.count) << ::testing::PrintToString(test.tray);
         if (test.count > 0) {
             EXPECT_EQ(rule.id, test.id) << ::testing::PrintToString(test.tray);
@@ -186,6 +186,25 @@ TEST_F(BoardEffectsTest, DestroyTakesWholeFreeOrdinaryTriplesAtMostOnePerKind) {
     DestroyControl::UseDeleteDirectly(picked, nullptr);
     // Three, seven (one in the tray), two and three special pieces, less the two triples.
     EXPECT_EQ(_elements->Data().RemainingNumber, 3 + 7 + 2 + 3 - 6);
+}
+
+TEST_F(BoardEffectsTest, AResumeRefillsTheTrayWithTheSavedTrayPiecesAndFreesAStrayOne) {
+    Piece(1);
+    Element& saved = Piece(1);
+    saved.ModifyPlaceStatus(true);
+    Piece(2);
+    Element& stray = Piece(3);
+    stray.ModifyPlaceStatus(true);  // saved while it fused: no slot waits for it
+    _tray->RecoverData({1, 2});
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 2, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(saved.IsLocked);
+    EXPECT_FALSE(stray.IsPlaced);
+    EXPECT_FALSE(stray.IsLocked);
+    // Undo takes back the rightmost restored piece first.
+    ASSERT_TRUE(_back->Judge());
+    _back->Back();
+    Run(1.0);
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
