@@ -130,7 +130,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 3.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
                     "SelectMedalDialog 2\nwait 1\n"},
-        GalleryPage{"medal_desc", "wait 0.1\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
+        GalleryPage{"medal_desc", "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
         GalleryPage{"achievement_reached", "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
         GalleryPage{"achievements",
                     "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "

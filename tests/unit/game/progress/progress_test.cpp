@@ -18,7 +18,9 @@
 #include "game/achievements/achive_mgr.h"
 #include "game/festival/festival_mgr.h"
 #include "game/medals/medal_mgr.h"
+#include "game/rewards/rewarded_video.h"
 #include "game/user_level/prop_fly_item.h"
+#include "game/user_level/use_level_reward_dialog.h"
 #include "game/user_level/user_level_reward_manager.h"
 #include "unit/data/data_fixture.h"
 
@@ -196,6 +198,56 @@ TEST_F(FlightTest, TheSceneGoingStillLetsEveryWaitingContinuationGoOn) {
     fly->GetNode().Destroy();
     Frame();
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ProgressTest, TheAdDoublesTheLevelUpRewardAndTheFlightCarriesBoth) {
+    WriteAsset("UseLevelRewardDialog.xml", R"(<Node name="UseLevelRewardDialog">
+  <UseLevelRewardDialog _btnAd="#Ad" _btnContinue="#Go" _rewardItem="#Item"/>
+  <Node name="Item"><UiRect size="100 100"/><UserLevelRewardItem/></Node>
+  <Node name="Ad"><MButton onClick="ClickBtnReceive"/></Node>
+  <Node name="Go"><MButton onClick="ClickBtnContinue"/></Node>
+</Node>)");
+    std::vector<std::string> heard;
+    DispatcherMgr::On("GetRewardByUserLevel",
+                      Callback<int, int, Callback<>>(Unowned([&heard](int id, int amount, Callback<> next) {
+                          heard.push_back(std::to_string(id) + "x" + std::to_string(amount));
+                          next();
+                      })));
+    DispatcherMgr::On("GamePause",
+                      Callback<bool, std::string>(Unowned([&heard](bool paused, std::string tag) {
+                          heard.push_back((paused ? "pause " : "resume ") + tag);
+                      })));
+    int continued = 0;
+    auto& dialog =
+        SceneMgr::AddTopNode<user_level::UseLevelRewardDialog>(user_level::UseLevelRewardDialog::kTemplate);
+    dialog.SetInfo("0|50").AddCloseCallback(Unowned([&continued] { ++continued; }));
+    dialog.Show();
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 50) << "granted the moment it shows";
+    rewards::RewardedVideo::SetPlayer(
+        [](REWARD_PLACE, Callback<std::string> answer) { answer(std::string("fail")); });
+    dialog.ClickBtnReceive();
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 50);
+    rewards::RewardedVideo::SetPlayer(
+        [](REWARD_PLACE, Callback<std::string> answer) { answer(std::string("succ")); });
+    Run(1.0);
+    dialog.ClickBtnReceive();
+    Run(1.0);
+    rewards::RewardedVideo::SetPlayer(nullptr);
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause UserLevelReward", "resume UserLevelReward", "0x100"}));
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(UserLevelRewardManager::I().IsLevelUpStage());
+}
+
+TEST_F(ProgressTest, AnAdFreeRowIsDroppedForAPlayerWithoutAds) {
+    WriteAsset("UseLevelRewardDialog.xml",
+               R"(<Node name="UseLevelRewardDialog"><UseLevelRewardDialog/></Node>)");
+    DB::User->AdFree = true;
+    auto& dialog =
+        SceneMgr::AddTopNode<user_level::UseLevelRewardDialog>(user_level::UseLevelRewardDialog::kTemplate);
+    dialog.SetInfo("20|1,0|10");
+    ASSERT_EQ(dialog.Rewards().size(), 1U);
+    EXPECT_EQ(dialog.Rewards()[0].Id, 0);
 }
 
 // --- medals ---------------------------------------------------------------------------------------
