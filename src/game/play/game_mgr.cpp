@@ -1,5 +1,6 @@
 #include "game/play/game_mgr.h"
 
+#include "data/design/cf_const.h"
 #include "data/player/db.h"
 #include "data/player/modules/user.h"
 #include "engine/core/format.h"
@@ -9,12 +10,20 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/logging/logs.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/home/model_chest_control.h"
+#include "game/play/booster_mgr.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/elements_mgr.h"
+#include "game/play/failure_control.h"
 #include "game/play/finger_touch_mgr.h"
 #include "game/play/level_data.h"
+#include "game/play/level_start_dialog.h"
 #include "game/play/platform_mgr.h"
+#include "game/play/rate_us_dialog.h"
 #include "game/play/time_control.h"
+#include "game/play/victory_control.h"
+#include "game/play/victory_reward_dialog.h"
 
 namespace zindora {
 
@@ -27,6 +36,7 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
+    declare.Field("chestControl", &GameMgr::chestControl);
 }
 
 void GameMgr::Created() {
@@ -80,6 +90,7 @@ bool GameMgr::ModifyGameStatus(GameStatus status, bool isForce) {
 
 void GameMgr::Init(bool isReset) {
     Routines::Get().Stop(_victory);
+    if (isReset) BoosterMgr::I().SetGear(0, true);
     _popDialogCount = 0;
     _status = GameStatus::None;
     _waitingNumber = 0;
@@ -96,6 +107,7 @@ void GameMgr::Init(bool isReset) {
     if (isNewLv) user.Newlv = user.Curlv.Get();
     level->Difficulty.SetIsNewLvState(isNewLv);
     if (timeControl) timeControl->Init(isReset, level->Time, level->Time);
+    if (chestControl) chestControl->Init();
     if (levelText) levelText->SetText(Format("Level {0}", level->Lv));
     if (BoundaryMgr* bounds = BoundaryMgr::I(); bounds != nullptr && gameBoundary)
         bounds->Init(*gameBoundary);
@@ -114,6 +126,37 @@ void GameMgr::InitCompleted() {
     // dialogs; each hands on to the next exactly once. The board stands: the fade that brought the
     // player here lifts.
     BlackCutDialog::Hide();
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Type != LevelType::Ordinary) {
+        StartGame();
+        return;
+    }
+    ShowBooster({this, &GameMgr::BoosterChosen});
+}
+
+void GameMgr::ShowBooster(Callback<bool, bool> answer) {
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Lv < cf_const::lvStartPageUnlockLv) {
+        answer(false, false);
+        return;
+    }
+    auto& dialog = SceneMgr::AddTopNode<LevelStartDialog>(LevelStartDialog::kTemplate);
+    dialog.cback = std::move(answer);
+    dialog.Show();
+}
+
+void GameMgr::BoosterChosen(bool useMagicWand, bool useMagnet) {
+    DB::User->IsUseMagnet = useMagnet;
+    ExecuteBooster(useMagicWand, useMagnet);
+}
+
+void GameMgr::ExecuteBooster(bool useMagicWand, bool useMagnet) {
+    // The wand and the magnet act on the board through the prop buttons' boosters; until those
+    // stand in the scene the choice is kept and the level starts as it is.
+    if (useMagicWand || useMagnet) {
+        Logs::Common().Info("boosters chosen: wand {0} ({1} triples), magnet {2}", useMagicWand,
+                            BoosterMgr::I().GetValue(), useMagnet);
+    }
     StartGame();
 }
 
@@ -149,6 +192,17 @@ Routine GameMgr::VictorySequence() {
         co_await Until([&drained] { return drained; });
     }
     ShowOutcome(true);
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Type != LevelType::Ordinary) co_return;
+    // Each step opens the next from its own close, exactly once.
+    RateUsDialog::ShowRateUs({this, [this] {
+                                  const int lv = LevelMgr::Data ? LevelMgr::Data->Lv : 0;
+                                  VictoryRewardDialog::TryShow(lv, {this, &GameMgr::OpenVictoryDialog});
+                              }});
+}
+
+void GameMgr::OpenVictoryDialog() {
+    SceneMgr::AddTopNode<VictoryControl>(VictoryControl::kTemplate);
 }
 
 void GameMgr::Fail(bool isCheck, bool isTimeOut) {
@@ -158,6 +212,8 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
     Logs::Common().Info("level {0} lost: {1}", LevelMgr::Data ? LevelMgr::Data->Lv : 0,
                         isTimeOut ? "time is up" : "the tray is full");
     ShowOutcome(false);
+    const LevelData* level = LevelMgr::Data.get();
+    if (level != nullptr && level->Type == LevelType::Ordinary) FailureControl::Create(isTimeOut);
 }
 
 void GameMgr::ShowOutcome(bool won) {
@@ -166,6 +222,7 @@ void GameMgr::ShowOutcome(bool won) {
 }
 
 void GameMgr::Revive(int seconds) {
+    if (failureNode) failureNode->SetActive(false);
     if (!timeControl) {
         ModifyGameStatus(GameStatus::Playing, true);
         return;

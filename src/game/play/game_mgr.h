@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
@@ -13,6 +14,9 @@ namespace zindora {
 class Label;
 class TimeControl;
 class UiRect;
+namespace home {
+class ModelChestControl;
+}
 
 /// The controller of the play scene: it starts and restarts the level in place, holds the play
 /// status that every other part reads, turns the play events into a win or a loss, and revives
@@ -31,6 +35,8 @@ public:
     /// Shown when the level is won and when it is lost, until their dialogs take over.
     Ref<Node> victoryNode;
     Ref<Node> failureNode;
+    /// The star chest of the play scene, which the level's stars fly to.
+    Ref<home::ModelChestControl> chestControl;
 
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);
@@ -52,6 +58,11 @@ protected:
 
 private:
     void InitCompleted();
+    /// The level-start dialog from its level on, else (false, false) at once.
+    void ShowBooster(Callback<bool, bool> answer);
+    void BoosterChosen(bool useMagicWand, bool useMagnet);
+    void ExecuteBooster(bool useMagicWand, bool useMagnet);
+    void OpenVictoryDialog();
     void StartGame();
     void OnFuseCompleted(ElementType type);
     void OnTimeEnd() { Fail(true, true); }
