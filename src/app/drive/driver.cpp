@@ -24,6 +24,7 @@
 #include "game/boot/scene_loading.h"
 #include "game/play/game_mgr.h"
 #include "game/play/play_entry.h"
+#include "game/rewards/rewarded_video.h"
 
 namespace zindora::app {
 namespace {
@@ -375,6 +376,14 @@ void Driver::RegisterCommands() {
         if (!level || *level < 1) throw Error("{} is not a level", line.words[0]);
         WaitForBoot();
         PlayEntry::PlayLevel(*level);
+    };
+    // Every rewarded ad from now on is watched to its end ("watch") or closed early ("skip").
+    _commands["ads"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        if (line.words[0] != "watch" && line.words[0] != "skip") throw Error("ads takes watch or skip");
+        const std::string answer = line.words[0] == "watch" ? std::string(rewards::RewardedVideo::kWatched) : "fail";
+        rewards::RewardedVideo::SetPlayer(
+            [answer](REWARD_PLACE, Callback<std::string> done) { done(std::string(answer)); });
     };
     _commands["win"] = [this](const ScriptLine& line) { PlayOut(line, true); };
     _commands["lose"] = [this](const ScriptLine& line) { PlayOut(line, false); };

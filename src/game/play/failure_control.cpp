@@ -38,7 +38,7 @@ constexpr float kPageSeconds = 1.2f;
 constexpr float kSmallScale = 0.7f;
 
 std::string CountdownText(int seconds) {
-    return Format("{0:02}:{1:02}:{2:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
