@@ -381,7 +381,8 @@ void Driver::RegisterCommands() {
     _commands["ads"] = [](const ScriptLine& line) {
         ExpectWords(line, 1);
         if (line.words[0] != "watch" && line.words[0] != "skip") throw Error("ads takes watch or skip");
-        const std::string answer = line.words[0] == "watch" ? std::string(rewards::RewardedVideo::kWatched) : "fail";
+        const std::string answer =
+            line.words[0] == "watch" ? std::string(rewards::RewardedVideo::kWatched) : "fail";
         rewards::RewardedVideo::SetPlayer(
             [answer](REWARD_PLACE, Callback<std::string> done) { done(std::string(answer)); });
     };

@@ -43,12 +43,28 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"effects_magnet", "start _SceneTemplates/EffectsScene\nwait 9.4\n"},
         GalleryPage{"effects_wand", "start _SceneTemplates/EffectsScene\nwait 13.1\n"},
         GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
-        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\n"},
+        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
         GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
         GalleryPage{"settings_dialog", "wait 0.1\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{"rank_name_dialog", "wait 0.1\ndialog Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         GalleryPage{"notice_dialog", "wait 0.1\ndialog NoticeDialog\nwait 0.6\n"},
+        GalleryPage{"level_start",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
+        GalleryPage{"level_start_magnet",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"},
+        GalleryPage{"booster_help", "wait 0.1\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
+        GalleryPage{"magnet_dialog", "wait 0.1\ndialog Templates/MagnetDialog\nwait 0.6\n"},
+        GalleryPage{"victory_chest",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\nuntil VictoryDialog 10\n"},
+        GalleryPage{"victory_star_double",
+                    "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
+        GalleryPage{"victory_reward", "wait 0.1\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
+        GalleryPage{
+            "failure_time_out",
+            "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 140\nuntil FailureDialog 5\nwait 1\n"},
+        GalleryPage{"rate_us", "wait 0.1\ndialog Templates/RateUsDialog\nwait 0.6\n"},
     };
     return kPages;
 }
