@@ -53,18 +53,22 @@ std::span<const GalleryPage> GalleryPages() {
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
         GalleryPage{"level_start_magnet",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"},
-        GalleryPage{"booster_help", "wait 0.1\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
-        GalleryPage{"magnet_dialog", "wait 0.1\ndialog Templates/MagnetDialog\nwait 0.6\n"},
+        GalleryPage{"booster_help",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
+        GalleryPage{"magnet_dialog",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/MagnetDialog\nwait 0.6\n"},
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\nuntil VictoryDialog 10\n"},
         GalleryPage{"victory_star_double",
                     "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
-        GalleryPage{"victory_reward", "wait 0.1\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
+        GalleryPage{"victory_reward",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
         GalleryPage{
             "failure_time_out",
             "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 140\nuntil FailureDialog 5\nwait 1\n"},
-        GalleryPage{"rate_us", "wait 0.1\ndialog Templates/RateUsDialog\nwait 0.6\n"},
+        GalleryPage{"rate_us",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/RateUsDialog\nwait 0.6\n"},
     };
     return kPages;
 }

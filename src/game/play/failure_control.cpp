@@ -26,6 +26,7 @@
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
+#include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
 
 namespace zindora {
@@ -208,6 +209,7 @@ void FailureControl::ClickGoldRevive() {
     if (DB::Bag->GetProp(PropID::Money) < price) {
         // The coin offers are in the store on the home page; the level waits here.
         Logs::Common().Info("revive: {0} coins needed", price);
+        Global::ShowMsgTip("Language53");
         return;
     }
     DB::User->UseGoldReviveNumberTimes = DB::User->UseGoldReviveNumberTimes + 1;

@@ -11,6 +11,7 @@
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
 
 namespace zindora {
@@ -75,6 +76,7 @@ void MagnetDialog::ClickGold() {
     if (DB::Bag->GetProp(PropID::Money) < cf_const::magnetNeedGold) {
         // The coin offers of the store live on the home page; here the player is told why.
         Logs::Common().Info("magnet: not enough coins");
+        Global::ShowMsgTip("Language53");
         return;
     }
     _done = true;
