@@ -174,13 +174,15 @@ bool FailureControl::EvaluateAdButton() {
     const bool exhausted = left <= 0 && !unlimited;
     adBtn->SetInteractable(!exhausted);
     trfAdBtn->SetLocalScale(Vec3(exhausted ? kSmallScale : 1.0f));
-    countdownTex->GetNode().SetActive(exhausted);
+    countdownTex->GetNode().SetActive(false);
     if (!exhausted) return true;
     countdownTw.Kill();
     const DateTime reset = MDateTime::Parse(DB::User->AdNumResetTime.Get());
     const auto until = DateTimeExtend::TotalSeconds(reset) - DateTimeExtend::TotalSeconds(DateTime::Now());
     const int seconds = static_cast<int>(std::max<std::int64_t>(0, until));
     countdownTex->SetText(CountdownText(seconds));
+    // Without a known reset there is nothing to count down to.
+    countdownTex->GetNode().SetActive(seconds > 0);
     if (seconds > 0) {
         countdownTw = MotionModuleExtend::DOCounter(*countdownTex, seconds, 0, static_cast<float>(seconds),
                                                     CountdownText)
