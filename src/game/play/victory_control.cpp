@@ -57,8 +57,7 @@ void VictoryBase::ModifySumStar(int count) {
     DB::Chest->AddStar(count, false);
     DB::Bag->Modify(PropID::Star, count, true, "Victory");
     user.AddMonthIssueSumStar(count);
-    // The star medals and the monthly star ranking read the sums when they open.
-    DispatcherMgr::Emit("Victory_SumStar", count);
+    // The star medals and the monthly star ranking take their share here once the game has them.
 }
 
 void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
