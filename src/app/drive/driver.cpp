@@ -265,6 +265,16 @@ void Driver::PlayOut(const ScriptLine& line, bool toWin) {
             if (won != toWin) throw Error("the level was {}", won ? "won" : "lost");
             return;
         }
+        // The level-start dialog stands before the first tap; the bot starts with what it offers.
+        if (game->Status() == GameStatus::None) {
+            const TapProbe start =
+                _game->Interface().Probe("Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay");
+            if (start.verdict == TapVerdict::Tappable) {
+                Tap(start.point);
+                Wait(kBotTapSeconds - 2 * kFrameSeconds);
+                continue;
+            }
+        }
         const auto tap = game->Status() == GameStatus::Playing
                              ? PlayBot::NextTap(toWin ? PlayBot::Goal::Win : PlayBot::Goal::Lose)
                              : std::nullopt;

@@ -43,7 +43,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"effects_magnet", "start _SceneTemplates/EffectsScene\nwait 9.4\n"},
         GalleryPage{"effects_wand", "start _SceneTemplates/EffectsScene\nwait 13.1\n"},
         GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
-        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\n"},
+        GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
         GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
         GalleryPage{
@@ -148,6 +148,39 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{
             "festival_christmas",
             "set User.maxlv 3\nuntil HomePage 10\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"},
+        GalleryPage{"level_start",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
+        GalleryPage{"level_start_magnet",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"},
+        GalleryPage{"booster_help",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
+        GalleryPage{"magnet_dialog",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/MagnetDialog\nwait 0.6\n"},
+        GalleryPage{"victory_chest",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\nuntil VictoryDialog 10\n"},
+        GalleryPage{"victory_star_double",
+                    "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
+        GalleryPage{"victory_reward",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
+        GalleryPage{
+            "failure_time_out",
+            "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 140\nuntil FailureDialog 5\nwait 1\n"},
+        GalleryPage{"rate_us",
+                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/RateUsDialog\nwait 0.6\n"},
+        GalleryPage{"play_special_guide", "assets tests/fixtures/board\nwait 0.1\nplay 15\nwait 2\n"},
+        GalleryPage{"play_freeze",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\nboard freeze 10\nwait 1\n"},
+        GalleryPage{"play_fuse_burst",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntap 210 340\n"
+                    "tap 360 340\ntap 510 340\nwait 0.42\n"},
+        GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
+        GalleryPage{"unlock_showcase",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"question_block_reward",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
+                    "board question\nwin\nwait 0.6\n"},
     };
     return kPages;
 }

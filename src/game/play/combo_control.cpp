@@ -14,7 +14,7 @@
 #include "framework/tween/fly_item.h"
 #include "framework/tween/tween_mgr.h"
 #include "game/play/elements_mgr.h"
-#include "game/play/model_chest_control.h"
+#include "game/home/model_chest_control.h"
 
 namespace zindora {
 namespace {
@@ -181,9 +181,9 @@ Routine ComboControl::Fly(int stars, Vec3 start, bool isMoreStart) {
         left -= carried;
         ElementsMgr* elements = ElementsMgr::I();
         FlyItem* star = FreeStar();
-        ModelChestControl* chest = ModelChestControl::I();
+        home::ModelChestControl* chest = home::ModelChestControl::I();
         const auto land = [this, carried] {
-            if (ModelChestControl* target = ModelChestControl::I()) target->Add(carried);
+            if (home::ModelChestControl* target = home::ModelChestControl::I()) target->Add(carried);
             animNumber = std::max(0, animNumber - carried);
         };
         if (star == nullptr || elements == nullptr || !elements->starNode || chest == nullptr) {

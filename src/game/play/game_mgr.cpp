@@ -1,5 +1,6 @@
 #include "game/play/game_mgr.h"
 
+#include "data/design/cf_const.h"
 #include "data/player/db.h"
 #include "data/player/modules/user.h"
 #include "engine/core/format.h"
@@ -14,16 +15,20 @@
 #include "game/notices/notice_led_dialog.h"
 #include "game/play/back_mgr.h"
 #include "framework/timing/game_time_trigger_mono.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/home/model_chest_control.h"
+#include "game/play/booster_mgr.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/combo_control.h"
 #include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
+#include "game/play/failure_control.h"
 #include "game/play/finger_touch_mgr.h"
 #include "game/play/freeze_view.h"
 #include "game/play/game_stage_progress.h"
 #include "game/play/level_data.h"
 #include "game/play/level_inter_ad.h"
-#include "game/play/model_chest_control.h"
+#include "game/home/model_chest_control.h"
 #include "game/play/operation_tip.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/prop_control.h"
@@ -35,6 +40,10 @@
 #include "game/play/unlock_showcase.h"
 #include "game/user_level/use_reward_layer.h"
 #include "game/user_level/user_level_reward_manager.h"
+#include "game/play/level_start_dialog.h"
+#include "game/play/rate_us_dialog.h"
+#include "game/play/victory_control.h"
+#include "game/play/victory_reward_dialog.h"
 
 namespace zindora {
 
@@ -119,6 +128,7 @@ void GameMgr::Init(bool isReset) {
     RecordMgr& record = RecordMgr::I();
     if (isReset) record.SaveFixed();
     Routines::Get().Stop(_victory);
+    if (isReset) BoosterMgr::I().SetGear(0, true);
     _popDialogCount = 0;
     _status = GameStatus::None;
     _waitingNumber = 0;
@@ -174,6 +184,37 @@ void GameMgr::InitCompleted() {
     // dialogs; each hands on to the next exactly once. The board stands: the fade that brought the
     // player here lifts.
     BlackCutDialog::Hide();
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Type != LevelType::Ordinary) {
+        StartGame();
+        return;
+    }
+    ShowBooster({this, &GameMgr::BoosterChosen});
+}
+
+void GameMgr::ShowBooster(Callback<bool, bool> answer) {
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Lv < cf_const::lvStartPageUnlockLv) {
+        answer(false, false);
+        return;
+    }
+    auto& dialog = SceneMgr::AddTopNode<LevelStartDialog>(LevelStartDialog::kTemplate);
+    dialog.cback = std::move(answer);
+    dialog.Show();
+}
+
+void GameMgr::BoosterChosen(bool useMagicWand, bool useMagnet) {
+    DB::User->IsUseMagnet = useMagnet;
+    ExecuteBooster(useMagicWand, useMagnet);
+}
+
+void GameMgr::ExecuteBooster(bool useMagicWand, bool useMagnet) {
+    // The wand and the magnet act on the board through the prop buttons' boosters; until those
+    // stand in the scene the choice is kept and the level starts as it is.
+    if (useMagicWand || useMagnet) {
+        Logs::Common().Info("boosters chosen: wand {0} ({1} triples), magnet {2}", useMagicWand,
+                            BoosterMgr::I().GetValue(), useMagnet);
+    }
     StartGame();
 }
 
@@ -257,6 +298,19 @@ Routine GameMgr::VictorySequence() {
         co_await Until([&drained] { return drained; });
     }
     ShowOutcome(true);
+    const LevelData* level = LevelMgr::Data.get();
+    if (level == nullptr || level->Type != LevelType::Ordinary) co_return;
+    // Each step opens the next from its own close, exactly once.
+    RateUsDialog::ShowRateUs({this, [this] {
+                                  const int lv = LevelMgr::Data ? LevelMgr::Data->Lv : 0;
+                                  VictoryRewardDialog::TryShow(lv, {this, &GameMgr::OpenVictoryDialog});
+                              }});
+}
+
+void GameMgr::OpenVictoryDialog() {
+    // A win that unlocks toys shows them first; the showcase opens the victory dialog itself.
+    if (LevelUnlockProgress::tryShow()) return;
+    SceneMgr::AddTopNode<VictoryControl>(VictoryControl::kTemplate);
 }
 
 void GameMgr::Fail(bool isCheck, bool isTimeOut) {
@@ -267,16 +321,17 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
     Logs::Common().Info("level {0} lost: {1}", LevelMgr::Data ? LevelMgr::Data->Lv : 0,
                         isTimeOut ? "time is up" : "the tray is full");
     ShowOutcome(false);
+    const LevelData* level = LevelMgr::Data.get();
+    if (level != nullptr && level->Type == LevelType::Ordinary) FailureControl::Create(isTimeOut);
 }
 
 void GameMgr::ShowOutcome(bool won) {
     if (won) Logs::Common().Info("level {0} won", LevelMgr::Data ? LevelMgr::Data->Lv : 0);
     if (Node* node = won ? victoryNode.Get() : failureNode.Get()) node->SetActive(true);
-    // The last step before the victory dialog: a win that unlocks toys shows them first.
-    if (won) LevelUnlockProgress::tryShow();
 }
 
 void GameMgr::Revive(int seconds) {
+    if (failureNode) failureNode->SetActive(false);
     if (!timeControl) {
         ModifyGameStatus(GameStatus::Playing, true);
         return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
@@ -17,11 +18,13 @@ class ElementGuideView;
 class FreezeView;
 class GameStageProgress;
 class Label;
-class ModelChestControl;
 class PropControl;
 class RootView;
 class TimeControl;
 class UiRect;
+namespace home {
+class ModelChestControl;
+}
 namespace user_level {
 class UseRewardLayer;
 }
@@ -49,7 +52,7 @@ public:
     /// The HUD's parts: its look at each level's start, the star chest, the prop buttons, the
     /// combo bar and the stage bars.
     Ref<RootView> rootView;
-    Ref<ModelChestControl> chestControl;
+    Ref<home::ModelChestControl> chestControl;
     Ref<PropControl> propControl;
     Ref<ComboControl> comboControl;
     Ref<GameStageProgress> GameStageProgress_;
@@ -87,6 +90,11 @@ protected:
 
 private:
     void InitCompleted();
+    /// The level-start dialog from its level on, else (false, false) at once.
+    void ShowBooster(Callback<bool, bool> answer);
+    void BoosterChosen(bool useMagicWand, bool useMagnet);
+    void ExecuteBooster(bool useMagicWand, bool useMagnet);
+    void OpenVictoryDialog();
     void StartGame();
     void OnFuseCompleted(ElementType type);
     void OnTimeEnd() { Fail(true, true); }

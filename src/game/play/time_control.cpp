@@ -18,7 +18,7 @@
 #include "framework/tween/fly_item.h"
 #include "game/play/level_data.h"
 #include "game/play/level_inter_ad.h"
-#include "game/play/model_chest_control.h"
+#include "game/home/model_chest_control.h"
 
 namespace zindora {
 namespace {
@@ -226,7 +226,7 @@ Routine TimeControl::FlyStars(Vec3 position, Callback<> callback) {
     // The main camera shows the interface at 100 units to a world unit, its y along the world's z.
     const Vec2 end{position.x * kUiUnitsPerWorld, position.z * kUiUnitsPerWorld};
     const auto land = [landing, callback] {
-        if (ModelChestControl* chest = ModelChestControl::I()) chest->Add(1);
+        if (home::ModelChestControl* chest = home::ModelChestControl::I()) chest->Add(1);
         if (*landing < 2) {
             if (callback) callback();
             return;

@@ -1,0 +1,274 @@
+#include "game/play/victory_control.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/design/cf_const.h"
+#include "data/player/db.h"
+#include "engine/core/format.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/black_cut_dialog.h"
+#include "framework/logging/logs.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/sound/audio_mgr.h"
+#include "framework/tween/motion_module_extend.h"
+#include "framework/tween/tween_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/play/activity_in_result.h"
+#include "game/play/booster_mgr.h"
+#include "game/play/elements_mgr.h"
+#include "game/play/game_mgr.h"
+#include "game/play/left_right_move_ads_ctl.h"
+#include "game/play/level_data.h"
+#include "game/rewards/rewarded_video.h"
+
+namespace zindora {
+namespace {
+
+constexpr std::string_view kPauseTag = "Victory";
+constexpr float kPanelWithAd = 880.0f;
+constexpr float kPanelWithoutAd = 800.0f;
+/// From this level number on (`Curlv` above 4) the star double is offered.
+constexpr int kStarDoubleFromCurlv = 5;
+constexpr float kActivitySeconds = 1.0f;
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kSlideWidth = -550.0f;
+constexpr int kStarsPerFlyer = 20;
+constexpr int kMaxFlyers = 50;
+constexpr std::string_view kStarSprite = "Festival/Common/Ordinary/VictoryStar";
+
+}  // namespace
+
+ZINDORA_COMPONENT(VictoryBase);
+ZINDORA_COMPONENT(VictoryControl);
+
+void VictoryBase::Declare(Declaration<VictoryBase>& declare) {
+    declare.Inherit<DialogBase>();
+}
+
+void VictoryBase::ModifySumStar(int count) {
+    auto& user = *DB::User;
+    user.SumStar = user.SumStar + count;
+    DB::Chest->AddStar(count, false);
+    DB::Bag->Modify(PropID::Star, count, true, "Victory");
+    user.AddMonthIssueSumStar(count);
+    // The star medals and the monthly star ranking take their share here once the game has them.
+}
+
+void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
+    declare.Inherit<VictoryBase>();
+    declare.Field("adBtn", &VictoryControl::adBtn);
+    declare.Field("hasBgNextBtn", &VictoryControl::hasBgNextBtn);
+    declare.Field("noBgNextBtn", &VictoryControl::noBgNextBtn);
+    declare.Field("homeBtn", &VictoryControl::homeBtn);
+    declare.Field("LeftRightMoveAdsObj", &VictoryControl::LeftRightMoveAdsObj);
+    declare.Field("tfWinEff", &VictoryControl::tfWinEff);
+    declare.Field("starTex", &VictoryControl::starTex);
+    declare.Field("spStar", &VictoryControl::spStar);
+    declare.Field("adMultipleTex", &VictoryControl::adMultipleTex);
+    declare.Field("btnResurgenceObj", &VictoryControl::btnResurgenceObj);
+    declare.Field("adsCrl", &VictoryControl::adsCrl);
+    declare.Field("activityRoot", &VictoryControl::activityRoot);
+    declare.Field("activityNode2", &VictoryControl::activityNode2);
+    declare.Field("activityNode3", &VictoryControl::activityNode3);
+    declare.Field("panelRect", &VictoryControl::panelRect);
+    declare.Handler("ClickBtnNext", &VictoryControl::ClickBtnNext);
+    declare.Handler("ClickHome", &VictoryControl::ClickHome);
+    declare.Handler("ClickAdBtn", &VictoryControl::ClickAdBtn);
+}
+
+void VictoryControl::SplitStars(int extra, int& count, int& each) {
+    count = std::clamp(extra / kStarsPerFlyer, 1, kMaxFlyers);
+    each = extra / count;
+}
+
+void VictoryControl::Created() {
+    VictoryBase::Created();
+    DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
+    _instance = this;
+    if (adsCrl) adsCrl->cback = {this, &VictoryControl::SetMultiple};
+    pLinearTriggerOne = LinearTriggerOne();
+    for (const Ref<MButton>& button : {adBtn, hasBgNextBtn, noBgNextBtn, homeBtn}) {
+        if (button) button->GetNode().SetActive(false);
+    }
+    if (LeftRightMoveAdsObj) LeftRightMoveAdsObj->SetActive(false);
+    if (tfWinEff) tfWinEff->SetActive(false);
+}
+
+void VictoryControl::SetMultiple(int value) {
+    _adMultiple = value;
+    if (adMultipleTex) adMultipleTex->SetText(Format("X{0}", value));
+}
+
+void VictoryControl::Start() {
+    isPlayRewardAd = false;
+    auto& user = *DB::User;
+    const LevelData* level = LevelMgr::Data.get();
+    const ElementsMgr* elements = ElementsMgr::I();
+    Logs::Common().Info("Level_Victory lv {0}: {1} of {2} left", user.Curlv + 1,
+                        elements != nullptr ? elements->Data().RemainingNumber : 0,
+                        elements != nullptr ? elements->Data().TotalNumber : 0);
+    DB::Track->ConsecutiveVictory = DB::Track->ConsecutiveVictory + 1;
+    if (AudioMgr* audio = AudioMgr::I()) {
+        audio->PauseMusic();
+        audio->PlaySound("victory");
+    }
+    _starNum = 0;
+    if (user.Curlv == user.Maxlv) {
+        user.Maxlv = user.Maxlv + 1;
+        _starNum = user.SumStarLevel;
+        ModifySumStar(_starNum);
+        BoosterMgr::I().SetGear(1, false);
+        user.AddMonthIssueLevel(1);
+    }
+    _shownStars = _starNum;
+    if (starTex) starTex->SetText(Format("+{0}", _starNum));
+    user.Curlv = user.Maxlv.Get();
+    if (level != nullptr) level->Difficulty.Victory();
+    user.BombModelProbability = user.BombModelProbability + 5;
+    if (user.Curlv == 1 && btnResurgenceObj) btnResurgenceObj->SetActive(false);
+}
+
+void VictoryControl::SetBgHeight(bool isShowAd) {
+    if (std::exchange(_opened, true)) return;
+    const bool ad = DB::User->Curlv > 4 && isShowAd;
+    if (panelRect) panelRect->SetHeight(ad ? kPanelWithAd : kPanelWithoutAd);
+    if (tfWinEff) tfWinEff->SetActive(true);
+    Open_();
+}
+
+void VictoryControl::CreateFunctionQueue(bool isShowAd) {
+    if (std::exchange(_queued, true)) return;
+    ActivityInResultMgr* activity = ActivityInResultMgr::I();
+    if (activity != nullptr) activity->Initialized();
+    if (activity != nullptr && activity->bIsShow) {
+        pLinearTriggerOne.Push({this, [this] {
+                                    Slide();
+                                    _delay = MotionModuleExtend::DelayCall(
+                                        *this, kActivitySeconds, {this, &VictoryControl::NextFunction});
+                                }});
+    } else if (activityNode3) {
+        activityNode3->SetActive(false);
+    }
+    // The road of rewards has no season running, so its page stays away.
+    if (activityNode2) activityNode2->SetActive(false);
+    pLinearTriggerOne.Push({this, [this, isShowAd] { ShowButtonState(isShowAd); }});
+}
+
+void VictoryControl::NextFunction() {
+    pLinearTriggerOne.Next();
+}
+
+void VictoryControl::Slide() {
+    ++nMoveAnimCount;
+    _moveTw.Kill();
+    if (!activityRoot) return;
+    auto* rect = activityRoot->GetComponent<UiRect>();
+    if (rect == nullptr) return;
+    Vec2 to = rect->AnchoredPosition();
+    to.x = static_cast<float>(nMoveAnimCount) * kSlideWidth;
+    _moveTw = UiTweens::MoveAnchored(*this, *rect, to, kSlideSeconds);
+}
+
+void VictoryControl::ShowButtonState(bool isShowAd) {
+    if (homeBtn) homeBtn->GetNode().SetActive(true);
+    const bool plain = !isShowAd || DB::User->Curlv < kStarDoubleFromCurlv;
+    if (hasBgNextBtn) hasBgNextBtn->GetNode().SetActive(plain);
+    if (adBtn) adBtn->GetNode().SetActive(!plain);
+    if (LeftRightMoveAdsObj) LeftRightMoveAdsObj->SetActive(!plain);
+    if (noBgNextBtn) noBgNextBtn->GetNode().SetActive(!plain);
+    // Every banner of this row belongs to a feature that is not open: none shows.
+}
+
+void VictoryControl::ClickBtnNext() {
+    if (_leaving) return;
+    if (cf_const::watchRewardedVideoNotOutNextInterstitial) isPlayRewardAd = false;
+    StartNextLevel();
+}
+
+void VictoryControl::StartNextLevel() {
+    if (std::exchange(_leaving, true)) return;
+    for (const Ref<MButton>& button : {adBtn, hasBgNextBtn, noBgNextBtn, homeBtn}) {
+        if (button) button->SetInteractable(false);
+    }
+    Close_();
+    // Without sound the next level still starts; only the play scene's going leaves nothing to start.
+    if (GameMgr::I() == nullptr) return;
+    BlackCutDialog::Show(Unowned([] {
+        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+        DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+        LevelMgr::SetLevelData(LevelType::Ordinary, -1, -1);
+        if (GameMgr* game = GameMgr::I()) game->Init(false);
+    }));
+}
+
+void VictoryControl::ClickHome() {
+    if (std::exchange(_leaving, true)) return;
+    if (homeBtn) homeBtn->SetInteractable(false);
+    GoHome();
+}
+
+void VictoryControl::GoHome() {
+    Close_();
+    BlackCutDialog::Show(Unowned([] {
+        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+        DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+        SceneMgr::LoadScene("MainScene", "GameScene", Unowned([] { BlackCutDialog::Hide(); }));
+    }));
+}
+
+void VictoryControl::ClickAdBtn() {
+    if (_leaving) return;
+    if (adsCrl) adsCrl->SetStop();
+    rewards::RewardedVideo::Show(REWARD_PLACE::AdStarDouble, {this, &VictoryControl::AdAnswered});
+}
+
+void VictoryControl::AdAnswered(std::string result) {
+    if (result != rewards::RewardedVideo::kWatched || !starTex || _leaving || _starsToLand > 0) return;
+    for (const Ref<MButton>& button : {adBtn, hasBgNextBtn, noBgNextBtn, homeBtn}) {
+        if (button) button->SetInteractable(false);
+    }
+    isPlayRewardAd = true;
+    const int extra = _starNum * (_adMultiple - 1);
+    ModifySumStar(extra);
+    if (spStar) spStar->SetSprite(kStarSprite);
+    int count = 0;
+    SplitStars(extra, count, _starShare);
+    _starsToLand = count;
+    const Vec3 from = adBtn ? adBtn->GetNode().Position() : Vec3{};
+    const Vec3 to = starTex->GetNode().Position();
+    const Vec3 control{(from.x + to.x) / 2, to.y, 0};
+    for (const BezierInfo& info :
+         TweenMgr::BezierFlyerH("Icons/star", Vec3(0.6f), from, control, to, count, Vec2(-100, 100), 1.0f,
+                                0.01f, {this, &VictoryControl::StarArrived})) {
+        _flyStars.push_back(info.Target);
+    }
+}
+
+void VictoryControl::StarArrived() {
+    if (_starsToLand <= 0) return;
+    --_starsToLand;
+    _shownStars += _starShare;
+    if (_starsToLand == 0) _shownStars = _starNum * _adMultiple;
+    if (starTex) starTex->SetText(Format("+{0}", _shownStars));
+    if (_starsToLand == 0) StartNextLevel();
+}
+
+void VictoryControl::Destroyed() {
+    VictoryBase::Destroyed();
+    if (_instance.Get() == this) _instance = nullptr;
+    pLinearTriggerOne.Clear();
+    _moveTw.Kill();
+    _delay.Kill();
+    for (const Ref<Node>& star : _flyStars) {
+        if (Node* node = star.Get()) node->Destroy();
+    }
+    _flyStars.clear();
+}
+
+}  // namespace zindora
