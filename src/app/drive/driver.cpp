@@ -260,6 +260,9 @@ void Driver::PlayOut(const ScriptLine& line, bool toWin) {
         const GameMgr* game = GameMgr::I();
         if (game == nullptr) throw Error("no level is being played");
         if (game->Status() == GameStatus::Victory || game->Status() == GameStatus::Failure) {
+            // A win is played out until its sequence (the stars the clock pays, the fuses' dialogs)
+            // has handed over to the result dialogs, as a player sees it end.
+            for (; !game->IsSettled() && played < limit; played += kFrameSeconds) Wait(kFrameSeconds);
             Wait(kBotTapSeconds);
             const bool won = game->Status() == GameStatus::Victory;
             if (won != toWin) throw Error("the level was {}", won ? "won" : "lost");

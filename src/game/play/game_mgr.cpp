@@ -340,6 +340,11 @@ void GameMgr::Revive(int seconds) {
                                Callback<>(this, [this] { ModifyGameStatus(GameStatus::Playing, true); }));
 }
 
+bool GameMgr::IsSettled() const {
+    if (_status == GameStatus::Failure) return true;
+    return _status == GameStatus::Victory && !Routines::Get().IsRunning(_victory);
+}
+
 void GameMgr::Background() {
     RecordMgr::I().SaveData();
 }

@@ -71,6 +71,8 @@ public:
     /// The status machine; true when the status was set.
     bool ModifyGameStatus(GameStatus status, bool isForce);
     [[nodiscard]] GameStatus Status() const { return _status; }
+    /// Whether the level has ended and its victory sequence, if any, has handed over to the dialogs.
+    [[nodiscard]] bool IsSettled() const;
     void ClearGameStatus() { _status = GameStatus::None; }
 
     /// Starts the current level; `isReset` for a restart in place.

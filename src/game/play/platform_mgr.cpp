@@ -309,35 +309,42 @@ void PlatformMgr::OutAppointElement(Element& element) {
 }
 
 void PlatformMgr::RecoverData() {
-    const ElementsMgr* manager = ElementsMgr::I();
     const RecordMgr& record = RecordMgr::I();
-    if (manager == nullptr || !record.Data) return;
-    const ElementsData& data = manager->Data();
-    const auto take = [&data](int id, bool placed) -> Element* {
-        const auto entry = data.DisplayedElementsId.find(id);
-        if (entry == data.DisplayedElementsId.end()) return nullptr;
-        for (Element* element : entry->second) {
+    if (record.Data) RecoverData(record.Data->PlatformData);
+}
+
+void PlatformMgr::RecoverData(const std::vector<int>& trayIds) {
+    ElementsMgr* manager = ElementsMgr::I();
+    if (manager == nullptr) return;
+    const ElementsData::ById& shown = manager->Data().DisplayedElementsId;
+    const auto pick = [&shown](int id) -> Element* {
+        const auto found = shown.find(id);
+        if (found == shown.end()) return nullptr;
+        Element* first = nullptr;
+        for (Element* element : found->second) {
             if (element->IsGuided || element->IsLocked || element->IsSelected) continue;
-            if (element->IsPlaced == placed) return element;
+            if (element->IsPlaced) return element;
+            if (first == nullptr) first = element;
         }
-        return nullptr;
+        return first;
     };
     std::size_t next = 0;
-    for (const int id : record.Data->PlatformData) {
+    for (const int id : trayIds) {
         if (next >= points.size()) break;
-        // The piece that stood in the tray was saved there too; a loose one of its kind is the
-        // fallback for a record that lost it.
-        Element* element = take(id, true);
-        if (element == nullptr) element = take(id, false);
+        Element* element = pick(id);
         if (element == nullptr) continue;
+        if (BackMgr* back = Back()) back->Record(*element);
         element->ModifyPlaceStatus(true);
-        points[next]->SetElement(*element);
-        ++next;
+        points[next++]->SetElement(*element);
     }
-    // A piece that was on its way out of the tray, in a fuse, has no slot now: back to the board.
-    for (const auto& [id, list] : data.DisplayedElementsId) {
+    // A piece saved on its way into the tray, or while fusing, has no slot now: it rejoins the pile.
+    for (const auto& [id, list] : shown) {
         for (Element* element : list) {
-            if (element->IsPlaced && !element->IsLocked) OutElement_(*element);
+            if (!element->IsPlaced || element->IsLocked) continue;
+            element->ModifyPlaceStatus(false);
+            element->SetPosition(FallFromSkyDisplay::GetPosition(), true);
+            element->Freeze(Freeze::None);
+            element->SetLayer(ElementLayer::kBoard);
         }
     }
     JudgeFuse_();

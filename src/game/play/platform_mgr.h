@@ -40,10 +40,11 @@ public:
     void OutAppointElement(Element& element);
     /// Sends every tray piece back to the board.
     void OutPlacePoint();
-    /// Refills the tray from the level record, in slot order, without animation, then fuses what
-    /// stands together. The pieces that were in the tray when it was saved go back into it; one
-    /// saved as placed that finds no slot (it was fusing) returns to the board.
+    /// Refills the tray from the level record's kinds, in slot order, without animation, then fuses
+    /// what stands together. The pieces that were in the tray when it was saved go back into it;
+    /// one saved as placed that finds no slot (it was fusing) returns to the board.
     void RecoverData();
+    void RecoverData(const std::vector<int>& trayIds);
     /// Whether every slot holds a piece at rest: nothing more can come in.
     [[nodiscard]] bool IsFull() const;
 
