@@ -253,6 +253,18 @@ int Driver::Run(std::istream& script, std::ostream& errors) {
     return 0;
 }
 
+bool Driver::TapLevelStart() {
+    // The level-start dialog stands before the first tap; the bot starts with what it offers.
+    const GameMgr* game = GameMgr::I();
+    if (game == nullptr || game->Status() != GameStatus::None) return false;
+    const TapProbe start =
+        _game->Interface().Probe("Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay");
+    if (start.verdict != TapVerdict::Tappable) return false;
+    Tap(start.point);
+    Wait(kBotTapSeconds - 2 * kFrameSeconds);
+    return true;
+}
+
 void Driver::PlayOut(const ScriptLine& line, bool toWin) {
     if (line.words.size() > 1) throw Error("{} takes perhaps seconds", line.verb);
     const double limit = line.words.size() == 1 ? ParseSeconds(line, 0) : kDefaultPlaySeconds;
@@ -268,16 +280,7 @@ void Driver::PlayOut(const ScriptLine& line, bool toWin) {
             if (won != toWin) throw Error("the level was {}", won ? "won" : "lost");
             return;
         }
-        // The level-start dialog stands before the first tap; the bot starts with what it offers.
-        if (game->Status() == GameStatus::None) {
-            const TapProbe start =
-                _game->Interface().Probe("Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay");
-            if (start.verdict == TapVerdict::Tappable) {
-                Tap(start.point);
-                Wait(kBotTapSeconds - 2 * kFrameSeconds);
-                continue;
-            }
-        }
+        if (TapLevelStart()) continue;
         const auto tap = game->Status() == GameStatus::Playing
                              ? PlayBot::NextTap(toWin ? PlayBot::Goal::Win : PlayBot::Goal::Lose)
                              : std::nullopt;
@@ -420,6 +423,10 @@ void Driver::RegisterCommands() {
             if (game == nullptr) throw Error("no level is being played");
             if (game->Status() == GameStatus::Victory || game->Status() == GameStatus::Failure)
                 throw Error("the level ended after {} taps", made);
+            if (TapLevelStart()) {
+                waited += kBotTapSeconds;
+                continue;
+            }
             const auto tap =
                 game->Status() == GameStatus::Playing ? PlayBot::NextTap(PlayBot::Goal::Win) : std::nullopt;
             waited += kBotTapSeconds;

@@ -72,6 +72,8 @@ private:
     /// Where to tap to go on from a level-up's dialog, while one takes taps.
     [[nodiscard]] std::optional<Vec2> LevelUpContinue() const;
     void Tap(Vec2 point);
+    /// Taps the level-start dialog's play button when it stands before a level; whether it did.
+    bool TapLevelStart();
     /// Plays the current level by taps until it ends; throws when it ends the other way.
     void PlayOut(const ScriptLine& line, bool toWin);
     void PrintScreen();

@@ -4,6 +4,18 @@
 
 namespace zindora::app {
 
+// From level four a level opens with its start dialog; a page of the board starts it as a player does.
+#define ZINDORA_TAP_LEVEL_START                                                    \
+    "until \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\" 5\n" \
+    "wait 1\n"                                                                     \
+    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\n"
+
+// A first win shows its new toys before the victory dialog.
+#define ZINDORA_TAP_UNLOCKED                                                    \
+    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\" 10\n" \
+    "wait 0.5\n"                                                                \
+    "tap \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\"\n"
+
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"sample_scene", "start _SceneTemplates/SampleScene\nwait 4\n"},
@@ -105,16 +117,16 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
                     "wait 0.5\n"},
-        GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nads banner on\nwait 1\n"},
-        GalleryPage{
-            "play_hud",
-            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
-            "3\ntap 215 365\nwait 1\n"},
+        GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
+                                 "ads banner on\nwait 1\n"},
+        GalleryPage{"play_hud",
+                    "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
+                    "10\n" ZINDORA_TAP_LEVEL_START "wait 3\ntap 280 340\nwait 1\n"},
         GalleryPage{"play_tutorial_hand", "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2.2\n"},
-        GalleryPage{
-            "play_pause_dialog",
-            "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay 10\nwait "
-            "3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
+        GalleryPage{"play_pause_dialog",
+                    "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
+                    "10\n" ZINDORA_TAP_LEVEL_START
+                    "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
         GalleryPage{"user_level_up",
                     "start _SceneTemplates/Startup\nset UserLevelReward.userScore 7\nwait 0.1\nplay 1\nwin\n"
                     "until UseLevelRewardDialog 5\nwait 1\n"},
@@ -130,7 +142,9 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 3.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
                     "SelectMedalDialog 2\nwait 1\n"},
-        GalleryPage{"medal_desc", "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
+        GalleryPage{
+            "medal_desc",
+            "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
         GalleryPage{"achievement_reached", "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
         GalleryPage{"achievements",
                     "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
@@ -157,10 +171,12 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"magnet_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/MagnetDialog\nwait 0.6\n"},
         GalleryPage{"victory_chest",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\nuntil VictoryDialog 10\n"},
-        GalleryPage{"victory_star_double",
-                    "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n"
-                    "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
+                    "until VictoryDialog 10\n"},
+        GalleryPage{
+            "victory_star_double",
+            "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
+            "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
         GalleryPage{"victory_reward",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
         GalleryPage{
@@ -169,8 +185,8 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"rate_us",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/RateUsDialog\nwait 0.6\n"},
         GalleryPage{"play_special_guide", "assets tests/fixtures/board\nwait 0.1\nplay 15\nwait 2\n"},
-        GalleryPage{"play_freeze",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 5\nwait 3\nboard freeze 10\nwait 1\n"},
+        GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
+                                   "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntap 210 340\n"
                     "tap 360 340\ntap 510 340\nwait 0.42\n"},
@@ -184,5 +200,8 @@ std::span<const GalleryPage> GalleryPages() {
     };
     return kPages;
 }
+
+#undef ZINDORA_TAP_LEVEL_START
+#undef ZINDORA_TAP_UNLOCKED
 
 }  // namespace zindora::app

@@ -185,7 +185,9 @@ void GameMgr::InitCompleted() {
     // player here lifts.
     BlackCutDialog::Hide();
     const LevelData* level = LevelMgr::Data.get();
-    if (level == nullptr || level->Type != LevelType::Ordinary) {
+    const RecordMgr& record = RecordMgr::I();
+    const bool resuming = record.IsLoading && record.Data.has_value();
+    if (resuming || level == nullptr || level->Type != LevelType::Ordinary) {
         StartGame();
         return;
     }
