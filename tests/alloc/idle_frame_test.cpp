@@ -150,7 +150,9 @@ TEST(RendererIdleFrame, TheSampleSceneAllocatesNothingOnceThePileSleeps) {
     const long beforeFrames = allocations.load();
     for (int i = 0; i < 60; ++i) frame(false);
     EXPECT_EQ(allocations.load() - beforeFrames, 0) << "in frames";
-    frame(true);
+    // The software driver compiles a shader variant the first time a pass meets a new state, which
+    // allocates inside the driver; a second of drawn frames lets it meet them all.
+    for (int i = 0; i < 60; ++i) frame(true);
     const long beforeDrawing = allocations.load();
     for (int i = 0; i < 30; ++i) frame(true);
     EXPECT_EQ(allocations.load() - beforeDrawing, 0) << "in drawn frames";

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "game/play/combo_control.h"
+#include "game/play/freeze_view.h"
 #include "game/play/game_mgr.h"
 #include "game/play/game_status.h"
 #include "game/play/time_control.h"
@@ -104,7 +105,14 @@ TEST_F(HudTest, TheTimeLeftAtAWinBecomesOneStarForEveryTwentyFiveSecondsBegun) {
 
 TEST_F(HudTest, AFreezeAndItsButtonsCoolDownRunOnlyWhileTheLevelIsPlayed) {
     DB::Init();
-    auto& game = GetEngine().Tree().Root().AddChild("Game").AddComponent<GameMgr>();
+    // The frost counts the freeze down; the game is made inactive so that it finds the frost when
+    // it wakes.
+    auto& frost = GetEngine().Tree().Root().AddChild("Frost").AddComponent<FreezeView>();
+    Node& gameNode = GetEngine().Tree().Root().AddChild("Game");
+    gameNode.SetActive(false);
+    auto& game = gameNode.AddComponent<GameMgr>();
+    game.freezeView = &frost;
+    gameNode.SetActive(true);
     Node& button = GetEngine().Tree().Root().AddChild("Freeze");
     button.AddComponent<UiRect>();
     Node& mask = button.AddChild("Mask");
