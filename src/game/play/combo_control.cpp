@@ -13,8 +13,8 @@
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/fly_item.h"
 #include "framework/tween/tween_mgr.h"
-#include "game/play/elements_mgr.h"
 #include "game/home/model_chest_control.h"
+#include "game/play/elements_mgr.h"
 
 namespace zindora {
 namespace {

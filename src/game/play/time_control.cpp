@@ -16,9 +16,9 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/tween/fly_item.h"
+#include "game/home/model_chest_control.h"
 #include "game/play/level_data.h"
 #include "game/play/level_inter_ad.h"
-#include "game/home/model_chest_control.h"
 
 namespace zindora {
 namespace {
