@@ -123,7 +123,7 @@ void LevelChestControl::DrawCount(float value) {
 }
 
 void LevelChestControl::DrawProgress() {
-    if (ttNum) ttNum->SetText(Format("{0}/{1}", nCur, nMax));
+    if (ttNum) ttNum->SetText(Format("{0}/{1}", nMax > 0 ? std::min(nCur, nMax) : nCur, nMax));
     if (imgProgress)
         imgProgress->SetFillAmount(
             nMax > 0 ? std::clamp(static_cast<float>(nCur) / static_cast<float>(nMax), 0.0f, 1.0f) : 0.0f);
