@@ -1,5 +1,8 @@
 #include "game/play/magic_wand_mgr.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "framework/logging/logs.h"

@@ -1,5 +1,8 @@
 #include "game/play/magnet_mgr.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "framework/effects/particle_system_info.h"
