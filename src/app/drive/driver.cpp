@@ -254,15 +254,19 @@ int Driver::Run(std::istream& script, std::ostream& errors) {
 }
 
 bool Driver::TapLevelStart() {
-    // The level-start dialog stands before the first tap; the bot starts with what it offers.
+    // The level-start dialog and the first special piece's guide stand before the first tap; the
+    // bot starts with what the one offers and reads the other.
     const GameMgr* game = GameMgr::I();
     if (game == nullptr || game->Status() != GameStatus::None) return false;
-    const TapProbe start =
-        _game->Interface().Probe("Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay");
-    if (start.verdict != TapVerdict::Tappable) return false;
-    Tap(start.point);
-    Wait(kBotTapSeconds - 2 * kFrameSeconds);
-    return true;
+    for (const std::string_view path : {"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay",
+                                        "Startup/Main Canvas/TopRoot/GameGuideDialog/Content/Ok"}) {
+        const TapProbe start = _game->Interface().Probe(path);
+        if (start.verdict != TapVerdict::Tappable) continue;
+        Tap(start.point);
+        Wait(kBotTapSeconds - 2 * kFrameSeconds);
+        return true;
+    }
+    return false;
 }
 
 void Driver::PlayOut(const ScriptLine& line, bool toWin) {

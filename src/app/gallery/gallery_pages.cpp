@@ -184,7 +184,24 @@ std::span<const GalleryPage> GalleryPages() {
             "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 140\nuntil FailureDialog 5\nwait 1\n"},
         GalleryPage{"rate_us",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/RateUsDialog\nwait 0.6\n"},
-        GalleryPage{"play_special_guide", "assets tests/fixtures/board\nwait 0.1\nplay 15\nwait 2\n"},
+        GalleryPage{"play_special_guide",
+                    "assets tests/fixtures/board\nset User.showElementWholeGuideStatus 3\n"
+                    "wait 0.1\nplay 15\nwait 2\n"},
+        GalleryPage{"play_whole_guide",
+                    "assets tests/fixtures/board\nwait 0.1\nplay 15\nuntil GameGuideDialog 5\nwait 1\n"},
+        // The boosters at work before the first tap: the wand's flash, the magnet pulling.
+        GalleryPage{
+            "play_wand",
+            "set Booster.curGear 3\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
+            "wait 0.1\nplay 9\n" ZINDORA_TAP_LEVEL_START "wait 1.3\n"},
+        GalleryPage{
+            "play_magnet",
+            // A player who has used props before: no achievement banner over the magnet.
+            "set Achieve.reachDatas \"{\\\"UsePropNum\\\":5}\"\n"
+            "set Bag.prop.Magnet 2\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
+            "wait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\nwait 0.3\n"
+            "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\nwait 1.8\n"},
         GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                    "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",

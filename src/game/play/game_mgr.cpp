@@ -2,6 +2,7 @@
 
 #include "data/design/cf_const.h"
 #include "data/player/db.h"
+#include "data/player/modules/bag.h"
 #include "data/player/modules/user.h"
 #include "engine/core/format.h"
 #include "engine/ui/draw_layer.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "framework/dialogs/game_guide_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/timing/game_time_trigger_mono.h"
+#include "framework/ui/m_button.h"
 #include "game/home/model_chest_control.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/notices/notice_led_dialog.h"
@@ -20,6 +23,7 @@
 #include "game/play/booster_mgr.h"
 #include "game/play/boundary_mgr.h"
 #include "game/play/combo_control.h"
+#include "game/play/element.h"
 #include "game/play/element_guide_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/failure_control.h"
@@ -29,6 +33,8 @@
 #include "game/play/level_data.h"
 #include "game/play/level_inter_ad.h"
 #include "game/play/level_start_dialog.h"
+#include "game/play/magic_wand_mgr.h"
+#include "game/play/magnet_mgr.h"
 #include "game/play/operation_tip.h"
 #include "game/play/platform_mgr.h"
 #include "game/play/prop_control.h"
@@ -49,6 +55,12 @@ namespace zindora {
 namespace {
 
 constexpr std::string_view kLevelKey = "Play_Level";
+
+/// Where the player stands with the one-time guide to the special pieces.
+constexpr int kWholeGuideUnchecked = 0;
+constexpr int kWholeGuideBelowLevel = 1;
+constexpr int kWholeGuideWaiting = 2;
+constexpr int kWholeGuideSeen = 3;
 
 }  // namespace
 
@@ -170,6 +182,8 @@ void GameMgr::Init(bool isReset) {
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
     SpecialBlockRewardManager::I().LevelInit(false);
     if (OperationTip* tip = OperationTip::I()) tip->Init();
+    if (MagnetMgr* magnet = MagnetMgr::I()) magnet->Init();
+    if (MagicWandMgr* wand = MagicWandMgr::I()) wand->Init();
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
     if (ElementsMgr* elements = ElementsMgr::I()) {
         elements->Init(Callback<>(this, &GameMgr::InitCompleted));
@@ -206,17 +220,73 @@ void GameMgr::ShowBooster(Callback<bool, bool> answer) {
 
 void GameMgr::BoosterChosen(bool useMagicWand, bool useMagnet) {
     DB::User->IsUseMagnet = useMagnet;
-    ExecuteBooster(useMagicWand, useMagnet);
+    const Callback<> execute(this,
+                             [this, useMagicWand, useMagnet] { ExecuteBooster(useMagicWand, useMagnet); });
+    if (ShowElementWholeGuide(execute)) return;
+    execute();
+}
+
+bool GameMgr::ShowElementWholeGuide(Callback<> callback) {
+    auto& user = *DB::User;
+    const LevelData* level = LevelMgr::Data.get();
+    const ElementsMgr* elements = ElementsMgr::I();
+    const int status = user.ShowElementWholeGuideStatus;
+    if (status == kWholeGuideBelowLevel || status == kWholeGuideSeen || level == nullptr ||
+        elements == nullptr)
+        return false;
+    // The first check decides for good: a player already past the guide's level keeps looking for
+    // a special piece, one below it sees the guide only if this very level holds one.
+    if (status == kWholeGuideUnchecked) {
+        user.ShowElementWholeGuideStatus =
+            level->Lv >= cf_const::ElementWholeGuideLevel ? kWholeGuideWaiting : kWholeGuideBelowLevel;
+    }
+    for (const auto& [id, list] : elements->Data().Elements) {
+        for (const Element* element : list) {
+            if (element->Type == ElementType::Ordinary || element->Type == ElementType::Assimilation)
+                continue;
+            user.ShowElementWholeGuideStatus = kWholeGuideSeen;
+            auto& guide = SceneMgr::AddTopNode<GameGuideDialog>(GameGuideDialog::kTemplate);
+            guide.CloseCallback = std::move(callback);
+            const MButton* pause = rootView ? rootView->pauseButton.Get() : nullptr;
+            guide.Show(pause != nullptr ? pause->GetNode().Position() : Vec3{});
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameMgr::ExecuteBooster(bool useMagicWand, bool useMagnet) {
-    // The wand and the magnet act on the board through the prop buttons' boosters; until those
-    // stand in the scene the choice is kept and the level starts as it is.
-    if (useMagicWand || useMagnet) {
-        Logs::Common().Info("boosters chosen: wand {0} ({1} triples), magnet {2}", useMagicWand,
-                            BoosterMgr::I().GetValue(), useMagnet);
+    // One after the other, so that the magnet never reaches for a piece the wand has taken.
+    const Callback<> magnet(this, [this, useMagnet] {
+        if (useMagnet) {
+            ExecuteMagnet({this, &GameMgr::StartGame});
+        } else {
+            StartGame();
+        }
+    });
+    if (useMagicWand) {
+        ExecuteMagicWand(magnet);
+    } else {
+        magnet();
     }
-    StartGame();
+}
+
+void GameMgr::ExecuteMagicWand(Callback<> callback) {
+    // The wand is paid for by the win streak that charged the booster.
+    if (MagicWandMgr* wand = MagicWandMgr::I()) {
+        wand->Execute(std::move(callback));
+    } else {
+        callback();
+    }
+}
+
+void GameMgr::ExecuteMagnet(Callback<> callback) {
+    DB::Bag->Modify(PropID::Magnet, -1, true, "LevelStart");
+    if (MagnetMgr* magnet = MagnetMgr::I()) {
+        magnet->Execute(std::move(callback));
+    } else {
+        callback();
+    }
 }
 
 void GameMgr::StartGame() {

@@ -95,7 +95,14 @@ private:
     /// The level-start dialog from its level on, else (false, false) at once.
     void ShowBooster(Callback<bool, bool> answer);
     void BoosterChosen(bool useMagicWand, bool useMagnet);
+    /// The one-time guide to the special pieces, on the first level that holds one; true when it
+    /// opened, and `callback` then runs when it closes.
+    bool ShowElementWholeGuide(Callback<> callback);
+    /// The wand, then the magnet, then play.
     void ExecuteBooster(bool useMagicWand, bool useMagnet);
+    void ExecuteMagicWand(Callback<> callback);
+    /// Spends one magnet and pulls with it.
+    void ExecuteMagnet(Callback<> callback);
     void OpenVictoryDialog();
     void StartGame();
     void OnFuseCompleted(ElementType type);
