@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "framework/resources/load_mgr.h"
+#include "game/ads/advertising_mgr.h"
 #include "services/server_config.h"
 
 namespace zindora::app {
@@ -44,11 +45,13 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
 
 void ServiceHost::SetGameDataDir(const std::filesystem::path& dataDir) {
     LoadMgr::SetVersionFolder(dataDir / ZINDORA_VERSION);
+    ads::AdvertisingMgr::SetDownloadFolder(dataDir / "advertvideo");
 }
 
 ServiceHost::~ServiceHost() {
     ServerConfig::Set({});
     LoadMgr::SetVersionFolder({});
+    ads::AdvertisingMgr::SetDownloadFolder({});
 }
 
 void ServiceHost::Follow(const DeviceTime& device) {
