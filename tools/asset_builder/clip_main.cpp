@@ -60,8 +60,8 @@ int Run(std::span<char*> arguments) {
     }
     const OffscreenContext context;
     const auto frames = build::pictures::DrawClip(recipe, models);
-    const std::string bytes =
-        build::EncodeTheora(recipe.width, recipe.height, recipe.rate, frames, build::RenderSound(recipe.jingle));
+    const std::string bytes = build::EncodeTheora(recipe.width, recipe.height, recipe.rate, frames,
+                                                  build::RenderSound(recipe.jingle));
     fs::create_directories(out.parent_path());
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -52,7 +52,9 @@ void ToPlanes(const std::vector<std::uint8_t>& rgba, int width, int height, th_y
         y = std::min(y, height - 1);
         return static_cast<float>(rgba[(static_cast<size_t>(y) * width + x) * 4 + c]) / 255.0f;
     };
-    const auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L)); };
+    const auto byte = [](float v) {
+        return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             luma[static_cast<size_t>(y) * codedWidth + x] =
@@ -105,7 +107,8 @@ std::vector<TimedPage> SoundPages(const std::string& file) {
 
 int ClipRecipe::FrameCount() const {
     int frames = 0;
-    for (const ClipShot& shot : shots) frames += static_cast<int>(std::lround(shot.seconds * static_cast<float>(rate)));
+    for (const ClipShot& shot : shots)
+        frames += static_cast<int>(std::lround(shot.seconds * static_cast<float>(rate)));
     return frames;
 }
 
@@ -114,30 +117,31 @@ ClipRecipe ReadClipRecipe(std::string_view text) {
     bool sized = false, timed = false, coloured = false;
     // Everything after the line "jingle" is the sound's own recipe.
     size_t jingleAt = std::string_view::npos;
+    size_t headEnd = text.size();
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
         if (line == "jingle") {
+            headEnd = start;
             jingleAt = end;
             break;
         }
         start = end + 1;
     }
-    const std::string_view head = text.substr(0, jingleAt == std::string_view::npos ? text.size() : jingleAt);
+    const std::string_view head = text.substr(0, headEnd);
     int lastLine = 1;
     for (const Statement& statement : SplitStatements(head)) {
         lastLine = statement.line;
         WordReader words(statement);
         const std::string& keyword = words.Word("a setting");
-        if (keyword == "jingle") {
-            words.ExpectEnd();
-        } else if (keyword == "size") {
+        if (keyword == "size") {
             // The coded picture is whole blocks of 16 pixels, and so is ours.
             recipe.width = words.Count("the width", 16, 1920);
             recipe.height = words.Count("the height", 16, 1920);
-            if (recipe.width % 16 != 0 || recipe.height % 16 != 0) words.Fail("the size must be a multiple of 16");
+            if (recipe.width % 16 != 0 || recipe.height % 16 != 0)
+                words.Fail("the size must be a multiple of 16");
             sized = true;
         } else if (keyword == "rate") {
             recipe.rate = words.Count("the frames a second", 1, 60);
@@ -153,23 +157,26 @@ ClipRecipe ReadClipRecipe(std::string_view text) {
             if (shot.seconds <= 0.0f) words.Fail("a toy is shown for some time");
             recipe.shots.push_back(std::move(shot));
         } else {
-            words.Fail(fmt::format("{} is not a setting: size, rate, backdrop, toy or jingle", keyword));
+            words.Fail(fmt::format("{} is not a setting: size, rate, backdrop, toy, then jingle", keyword));
         }
         if (keyword != "toy") words.ExpectEnd();
     }
-    if (!sized || !timed || !coloured) throw RecipeError(lastLine, "a clip names its size, rate and backdrop");
+    if (!sized || !timed || !coloured)
+        throw RecipeError(lastLine, "a clip names its size, rate and backdrop");
     if (recipe.shots.empty()) throw RecipeError(lastLine, "a clip shows at least one toy");
     if (jingleAt == std::string_view::npos) throw RecipeError(lastLine, "a clip ends with its jingle");
     try {
         recipe.jingle = ReadSoundRecipe(text.substr(jingleAt));
     } catch (const RecipeError& error) {
-        const auto before = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(jingleAt), '\n'));
+        const auto before =
+            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(jingleAt), '\n'));
         throw RecipeError(error.Line() + before, error.what());
     }
     return recipe;
 }
 
-std::string EncodeTheora(int width, int height, int rate, const std::vector<std::vector<std::uint8_t>>& frames,
+std::string EncodeTheora(int width, int height, int rate,
+                         const std::vector<std::vector<std::uint8_t>>& frames,
                          const std::vector<float>& samples) {
     th_info info;
     th_info_init(&info);

@@ -220,10 +220,13 @@ std::vector<std::vector<std::uint8_t>> DrawClip(const ClipRecipe& recipe, std::s
     // The backdrop and its light behind the toy, the same under every frame.
     std::vector<float> backdrop(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {
-        const Color row = Mix(recipe.top, recipe.bottom, static_cast<float>(y) / static_cast<float>(height - 1));
+        const Color row =
+            Mix(recipe.top, recipe.bottom, static_cast<float>(y) / static_cast<float>(height - 1));
         for (int x = 0; x < width; ++x) {
-            const float dx = (static_cast<float>(x) - static_cast<float>(width) * 0.5f) / static_cast<float>(width);
-            const float dy = (static_cast<float>(y) - static_cast<float>(height) * 0.45f) / static_cast<float>(width);
+            const float dx =
+                (static_cast<float>(x) - static_cast<float>(width) * 0.5f) / static_cast<float>(width);
+            const float dy =
+                (static_cast<float>(y) - static_cast<float>(height) * 0.45f) / static_cast<float>(width);
             const float glow = 0.45f * std::exp(-(dx * dx + dy * dy) * 9.0f);
             float* at = &backdrop[(static_cast<size_t>(y) * width + x) * 3];
             at[0] = row.r + (1.0f - row.r) * glow;
@@ -236,13 +239,15 @@ std::vector<std::vector<std::uint8_t>> DrawClip(const ClipRecipe& recipe, std::s
         const Model& model = models[shot];
         const MeshId mesh = renderer.AddMesh(model.mesh);
         float radius = 0.0f;
-        for (const MeshVertex& vertex : model.mesh.vertices) radius = std::max(radius, glm::length(vertex.position));
+        for (const MeshVertex& vertex : model.mesh.vertices)
+            radius = std::max(radius, glm::length(vertex.position));
         radius *= model.pose.showScale;
         Camera camera;
         // The toy fills the middle of the picture, with room above it for its hop.
         const float across = radius * 3.2f;
         camera.viewSize = {across, across * static_cast<float>(height) / static_cast<float>(width)};
-        const int count = static_cast<int>(std::lround(recipe.shots[shot].seconds * static_cast<float>(recipe.rate)));
+        const int count =
+            static_cast<int>(std::lround(recipe.shots[shot].seconds * static_cast<float>(recipe.rate)));
         for (int i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(count);
             const float hop = std::abs(std::sin(t * 2.0f * glm::pi<float>())) * radius * 0.35f;
@@ -262,7 +267,8 @@ std::vector<std::vector<std::uint8_t>> DrawClip(const ClipRecipe& recipe, std::s
             for (size_t p = 0; p < static_cast<size_t>(width) * height; ++p) {
                 const float uncovered = 1.0f - static_cast<float>(pixels[p * 4 + 3]) / 255.0f;
                 for (size_t c = 0; c < 3; ++c) {
-                    const float value = static_cast<float>(pixels[p * 4 + c]) + uncovered * backdrop[p * 3 + c] * 255.0f;
+                    const float value =
+                        static_cast<float>(pixels[p * 4 + c]) + uncovered * backdrop[p * 3 + c] * 255.0f;
                     pixels[p * 4 + c] = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
                 }
                 pixels[p * 4 + 3] = 255;

@@ -9,8 +9,8 @@ namespace zindora {
 
 /// One house video of "Json/cfgAdvertising": the app it promotes, its file and its chance.
 struct AdvertData {
-    ZINDORA_ROW((int, id), (std::string, file), (int, weight), (std::string, appName), (std::string, backPlane),
-                (std::string, install));
+    ZINDORA_ROW((int, id), (std::string, file), (int, weight), (std::string, appName),
+                (std::string, backPlane), (std::string, install));
     /// Not in the file: where the video lies on the device, set when the list is read.
     std::string url;
 };

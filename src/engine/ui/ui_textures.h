@@ -26,7 +26,8 @@ public:
     /// A picture of four bytes a pixel, rows from the top, that changes as it plays: a video's frame.
     [[nodiscard]] virtual TextureId AddFrame(int width, int height, std::span<const std::uint8_t> pixels) = 0;
     /// Replaces the whole of such a picture.
-    virtual void UpdateFrame(TextureId texture, int width, int height, std::span<const std::uint8_t> pixels) = 0;
+    virtual void UpdateFrame(TextureId texture, int width, int height,
+                             std::span<const std::uint8_t> pixels) = 0;
     virtual void Remove(TextureId texture) = 0;
 };
 

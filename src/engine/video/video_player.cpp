@@ -79,7 +79,8 @@ bool VideoPlayer::IsAudible() const {
 void VideoPlayer::Update() {
     if (!_playing) return;
     _time += Clock::Get().UnscaledDelta();
-    const int due = std::min(static_cast<int>(std::floor(_time * _clip->FrameRate())), _clip->FrameCount() - 1);
+    const int due =
+        std::min(static_cast<int>(std::floor(_time * _clip->FrameRate())), _clip->FrameCount() - 1);
     if (due <= _shown) return;
     try {
         // Frames decode in order, so a long frame catches up by decoding what it skipped.

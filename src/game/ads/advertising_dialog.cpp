@@ -74,9 +74,10 @@ void AdvertisingDialog::Prepared() {
         const int length = static_cast<int>(pVideo->FrameCount() / pVideo->FrameRate());
         const int seconds = std::min(length, nVideoTimeMax);
         if (ttTime) ttTime->SetText(Format("{0}s", seconds));
-        _countdown = MotionModuleExtend::DOCounter(*this, seconds, 0, static_cast<float>(seconds), [this](int left) {
-                         if (ttTime) ttTime->SetText(Format("{0}s", left));
-                     }).OnComplete({this, &AdvertisingDialog::CountdownEnded});
+        _countdown =
+            MotionModuleExtend::DOCounter(*this, seconds, 0, static_cast<float>(seconds), [this](int left) {
+                if (ttTime) ttTime->SetText(Format("{0}s", left));
+            }).OnComplete({this, &AdvertisingDialog::CountdownEnded});
         pVideo->Play();
     } catch (const Error& error) {
         Fail(error.what());
@@ -109,7 +110,8 @@ void AdvertisingDialog::SetMuted(bool muted) {
 
 void AdvertisingDialog::ClickInstall() {
     // Only a web address opens, without a shell, whatever the design file says.
-    if (!DeviceServices::OpenLink(adsData.install)) Log::Warning("the install link of {} does not open", adsData.appName);
+    if (!DeviceServices::OpenLink(adsData.install))
+        Log::Warning("the install link of {} does not open", adsData.appName);
 }
 
 void AdvertisingDialog::Fail(const std::string& message) {

@@ -53,8 +53,8 @@ void AdvertisingMgr::SetDownloadFolder(std::filesystem::path folder) {
 }
 
 bool AdvertisingMgr::IsPlainFileName(std::string_view file) {
-    return !file.empty() && file != "." && file != ".." && file.find_first_of("/\\:") == std::string_view::npos &&
-           file.find('\0') == std::string_view::npos;
+    return !file.empty() && file != "." && file != ".." &&
+           file.find_first_of("/\\:") == std::string_view::npos && file.find('\0') == std::string_view::npos;
 }
 
 std::size_t AdvertisingMgr::PickByWeight(std::span<const AdvertData> infos, int draw) {
@@ -168,9 +168,10 @@ void AdvertisingMgr::UnfocusBackPlay(bool pause) {
                  REWARD_PLACE::AdGoBack, false);
 }
 
-void AdvertisingMgr::CreateDialog(Callback<std::string> callback, REWARD_PLACE place, [[maybe_unused]] bool bRewardAd) {
-    const bool allowed = cf_const::isOpenCustomAdsVideo && bInit && cfgs.active && !waiting && !pAdvertDialog &&
-                         DateTime::Now() >= rewardAdCd;
+void AdvertisingMgr::CreateDialog(Callback<std::string> callback, REWARD_PLACE place,
+                                  [[maybe_unused]] bool bRewardAd) {
+    const bool allowed = cf_const::isOpenCustomAdsVideo && bInit && cfgs.active && !waiting &&
+                         !pAdvertDialog && DateTime::Now() >= rewardAdCd;
     if (!allowed) {
         callback(std::string(kFailed));
         return;

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/video/theora_clip.h"
 
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/error.h"
 #include "engine/core/files.h"
-#include "engine/video/theora_clip.h"
 
 namespace zindora {
 namespace {
@@ -42,7 +43,9 @@ TEST(TheoraClip, TheShippedVideoDecodesEveryFrameWithItsSound) {
     EXPECT_EQ(pixel(2, 2, 3), 255);
     // The bottom is orange, the toy in the middle is neither.
     EXPECT_LT(pixel(2, 317, 1), pixel(2, 2, 1) - 40);
-    EXPECT_GT(std::abs(pixel(120, 150, 2) - pixel(2, 150, 2)) + std::abs(pixel(120, 150, 1) - pixel(2, 150, 1)), 40);
+    EXPECT_GT(
+        std::abs(pixel(120, 150, 2) - pixel(2, 150, 2)) + std::abs(pixel(120, 150, 1) - pixel(2, 150, 1)),
+        40);
 
     // The jingle comes out as a WAV file of 16-bit samples, at least as long as the picture.
     const std::string& wave = clip.SoundWave();

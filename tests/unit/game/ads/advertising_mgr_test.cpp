@@ -1,9 +1,10 @@
+#include "game/ads/advertising_mgr.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/ads/advertising_mgr.h"
 #include "unit/data/data_fixture.h"
 
 namespace zindora::test {
@@ -27,9 +28,15 @@ TEST(AdvertisingMgrPick, TheDrawTakesTheFirstVideoWhoseRunningWeightReachesIt) {
         std::size_t picked;
     };
     const std::vector<Case> cases = {
-        {{40, 60}, 0, 0},   {{40, 60}, 40, 0},  {{40, 60}, 41, 1}, {{40, 60}, 99, 1},
+        {{40, 60}, 0, 0},
+        {{40, 60}, 40, 0},
+        {{40, 60}, 41, 1},
+        {{40, 60}, 99, 1},
         // A first video of no weight still plays on a draw of 0, once in a hundred.
-        {{0, 100}, 0, 0},   {{0, 100}, 1, 1},   {{10, 0, 5}, 10, 0}, {{10, 0, 5}, 11, 2},
+        {{0, 100}, 0, 0},
+        {{0, 100}, 1, 1},
+        {{10, 0, 5}, 10, 0},
+        {{10, 0, 5}, 11, 2},
         {{1}, 0, 0},
     };
     for (const Case& c : cases) {
