@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
@@ -89,7 +88,7 @@ std::vector<TimedPage> SoundPages(const std::string& file) {
     ogg_sync_state sync{};
     ogg_sync_init(&sync);
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
-    std::memcpy(buffer, file.data(), file.size());
+    std::copy(file.begin(), file.end(), buffer);
     ogg_sync_wrote(&sync, static_cast<long>(file.size()));
     std::vector<TimedPage> pages;
     ogg_page page{};

@@ -121,7 +121,7 @@ std::vector<TheoraClip::Track> TheoraClip::Demultiplex(std::string_view bytes) {
     ogg_sync_state sync{};
     ogg_sync_init(&sync);
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
-    std::memcpy(buffer, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer);
     ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
     std::map<int, ogg_stream_state> streams;
     std::map<int, size_t> order;
