@@ -12,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/video/theora_clip.h"
 #include "framework/resources/http_mgr.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
@@ -123,6 +124,13 @@ void AdvertisingMgr::LoadData() {
 }
 
 void AdvertisingMgr::Downloaded(const std::string& url, const std::string& body) {
+    // A reply that is no video would be taken for one at every later showing, and fail each time.
+    try {
+        const TheoraClip check(body);
+    } catch (const Error& error) {
+        Log::Warning("the house video fetched for {} is no video: {}", url, error.what());
+        return;
+    }
     if (!WriteWhole(url, body)) {
         Log::Warning("the house video {} cannot be kept", url);
         return;
