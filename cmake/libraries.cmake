@@ -20,5 +20,6 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Typesetting REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec theoraenc vorbis ogg)
 # The asset builder's only: it reads the emoji pictures and writes the atlas pages.
 pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)

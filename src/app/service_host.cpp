@@ -1,5 +1,7 @@
 #include "app/service_host.h"
 
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
@@ -7,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "framework/resources/load_mgr.h"
+#include "game/ads/advertising_mgr.h"
 #include "services/server_config.h"
 
 namespace zindora::app {
@@ -20,6 +23,20 @@ Json ReadSettings(const std::filesystem::path& file) {
     if (!settings || !settings->is_object())
         throw Error("the settings {} are no JSON object: {}", file.string(), error.Describe());
     return std::move(*settings);
+}
+
+/// A service of the player's own starts with what the build made for it, the house video it hands
+/// out, unless its content folder already holds something. The test tool sets the content itself.
+void ServeBuiltContent(server::GameService& service, const std::filesystem::path& serviceDir) {
+    std::error_code error;
+    const std::filesystem::path built = ZINDORA_BUILT_CONTENT;
+    if (!std::filesystem::is_directory(built, error)) return;
+    if (!std::filesystem::is_empty(serviceDir / "content", error) || error) return;
+    try {
+        service.SetContent(built);
+    } catch (const Error& fault) {
+        Log::Warning("the local game service serves no content: {}", fault.what());
+    }
 }
 
 }  // namespace
@@ -36,6 +53,8 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
         _service = std::make_unique<server::GameService>(server::GameService::Setup{
             .dataDir = ServiceFolder(setup.dataDir), .timing = setup.timing, .start = setup.start});
         settingsFile = _service->SettingsFile();
+        if (setup.timing != server::ServiceTiming::Driven)
+            ServeBuiltContent(*_service, ServiceFolder(setup.dataDir));
         Log::Info("The local game service answers on port {}", _service->Port());
     }
     ServerConfig::Set(ServerConfig::FromJson(ReadSettings(settingsFile), ZINDORA_VERSION));
@@ -44,11 +63,13 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
 
 void ServiceHost::SetGameDataDir(const std::filesystem::path& dataDir) {
     LoadMgr::SetVersionFolder(dataDir / ZINDORA_VERSION);
+    ads::AdvertisingMgr::SetDownloadFolder(dataDir / "advertvideo");
 }
 
 ServiceHost::~ServiceHost() {
     ServerConfig::Set({});
     LoadMgr::SetVersionFolder({});
+    ads::AdvertisingMgr::SetDownloadFolder({});
 }
 
 void ServiceHost::Follow(const DeviceTime& device) {

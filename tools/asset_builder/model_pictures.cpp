@@ -212,4 +212,71 @@ std::vector<std::uint8_t> DrawSketch(const Model& model, int pixels) {
     return bytes;
 }
 
+std::vector<std::vector<std::uint8_t>> DrawClip(const ClipRecipe& recipe, std::span<const Model> models) {
+    if (models.size() != recipe.shots.size()) throw Error("a clip needs one model for each of its toys");
+    const int width = recipe.width;
+    const int height = recipe.height;
+    Renderer renderer(width, height);
+    // The backdrop and its light behind the toy, the same under every frame.
+    std::vector<float> backdrop(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const Color row =
+            Mix(recipe.top, recipe.bottom, static_cast<float>(y) / static_cast<float>(height - 1));
+        for (int x = 0; x < width; ++x) {
+            const float dx =
+                (static_cast<float>(x) - static_cast<float>(width) * 0.5f) / static_cast<float>(width);
+            const float dy =
+                (static_cast<float>(y) - static_cast<float>(height) * 0.45f) / static_cast<float>(width);
+            const float glow = 0.45f * std::exp(-(dx * dx + dy * dy) * 9.0f);
+            float* at = &backdrop[(static_cast<size_t>(y) * width + x) * 3];
+            at[0] = row.r + (1.0f - row.r) * glow;
+            at[1] = row.g + (1.0f - row.g) * glow;
+            at[2] = row.b + (1.0f - row.b) * glow;
+        }
+    }
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (size_t shot = 0; shot < models.size(); ++shot) {
+        const Model& model = models[shot];
+        const MeshId mesh = renderer.AddMesh(model.mesh);
+        float radius = 0.0f;
+        for (const MeshVertex& vertex : model.mesh.vertices)
+            radius = std::max(radius, glm::length(vertex.position));
+        radius *= model.pose.showScale;
+        Camera camera;
+        // The toy fills the middle of the picture, with room above it for its hop.
+        const float across = radius * 3.2f;
+        camera.viewSize = {across, across * static_cast<float>(height) / static_cast<float>(width)};
+        const int count =
+            static_cast<int>(std::lround(recipe.shots[shot].seconds * static_cast<float>(recipe.rate)));
+        for (int i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count);
+            const float hop = std::abs(std::sin(t * 2.0f * glm::pi<float>())) * radius * 0.35f;
+            const Mat4 pose = Place({0.0f, 0.0f, -hop}, model.pose.showAngles, model.pose.showScale) *
+                              glm::rotate(Mat4(1.0f), t * 2.0f * glm::pi<float>(), Vec3(0.0f, 1.0f, 0.0f));
+            WorldDrawList world;
+            world.lighting.shadows = false;
+            world.AddMesh({mesh, pose});
+            Frame frame;
+            frame.background = Color{0.0f, 0.0f, 0.0f, 0.0f};
+            frame.AddWorld(world, camera);
+            renderer.Draw(frame);
+            std::vector<std::uint8_t> pixels;
+            renderer.ReadPixels(pixels);
+            // The toy was drawn over clear black, its rims weighted by their coverage: the backdrop
+            // fills in what it leaves.
+            for (size_t p = 0; p < static_cast<size_t>(width) * height; ++p) {
+                const float uncovered = 1.0f - static_cast<float>(pixels[p * 4 + 3]) / 255.0f;
+                for (size_t c = 0; c < 3; ++c) {
+                    const float value =
+                        static_cast<float>(pixels[p * 4 + c]) + uncovered * backdrop[p * 3 + c] * 255.0f;
+                    pixels[p * 4 + c] = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+                }
+                pixels[p * 4 + 3] = 255;
+            }
+            frames.push_back(std::move(pixels));
+        }
+    }
+    return frames;
+}
+
 }  // namespace zindora::build::pictures

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_builder/clip_recipe.h"
 #include "asset_builder/model_recipe.h"
 #include "engine/core/mesh_data.h"
 
@@ -41,6 +42,12 @@ void DrawPile(std::span<const NamedModel> models, int count, const std::filesyst
 /// The model in its showcase pose, filling a square of `pixels` a side on a clear background:
 /// sRGB bytes with straight alpha, rows from the top, for `SavePicture`.
 [[nodiscard]] std::vector<std::uint8_t> DrawSketch(const Model& model, int pixels);
+
+/// The frames of a house video: each toy of the recipe (`models` in its order) turning once about
+/// its own axis in its showcase pose while it hops, on the recipe's backdrop with a soft light
+/// behind the toy. Opaque sRGB bytes, rows from the top, the same every time.
+[[nodiscard]] std::vector<std::vector<std::uint8_t>> DrawClip(const ClipRecipe& recipe,
+                                                              std::span<const Model> models);
 
 }  // namespace pictures
 }  // namespace zindora::build

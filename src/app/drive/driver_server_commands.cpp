@@ -95,6 +95,8 @@ void Driver::RegisterServerCommands() {
         }
         if (what == "content" && words.size() == 2) {
             if (words[1] == "off") return service.SetContent(std::nullopt);
+            // "built": what the build makes for the service, the house video it serves.
+            if (words[1] == "built") return service.SetContent(std::filesystem::path(ZINDORA_BUILT_CONTENT));
             const std::filesystem::path folder = SourceRoot() / words[1];
             if (!std::filesystem::is_directory(folder)) throw Error("there is no folder {}", words[1]);
             return service.SetContent(folder);
@@ -102,7 +104,7 @@ void Driver::RegisterServerCommands() {
         if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
         throw Error(
             "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS, "
-            "notices FILE|off, content DIR|off, holds USER TABLE.FIELD VALUE",
+            "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE",
             line.rest);
     };
     _commands["requests"] = [this](const ScriptLine& line) {

@@ -117,6 +117,17 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
                     "wait 0.5\n"},
+        GalleryPage{"house_video",
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "clock 301\n"
+                    "wait 0.1\n"
+                    "background\n"
+                    "clock 61\n"
+                    "wait 0.1\n"
+                    "foreground\n"
+                    "until AdvertisingDialog 1\n"
+                    "wait 1.5\n"},
         GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                  "ads banner on\nwait 1\n"},
         GalleryPage{"play_hud",

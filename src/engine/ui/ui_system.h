@@ -77,6 +77,8 @@ public:
     [[nodiscard]] SpriteLibrary& Sprites() { return _sprites; }
     [[nodiscard]] FontLibrary& Fonts() { return _fonts; }
     [[nodiscard]] UiTheme& Theme() { return _theme; }
+    /// Where pictures that are no sprite become textures: a video's frames.
+    [[nodiscard]] UiTextureHost& Textures() { return _textures; }
     /// The texture of a page of the current `GlyphAtlas`, made on first use.
     [[nodiscard]] TextureId GlyphPage(int page);
 

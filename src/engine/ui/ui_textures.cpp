@@ -17,4 +17,17 @@ void RendererTextures::UpdateCoverage(TextureId texture, int x, int y, int width
     _renderer.UpdateTexture(texture, {x, y, width, height}, pixels);
 }
 
+TextureId RendererTextures::AddFrame(int width, int height, std::span<const std::uint8_t> pixels) {
+    return _renderer.AddTexture(width, height, PixelFormat::Rgba, pixels);
+}
+
+void RendererTextures::UpdateFrame(TextureId texture, int width, int height,
+                                   std::span<const std::uint8_t> pixels) {
+    _renderer.UpdateTexture(texture, {0, 0, width, height}, pixels);
+}
+
+void RendererTextures::Remove(TextureId texture) {
+    _renderer.RemoveTexture(texture);
+}
+
 }  // namespace zindora

@@ -23,6 +23,12 @@ public:
     /// Replaces a part of such a page with `pixels`, `width` bytes a row.
     virtual void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                                 std::span<const std::uint8_t> pixels) = 0;
+    /// A picture of four bytes a pixel, rows from the top, that changes as it plays: a video's frame.
+    [[nodiscard]] virtual TextureId AddFrame(int width, int height, std::span<const std::uint8_t> pixels) = 0;
+    /// Replaces the whole of such a picture.
+    virtual void UpdateFrame(TextureId texture, int width, int height,
+                             std::span<const std::uint8_t> pixels) = 0;
+    virtual void Remove(TextureId texture) = 0;
 };
 
 /// Hands out ids and keeps nothing, for a world without a window.
@@ -34,6 +40,12 @@ public:
     }
     void UpdateCoverage(TextureId /*texture*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
                         std::span<const std::uint8_t> /*pixels*/) override {}
+    TextureId AddFrame(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
+        return ++_last;
+    }
+    void UpdateFrame(TextureId /*texture*/, int /*width*/, int /*height*/,
+                     std::span<const std::uint8_t> /*pixels*/) override {}
+    void Remove(TextureId /*texture*/) override {}
 
 private:
     TextureId _last = kWhiteTexture;
@@ -48,6 +60,9 @@ public:
     TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) override;
     void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                         std::span<const std::uint8_t> pixels) override;
+    TextureId AddFrame(int width, int height, std::span<const std::uint8_t> pixels) override;
+    void UpdateFrame(TextureId texture, int width, int height, std::span<const std::uint8_t> pixels) override;
+    void Remove(TextureId texture) override;
 
 private:
     Renderer& _renderer;

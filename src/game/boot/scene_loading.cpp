@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
 #include "game/festival/festival_mgr.h"
 #include "game/notices/notice_http_mgr.h"
@@ -191,6 +192,7 @@ void SceneLoading::Activity() {}
 
 void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
+    ads::AdvertisingMgr::I().Init();
 }
 
 void SceneLoading::LogStep() {
