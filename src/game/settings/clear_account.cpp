@@ -14,6 +14,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/device_id.h"
 #include "game/account/new_login_cfg.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::settings {
 namespace {
@@ -51,7 +52,18 @@ void ClearAccount::Click(MButton& /*button*/) {
     ClickClearAccount();
 }
 
+void ClearAccount::LogStep(int step) {
+    LogEvent::I()
+        .Track("AccountDate_Clear")
+        .Add("Platform", DB::Account->LoginPlatform.Get())
+        .Add("Steps", step)
+        .Add("Level_ID", DB::User->Maxlv.Get() + 1)
+        .Level(true)
+        .Send();
+}
+
 void ClearAccount::ClickClearAccount() {
+    LogStep(1);
     auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
     box.Show("", nullptr, true);
     box.SetMsg(kFirstAsk);
@@ -69,9 +81,11 @@ void ClearAccount::Confirmed(MButton& /*button*/) {
     if (box == nullptr) return;
     if (_remaining > 0) {
         --_remaining;
+        LogStep(2);
         box->SetMsg(kSecondAsk);
         return;
     }
+    LogStep(3);
     box->Close_();
     _box = nullptr;
     HttpRequest();

@@ -43,6 +43,8 @@ protected:
 private:
     void Click(MButton& button);
     void Confirmed(MButton& button);
+    /// The analytics of one step of the press: 1 asked, 2 confirmed once, 3 confirmed twice.
+    static void LogStep(int step);
     void HttpRequest();
     void Replied(const HttpResult* resp);
     void Restart();
