@@ -2,6 +2,7 @@
 
 #include "data/sync/data_manager.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "framework/dialogs/dialog_base.h"
 #include "framework/dialogs/msg_box_dialog.h"
 #include "framework/extend/util_helper.h"
@@ -38,6 +39,8 @@ void LoginControl::Declare(Declaration<LoginControl>& declare) {
     declare.Field("googleButton", &LoginControl::googleButton);
     declare.Field("appleButton", &LoginControl::appleButton);
     declare.Field("signOutButton", &LoginControl::signOutButton);
+    declare.Field("signOutIcon", &LoginControl::signOutIcon);
+    declare.Field("loginPlatformIcons", &LoginControl::loginPlatformIcons);
     declare.Field("dialog", &LoginControl::dialog);
 }
 
@@ -53,6 +56,8 @@ void LoginControl::Init(std::string triggerPosition) {
     if (loginButtonsObj) loginButtonsObj->SetActive(!signedIn);
     if (signOutButton) signOutButton->GetNode().SetActive(signedIn);
     if (appleButton) appleButton->GetNode().SetActive(false);
+    if (signedIn && signOutIcon && static_cast<std::size_t>(platform) < loginPlatformIcons.size())
+        signOutIcon->SetSprite(loginPlatformIcons[static_cast<std::size_t>(platform)]);
     if (_bound) return;
     _bound = true;
     if (faceBookButton) faceBookButton->onClick.Add({this, &LoginControl::ClickFaceBook_});
