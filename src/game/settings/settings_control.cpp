@@ -283,7 +283,7 @@ void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
     info.deviceModel = "Desktop";
     info.osText = "Linux";
     info.userId = DB::Account->Userid.Get();
-    info.region = "English";
+    info.region = LanguageManager::SystemLanguage();
     // The link goes to the desktop's own opener as one argument, never through a shell.
     if (!DeviceServices::OpenMail(SupportMailLink(info)))
         Logs::Common().Warning("The support mail cannot open");
