@@ -58,6 +58,8 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
         GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
+        // The loading screen, held by a slow login.
+        GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
         GalleryPage{
             "settings_dialog",
