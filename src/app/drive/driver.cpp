@@ -466,10 +466,19 @@ void Driver::WaitForBoot() {
 }
 
 void Driver::RegisterDeveloperCommands() {
+    // `links` prints the links opened since the last call; `links ENDING...` expects them too, one
+    // a word and in order, each ending as its word does (the service's port changes from run to run).
     _commands["links"] = [this](const ScriptLine& line) {
-        ExpectWords(line, 0);
         for (const std::string& link : _links) _out << link << '\n';
-        _links.clear();
+        std::vector<std::string> opened;
+        opened.swap(_links);
+        if (line.words.empty()) return;
+        if (opened.size() != line.words.size())
+            throw Error("{} links were opened, not {}", opened.size(), line.words.size());
+        for (std::size_t i = 0; i < opened.size(); ++i) {
+            if (!opened[i].ends_with(line.words[i]))
+                throw Error("the link {} does not end as {}", opened[i], line.words[i]);
+        }
     };
     _commands["device"] = [this](const ScriptLine& line) {
         ExpectWords(line, 1);

@@ -58,14 +58,32 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
         GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
+        // The loading screen, held by a slow login.
+        GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
+        // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
         GalleryPage{
             "settings_dialog",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+        GalleryPage{
+            "settings_languages",
+            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"
+            "tap \"Startup/Main Canvas/TopRoot/SettingsDialog/Panel/Content/Language/Expand\"\nwait 0.3\n"},
         GalleryPage{"rank_name_dialog",
-                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog "
+                    "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog "
                     "Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
+        // The operators' login notice pops up at home at the start after it was published.
         GalleryPage{"notice_dialog",
-                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ndialog NoticeDialog\nwait 0.6\n"},
+                    "server notices tests/fixtures/notices/notices.json\n"
+                    "set User.maxlv 23\n"
+                    "until HomePage 10\n"
+                    "wait 3.5\n"
+                    "restart\n"
+                    "until \"Startup/Main Canvas/TopRoot/NoticeDialog/Panel/Content/Ok\" 10\n"
+                    "wait 0.6\n"},
+        GalleryPage{"notice_marquee",
+                    "server notices tests/fixtures/notices/notices.json\n"
+                    "until \"Startup/Main Canvas/TopRoot/NoticeLEDDialog\" 10\n"
+                    "wait 3\n"},
         GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
@@ -105,7 +123,9 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
                     "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
                     "wait 0.6\n"},
-        GalleryPage{"login_dialog", "wait 0.1\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{
+            "login_dialog",
+            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
                     "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
         GalleryPage{"ad_card",

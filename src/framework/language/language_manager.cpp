@@ -58,6 +58,11 @@ LanguageManager& LanguageManager::Instance() {
     return *instance;
 }
 
+std::string LanguageManager::SystemLanguage() {
+    const auto& system = InstalledSources().systemLanguage;
+    return system ? system() : std::string(kEnglish);
+}
+
 bool LanguageManager::HasInstance() {
     return TheInstance() != nullptr;
 }
@@ -85,8 +90,7 @@ void LanguageManager::LoadConfigs() {
 std::string LanguageManager::FirstLanguage() const {
     const auto saved = KeyValueStore::Get().GetString(LanguageIdentify);
     if (saved && !saved->empty()) return std::string(*saved);
-    const auto& system = InstalledSources().systemLanguage;
-    std::string device = system ? system() : std::string(kEnglish);
+    std::string device = SystemLanguage();
     if (_cfgs.contains(device)) return device;
     if (!_defaultLanguage.empty()) return _defaultLanguage;
     Logs::Common().Info("语言种类配置文件中，没有Default标识!");

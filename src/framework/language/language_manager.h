@@ -58,6 +58,8 @@ public:
     static constexpr std::string_view path = "Language/Jsons/";
 
     static void SetSources(Sources sources);
+    /// The device's language as spelled in English, whichever the game shows.
+    [[nodiscard]] static std::string SystemLanguage();
     /// Made on first use, which picks and loads the language.
     [[nodiscard]] static LanguageManager& Instance();
     [[nodiscard]] static bool HasInstance();

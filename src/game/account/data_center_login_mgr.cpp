@@ -9,6 +9,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "game/account/device_id.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::account {
 namespace {
@@ -81,6 +82,7 @@ void DataCenterLoginMgr::SignInDataArrived(const std::optional<JsonDoc>& tables)
     if (tables && tables->Root().is_object()) {
         DispatcherMgr::Emit("LoginFinishReadData", tables->Root());
         onLoginAndGetDataSuccess();
+        LogEvent::I().Track("LogIn_Finish").Add("LogInType", _signInPlatform).CommonAttr(true).Send(false);
         return;
     }
     SignOut(false);
@@ -118,6 +120,11 @@ void DataCenterLoginMgr::SignOut(bool clear) {
     DB::Account->Token = std::string();
     pAuth.reset();
     Data().Logout();
+    LogEvent::I()
+        .Track("LogIn_Out")
+        .Add("LogInType", DB::Account->LoginPlatform.Get())
+        .CommonAttr(true)
+        .Send(false);
     DB::Account->LoginPlatform = std::string();
     _storedPlatform.reset();
     if (!clear) return;

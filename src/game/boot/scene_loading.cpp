@@ -29,6 +29,7 @@
 #include "game/festival/festival_mgr.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/user_level/user_level_reward_manager.h"
+#include "services/analytics/log_event.h"
 #include "services/clock/server_date_time_mgr.h"
 
 namespace zindora::boot {
@@ -39,6 +40,11 @@ constexpr const char* kHomeScene = "MainScene";
 constexpr const char* kPlayScene = "GameScene";
 /// The ordinary levels, as the play scene counts its kinds of level.
 constexpr int kOrdinaryLevel = 0;
+
+/// Once the first screen stands: the start of a game is reported.
+void AfterJump() {
+    LogEvent::I().Track("Start_Begin_Game").IsNew().Send(false);
+}
 
 }  // namespace
 
@@ -213,9 +219,9 @@ void SceneLoading::JumpScene_() {
         return;
     }
     if (firstLevel) {
-        BlackCutDialog::EnterGame(nullptr, kOrdinaryLevel, -1, -1);
+        BlackCutDialog::EnterGame(Unowned(&AfterJump), kOrdinaryLevel, -1, -1);
     } else {
-        SceneMgr::LoadScene(kHomeScene);
+        SceneMgr::LoadScene(kHomeScene, {}, Unowned(&AfterJump));
     }
 }
 

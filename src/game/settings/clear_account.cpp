@@ -14,6 +14,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/device_id.h"
 #include "game/account/new_login_cfg.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::settings {
 namespace {
@@ -51,7 +52,18 @@ void ClearAccount::Click(MButton& /*button*/) {
     ClickClearAccount();
 }
 
+void ClearAccount::LogStep(int step) {
+    LogEvent::I()
+        .Track("AccountDate_Clear")
+        .Add("Platform", DB::Account->LoginPlatform.Get())
+        .Add("Steps", step)
+        .Add("Level_ID", DB::User->Maxlv.Get() + 1)
+        .Level(true)
+        .Send();
+}
+
 void ClearAccount::ClickClearAccount() {
+    LogStep(1);
     auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
     box.Show("", nullptr, true);
     box.SetMsg(kFirstAsk);
@@ -69,9 +81,11 @@ void ClearAccount::Confirmed(MButton& /*button*/) {
     if (box == nullptr) return;
     if (_remaining > 0) {
         --_remaining;
+        LogStep(2);
         box->SetMsg(kSecondAsk);
         return;
     }
+    LogStep(3);
     box->Close_();
     _box = nullptr;
     HttpRequest();
@@ -88,15 +102,20 @@ void ClearAccount::HttpRequest() {
     headers.push_back({"Content-Type", "application/json"});
     Json body = Json::object();
     body["GuestDeviceid"] = GuestDeviceId();
-    OwnHttpMgr::I().SendDelete(account::NewLoginCfg::OwnDataUrl(), headers, JsonText(body),
-                               OwnHttpMgr::Done(this, &ClearAccount::Replied), DELETE_DATA);
+    // The reply is heard even when the settings have been closed meanwhile (the waiting overlay
+    // gives up before the request does): an account the server erased is always wiped here too.
+    OwnHttpMgr::I().SendDelete(
+        account::NewLoginCfg::OwnDataUrl(), headers, JsonText(body),
+        OwnHttpMgr::Done(
+            Unowned([self = Ref<ClearAccount>(this)](const HttpResult* resp) { Replied(self.Get(), resp); })),
+        DELETE_DATA);
 }
 
-void ClearAccount::Replied(const HttpResult* resp) {
-    const auto envelope = SendInfo(DELETE_DATA, resp);
+void ClearAccount::Replied(ClearAccount* self, const HttpResult* resp) {
+    const auto envelope = self != nullptr ? self->SendInfo(DELETE_DATA, resp) : RequestMgr::SendInfo(resp);
     SceneMgr::CloseWaiting();
     if (envelope.code == 1) {
-        ClearAccountData();
+        Wipe(self != nullptr ? self->_pDialog : Ref<DialogBase>());
         return;
     }
     auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
@@ -106,6 +125,10 @@ void ClearAccount::Replied(const HttpResult* resp) {
 }
 
 void ClearAccount::ClearAccountData() {
+    Wipe(_pDialog);
+}
+
+void ClearAccount::Wipe(Ref<DialogBase> dialog) {
     const std::string userId = DB::Account->Userid.Get();
     DB::Account->Token.Set("");
     account::DataCenterLoginMgr::I().pAuth.reset();
@@ -115,11 +138,11 @@ void ClearAccount::ClearAccountData() {
     DataManager::I().WriteLocalDataAll();
     DeleteUploadQueues(userId);
     UserLabelManager::Instance().Clear();
-    GTimer::ins().addDelay({this, &ClearAccount::Restart}, kRestartDelay, this);
+    GTimer::ins().addDelay(Unowned([dialog] { Restart(dialog.Get()); }), kRestartDelay);
 }
 
-void ClearAccount::Restart() {
-    if (DialogBase* dialog = _pDialog.Get()) dialog->Close_();
+void ClearAccount::Restart(DialogBase* dialog) {
+    if (dialog != nullptr) dialog->Close_();
     SceneMgr::SetData("ClearAccount");
     SceneMgr::LoadScene("LoadingScene");
 }

@@ -43,9 +43,14 @@ protected:
 private:
     void Click(MButton& button);
     void Confirmed(MButton& button);
+    /// The analytics of one step of the press: 1 asked, 2 confirmed once, 3 confirmed twice.
+    static void LogStep(int step);
     void HttpRequest();
-    void Replied(const HttpResult* resp);
-    void Restart();
+    /// `self` is null once the settings are gone; the wipe runs all the same.
+    static void Replied(ClearAccount* self, const HttpResult* resp);
+    /// Every local trace of the account, then the restart, which closes `dialog` if it still stands.
+    static void Wipe(Ref<DialogBase> dialog);
+    static void Restart(DialogBase* dialog);
 
     Ref<MsgBoxDialog> _box;
     int _remaining = 0;

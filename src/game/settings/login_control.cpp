@@ -2,17 +2,32 @@
 
 #include "data/sync/data_manager.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "framework/dialogs/dialog_base.h"
 #include "framework/dialogs/msg_box_dialog.h"
+#include "framework/extend/util_helper.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/own_server_login.h"
+#include "game/account/platform_type.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::settings {
 namespace {
 
 constexpr const char* kSignOutAsk = "Language101";
+constexpr const char* kLoginFailed = "Language124";
+/// How long a login button holds the player before it tells them there is no network.
+constexpr float kNoNetworkWait = 3.0f;
+
+void TellNoNetwork() {
+    SceneMgr::CloseWaiting();
+    auto& box = SceneMgr::AddTopNode<MsgBoxDialog>(MsgBoxDialog::kTemplate);
+    box.Show("", nullptr, false);
+    box.SetMsg(kLoginFailed);
+    box.Open_();
+}
 
 }  // namespace
 
@@ -24,6 +39,8 @@ void LoginControl::Declare(Declaration<LoginControl>& declare) {
     declare.Field("googleButton", &LoginControl::googleButton);
     declare.Field("appleButton", &LoginControl::appleButton);
     declare.Field("signOutButton", &LoginControl::signOutButton);
+    declare.Field("signOutIcon", &LoginControl::signOutIcon);
+    declare.Field("loginPlatformIcons", &LoginControl::loginPlatformIcons);
     declare.Field("dialog", &LoginControl::dialog);
 }
 
@@ -39,6 +56,8 @@ void LoginControl::Init(std::string triggerPosition) {
     if (loginButtonsObj) loginButtonsObj->SetActive(!signedIn);
     if (signOutButton) signOutButton->GetNode().SetActive(signedIn);
     if (appleButton) appleButton->GetNode().SetActive(false);
+    if (signedIn && signOutIcon && static_cast<std::size_t>(platform) < loginPlatformIcons.size())
+        signOutIcon->SetSprite(loginPlatformIcons[static_cast<std::size_t>(platform)]);
     if (_bound) return;
     _bound = true;
     if (faceBookButton) faceBookButton->onClick.Add({this, &LoginControl::ClickFaceBook_});
@@ -55,12 +74,23 @@ void LoginControl::ClickGoogle_(MButton& button) {
 }
 
 void LoginControl::Login(MButton& button, int platform) {
+    LogEvent::I().Track("LogIn_Click").Add("OpenWay", _triggerPosition).Level(true).Send();
+    if (!Util::Helper::IsNetworkReachability()) {
+        SceneMgr::OpenWaiting(kNoNetworkWait, 0.0f, Unowned([] { TellNoNetwork(); }));
+        return;
+    }
     button.SetInteractable(false);
     if (DialogBase* holder = dialog.Get()) holder->Close_();
+    const account::PlatformType type =
+        platform == 0 ? account::PlatformType::Facebook : account::PlatformType::Google;
     auto& center = account::DataCenterLoginMgr::I();
-    account::OwnServerLogin::Instance().Login(
-        platform == 0 ? account::PlatformType::Facebook : account::PlatformType::Google,
-        {&center, &account::DataCenterLoginMgr::LoginFinish});
+    account::OwnServerLogin::Instance().Login(type, {&center, &account::DataCenterLoginMgr::LoginFinish});
+    LogEvent::I()
+        .Track("LogIn_choose")
+        .Add("LogInType", account::ProviderName(type))
+        .Add("OpenWay", _triggerPosition)
+        .Level(true)
+        .Send();
 }
 
 void LoginControl::ClickSignOut_(MButton& button) {

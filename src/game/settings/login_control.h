@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -8,6 +9,7 @@
 
 namespace zindora {
 class DialogBase;
+class Image;
 class MButton;
 class Node;
 }  // namespace zindora
@@ -26,6 +28,10 @@ public:
     Ref<MButton> googleButton;
     Ref<MButton> appleButton;
     Ref<MButton> signOutButton;
+    /// The sign-out button's picture of the linked platform, from `loginPlatformIcons` by its id
+    /// (0 Facebook, 1 Google, 2 Apple).
+    Ref<Image> signOutIcon;
+    std::vector<std::string> loginPlatformIcons;
     Ref<DialogBase> dialog;
 
     /// Shows the buttons that fit the saved account; `triggerPosition` says where the control is.

@@ -1,22 +1,33 @@
 #include "game/settings/settings_control.h"
 
+#include <any>
 #include <optional>
 
 #include "data/player/db.h"
 #include "engine/engine.h"
 #include "engine/platform/device_services.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_components.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/device/vibration_controller.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/dialogs/msg_box_dialog.h"
+#include "framework/language/language_manager.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
+#include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/account/init_user_detail_info_set.h"
 #include "game/account/new_login_cfg.h"
+#include "game/festival/festival_mgr.h"
 #include "game/settings/rank_name_dialog.h"
 #include "game/settings/settings_rules.h"
 #include "services/server_config.h"
@@ -56,6 +67,11 @@ void SettingsControl::Declare(Declaration<SettingsControl>& declare) {
     declare.Field("btnVibrate", &SettingsControl::btnVibrate);
     declare.Field("btnReName", &SettingsControl::btnReName);
     declare.Field("btnQuit", &SettingsControl::btnQuit);
+    declare.Field("btnFestival", &SettingsControl::btnFestival);
+    declare.Field("btnExpand", &SettingsControl::btnExpand);
+    declare.Field("spBtnExpand", &SettingsControl::spBtnExpand);
+    declare.Field("pScroll", &SettingsControl::pScroll);
+    declare.Field("pCell", &SettingsControl::pCell);
     declare.Field("ttVersion", &SettingsControl::ttVersion);
     declare.Field("uerIdTex", &SettingsControl::uerIdTex);
     declare.Handler("ClickCopyUid", &SettingsControl::ClickCopyUid);
@@ -81,12 +97,75 @@ void SettingsControl::Start() {
     if (btnQuit) btnQuit->onClick.Add({this, &SettingsControl::ClickQuitBtn});
     if (btnReName) btnReName->onClick.Add({this, &SettingsControl::ClickBtnReName});
     RefreshReName();
+    InitFestival();
     const std::string& userId = DB::Account->Userid.Get();
     if (uerIdTex) {
         uerIdTex->GetNode().SetActive(!userId.empty());
         uerIdTex->SetText("ID:" + userId);
     }
     if (ttVersion) ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion());
+    InitLanguages();
+}
+
+void SettingsControl::InitFestival() {
+    if (!btnFestival) return;
+    festival::FestivalMgr& festivals = festival::FestivalMgr::I();
+    if (Node* parent = btnFestival->GetNode().Parent()) {
+        parent->SetActive(festivals.HasFestival());
+        if (Node* row = parent->Parent(); row != nullptr) {
+            if (auto* layout = row->GetComponent<CenteredRow>()) layout->Refresh();
+        }
+    }
+    btnFestival->SetInteractable(festivals.isShow());
+    Bind(btnFestival.Get(), &SettingsControl::ClickBtnFestival);
+}
+
+void SettingsControl::InitLanguages() {
+    if (!pScroll || !pCell) return;
+    pCell->GetNode().SetActive(false);
+    Node& content = pScroll->Content() != nullptr ? pScroll->Content()->GetNode() : pScroll->GetNode();
+    const LanguageManager& languages = LanguageManager::Instance();
+    const float height = pCell->GetNode().GetOrAddComponent<UiRect>().Size().y;
+    int row = 0;
+    for (const auto& [name, config] : languages.cfgs()) {
+        Node& cell = Clone(pCell->GetNode(), content);
+        cell.SetName(name);
+        cell.GetOrAddComponent<UiRect>().SetAnchoredPosition({0.0f, -height * static_cast<float>(row)});
+        cell.SetActive(true);
+        auto* button = cell.GetComponent<MButton>();
+        button->param = name;
+        button->nTag = row;
+        button->onClick.Add({this, &SettingsControl::ClickBtnItem});
+        if (auto* value = cell.FindChild("Value");
+            value != nullptr && value->GetComponent<Label>() != nullptr)
+            value->GetComponent<Label>()->SetText(config.describe);
+        auto* toggle =
+            cell.FindChild("Toggle") != nullptr ? cell.FindChild("Toggle")->GetComponent<Toggle>() : nullptr;
+        if (toggle != nullptr) toggle->SetIsOn(false);
+        if (name == languages.Language()) {
+            nSelectIndex = row;
+            _selectedToggle = toggle;
+        }
+        ++row;
+    }
+    pScroll->SetContentLength(height * static_cast<float>(row));
+    SetScrollContentPosY(nSelectIndex);
+    TweenMgr::DelayCall(kListSettleSeconds, {this, &SettingsControl::LanguagesSettled});
+    if (btnExpand) {
+        btnExpand->GetNode().SetActive(row > 1);
+        btnExpand->onClick.Add({this, &SettingsControl::ClickBtnExpand});
+    }
+}
+
+void SettingsControl::LanguagesSettled() {
+    if (_selectedToggle) _selectedToggle->SetIsOn(true);
+    if (pScroll) pScroll->SetEnabled(false);
+}
+
+void SettingsControl::SetScrollContentPosY(int index) {
+    if (!pScroll || !pCell || pScroll->Content() == nullptr) return;
+    const float height = pCell->GetNode().GetOrAddComponent<UiRect>().Size().y;
+    pScroll->Content()->SetAnchoredPosition({0.0f, height * static_cast<float>(index)});
 }
 
 void SettingsControl::Disabled() {
@@ -130,6 +209,42 @@ void SettingsControl::ClickBtnVibrate(MButton& button) {
     if (on) haptics->ImpactL();
 }
 
+void SettingsControl::ClickBtnFestival(MButton& button) {
+    festival::FestivalMgr::I().isShow(Flip(button));
+}
+
+void SettingsControl::ClickBtnExpand(MButton& button) {
+    button.nTag = button.nTag == 0 ? 1 : 0;
+    const bool open = button.nTag == 1;
+    if (pScroll) {
+        pScroll->GetNode().GetOrAddComponent<UiRect>().SetHeight(open ? kListOpenHeight : kListClosedHeight);
+        pScroll->SetEnabled(open);
+    }
+    const std::size_t picture = open ? 0 : 1;
+    Node* icon = button.GetNode().FindChild("Icon");
+    if (auto* image = icon != nullptr ? icon->GetComponent<Image>() : nullptr;
+        image != nullptr && picture < spBtnExpand.size())
+        image->SetSprite(spBtnExpand[picture]);
+    SetScrollContentPosY(nSelectIndex);
+}
+
+void SettingsControl::ClickBtnItem(MButton& button) {
+    Node* toggleNode = button.GetNode().FindChild("Toggle");
+    auto* toggle = toggleNode != nullptr ? toggleNode->GetComponent<Toggle>() : nullptr;
+    if (toggle != nullptr && toggle->IsOn()) return;
+    if (_selectedToggle) _selectedToggle->SetIsOn(false);
+    if (toggle != nullptr) toggle->SetIsOn(true);
+    _selectedToggle = toggle;
+    const auto* name = std::any_cast<std::string>(&button.param);
+    if (name != nullptr) {
+        LanguageManager::Instance().SetLanguage(*name);
+        KeyValueStore::Get().SetString(LanguageManager::LanguageIdentify, *name);
+    }
+    if (btnExpand) ClickBtnExpand(*btnExpand);
+    nSelectIndex = button.nTag;
+    SetScrollContentPosY(nSelectIndex);
+}
+
 void SettingsControl::ClickBtnReName(MButton& /*button*/) {
     RankNameDialog::Show(nullptr, {this, &SettingsControl::Renamed});
 }
@@ -168,7 +283,7 @@ void SettingsControl::ClickBtnContactUs(MButton& /*button*/) {
     info.deviceModel = "Desktop";
     info.osText = "Linux";
     info.userId = DB::Account->Userid.Get();
-    info.region = "English";
+    info.region = LanguageManager::SystemLanguage();
     // The link goes to the desktop's own opener as one argument, never through a shell.
     if (!DeviceServices::OpenMail(SupportMailLink(info)))
         Logs::Common().Warning("The support mail cannot open");

@@ -2,8 +2,11 @@
 
 #include "data/player/db.h"
 #include "data/sync/data_manager.h"
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "framework/logging/engine_log_adaptation.h"
+#include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/device_id.h"
@@ -11,6 +14,7 @@
 #include "game/account/own_server_login.h"
 #include "game/account/sdk_login.h"
 #include "game/account/sdk_login_listener.h"
+#include "services/server_config.h"
 #include "unit/game/account/account_fixture.h"
 
 namespace zindora::test {
@@ -109,24 +113,41 @@ TEST_F(AccountTest, NothingGoesToAPlatformAccountBeforeThePlayerHasChosenItsSave
         if (method == "GoogleLogin") OwnServerLogin::Instance().Listener().LoginCall("login|succ|google|ann");
     });
     DataCenterLoginMgr::I().Init();
-    DB::User->Maxlv = 12;
-    (void)Requests();
-    LogIn(PlatformType::Google);
-    ASSERT_TRUE(RunUntil([this] { return top->FindChild("LoginComparisonDialog") != nullptr; }));
+    struct Case {
+        bool cloud;
+        int maxlv;
+    };
+    for (const Case& test : {Case{.cloud = true, .maxlv = 30}, Case{.cloud = false, .maxlv = 13}}) {
+        SCOPED_TRACE(test.cloud ? "cloud kept" : "local kept");
+        DB::User->Maxlv = 12;
+        (void)Requests();
+        LogIn(PlatformType::Google);
+        ASSERT_TRUE(RunUntil([this] { return top->FindChild("LoginComparisonDialog") != nullptr; }));
 
-    EXPECT_EQ(DB::Account->LoginPlatform.Get(), "google");
-    EXPECT_EQ(StoredPlatform(), "");
-    DB::User->Maxlv = 13;
-    RunServed(5.0);
-    EXPECT_FALSE(HasDataPost(Requests()));
+        EXPECT_EQ(DB::Account->LoginPlatform.Get(), "google");
+        EXPECT_EQ(StoredPlatform(), "");
+        DB::User->Maxlv = 13;
+        RunServed(5.0);
+        EXPECT_FALSE(HasDataPost(Requests()));
 
-    listen->ChooseCloud();
-    EXPECT_EQ(DB::User->Maxlv.Get(), 30);
-    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 500);
-    EXPECT_FALSE(DB::Account->Token.Get().empty());
-    EXPECT_EQ(StoredPlatform(), "google");
-    RunServed(5.0);
-    EXPECT_EQ(ServerTables("google", "ann")["User"]["maxlv"], 30);
+        if (test.cloud) {
+            listen->ChooseCloud();
+            EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 500);
+        } else {
+            listen->ChooseLocal();
+        }
+        if (Node* dialog = top->FindChild("LoginComparisonDialog")) dialog->Destroy();
+        Frame();
+        EXPECT_EQ(DB::User->Maxlv.Get(), test.maxlv);
+        EXPECT_FALSE(DB::Account->Token.Get().empty());
+        EXPECT_EQ(StoredPlatform(), "google");
+        RunServed(5.0);
+        EXPECT_EQ(ServerTables("google", "ann")["User"]["maxlv"], test.maxlv);
+        // The next round starts from a device that has not linked the account.
+        DataCenterLoginMgr::I().SignOut(false);
+        ASSERT_EQ(service.Post(cloudToken, R"({"User.maxlv":30})").status, 200);
+        Frame();
+    }
     account::SdkLogin::SetActivity(nullptr);
 }
 
@@ -136,6 +157,37 @@ TEST_F(AccountTest, ASignOutThatWipesKeepsWhatTheDeviceKeepsForGood) {
     DataCenterLoginMgr::I().SignOut(true);
     EXPECT_EQ(DB::User->Maxlv.Get(), 0);
     EXPECT_FALSE(DB::User->BMusic.Get());
+}
+
+TEST_F(AccountTest, TheLogNamesNoTokenSecretOrDevice) {
+    Logs::Init();
+    DB::User->Maxlv = 4;
+    DataCenterLoginMgr::I().Init();
+    LogIn(PlatformType::Guest);
+    ASSERT_TRUE(RunUntil([] { return !DB::Account->Token.Get().empty(); }));
+    RunServed(4.0);
+    const std::string token = DB::Account->Token.Get();
+    const std::string secret = ServerConfig::Get().clientSecret;
+
+    // A refused token request logs the service's answer, which must not carry the form back.
+    DataCenterLoginMgr::I().SignOut(false);
+    ServerConfig config = ServerConfig::Get();
+    config.clientSecret = secret + "0";
+    ServerConfig::Set(config);
+    guestLogin.clear();
+    LogIn(PlatformType::Guest);
+    ASSERT_TRUE(RunUntil([this] { return guestLogin.size() == 2; }));
+    EXPECT_EQ(guestLogin.back(), kFail);
+
+    const auto* appender = nuvok::EngineLogAdaptation::FileAppender();
+    ASSERT_NE(appender, nullptr);
+    const std::string written = ReadFile(appender->File()).value_or("");
+    Logs::Destroy();
+    EXPECT_NE(written.find("Authentication HTTP Request: Server sent Error:"), std::string::npos) << written;
+    for (const std::string& hidden : {token, secret, account::DeviceId::Get()}) {
+        ASSERT_FALSE(hidden.empty());
+        EXPECT_EQ(written.find(hidden), std::string::npos) << hidden;
+    }
 }
 
 }  // namespace
