@@ -68,6 +68,7 @@ void StoreItem::Declare(Declaration<StoreItem>& declare) {
     declare.Field("infoTexts", &StoreItem::infoTexts);
     declare.Field("coinObj", &StoreItem::coinObj);
     declare.Field("coinText", &StoreItem::coinText);
+    declare.Field("coinIcon", &StoreItem::coinIcon);
     declare.Field("strengthObj", &StoreItem::strengthObj);
     declare.Field("strengthText", &StoreItem::strengthText);
     declare.Field("itemIcon", &StoreItem::itemIcon);
@@ -134,10 +135,16 @@ void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
         }
     }
     if (spot == BuySpotType::BuyProp) {
+        // A prop pack shows its first row alone, in the coins' place.
+        for (const auto& slot : infoObjs) {
+            if (slot) slot->SetActive(false);
+        }
+        if (strengthObj) strengthObj->SetActive(false);
         if (!goods.empty() && coinText) {
             const int shown = ShownCount(goods[0][1], vipMultiple);
             coinText->SetText(goods[0][0] == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", shown)
                                                                                  : Format("x{0}", shown));
+            if (coinIcon) coinIcon->SetSprite(Format("Props/prop{0}", goods[0][0]));
         }
     } else {
         std::size_t slot = 0;
@@ -291,6 +298,8 @@ void StoreDialog::_InitItem() {
             it = _cfgs.erase(it);
             continue;
         }
+        // Named by the row, so that each offer can be told from the others.
+        if (item != adsStoreItem.Get()) item->GetNode().SetName(Format("Offer{0}", it->index));
         item->GetNode().SetActive(true);
         item->GetNode().SetAsLastSibling();
         item->refreshCallback = Callback<>(this, &StoreDialog::_refresh);
@@ -344,11 +353,15 @@ void StoreDialog::_layout() {
 
 void StoreDialog::ClickMoreItem() {
     for (auto& item : _items) {
-        if (StoreItem* widget = item.Get(); widget != nullptr && widget != adsStoreItem.Get())
+        if (StoreItem* widget = item.Get(); widget != nullptr && widget != adsStoreItem.Get()) {
+            // Out of the layout at once; it goes at the frame's end.
+            widget->GetNode().SetActive(false);
             widget->GetNode().Destroy();
+        }
     }
     _items.clear();
     if (tfMoreBtn) {
+        tfMoreBtn->SetActive(false);
         tfMoreBtn->Destroy();
         tfMoreBtn = nullptr;
     }

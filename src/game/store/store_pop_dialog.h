@@ -51,6 +51,7 @@ public:
     std::vector<Ref<Label>> infoTexts;
     Ref<Node> coinObj;
     Ref<Label> coinText;
+    Ref<Image> coinIcon;
     Ref<Node> strengthObj;
     Ref<Label> strengthText;
     Ref<Image> itemIcon;
