@@ -41,7 +41,8 @@ std::vector<cfbt_Stores> Select(Keep keep) {
 }
 
 bool IsKnownSpot(int sType) {
-    return sType >= static_cast<int>(BuySpotType::Stores) && sType <= static_cast<int>(BuySpotType::PropIceBreakingGift);
+    return sType >= static_cast<int>(BuySpotType::Stores) &&
+           sType <= static_cast<int>(BuySpotType::PropIceBreakingGift);
 }
 
 }  // namespace
@@ -65,8 +66,9 @@ std::vector<cfbt_Stores> StoresMgr::GetCfgs(BuySpotType bType, GiftType gType) {
 }
 
 std::vector<cfbt_Stores> StoresMgr::GetCfgsByTypeAndPropID(BuySpotType type, int propId) {
-    return Select(
-        [type, propId](const cfbt_Stores& row) { return row.sType == static_cast<int>(type) && row.gType == propId; });
+    return Select([type, propId](const cfbt_Stores& row) {
+        return row.sType == static_cast<int>(type) && row.gType == propId;
+    });
 }
 
 const cfbt_Stores* StoresMgr::GetStoreInfoByProductID(std::string_view productID) {
@@ -182,23 +184,20 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     bool doubled = false;
     std::string granted;
     switch (static_cast<BuySpotType>(row.sType)) {
-    case BuySpotType::Pig:
-        granted = _reward(row, Format("0|{0}", DB::Other->PigBankGold.Get()), doubled);
-        break;
-    case BuySpotType::GiftPop:
-        // The gift pack's steps advance here first once gift packs exist.
-        granted = _reward(row, row.item, doubled);
-        break;
-    case BuySpotType::Subscription:
-        break;
-    case BuySpotType::BattleToken:
-    case BuySpotType::ShortBattlePass:
-        // The passes take their paid state here once they exist; their rewards come through their
-        // own dialogs.
-        break;
-    default:
-        granted = _reward(row, row.item, doubled);
-        break;
+        case BuySpotType::Pig:
+            granted = _reward(row, Format("0|{0}", DB::Other->PigBankGold.Get()), doubled);
+            break;
+        case BuySpotType::GiftPop:
+            // The gift pack's steps advance here first once gift packs exist.
+            granted = _reward(row, row.item, doubled);
+            break;
+        case BuySpotType::Subscription: break;
+        case BuySpotType::BattleToken:
+        case BuySpotType::ShortBattlePass:
+            // The passes take their paid state here once they exist; their rewards come through their
+            // own dialogs.
+            break;
+        default: granted = _reward(row, row.item, doubled); break;
     }
     if (transactionID.empty()) return;
     DB::Track->BuyNum = DB::Track->BuyNum.Get() + 1;
@@ -207,7 +206,8 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     const DateTime lastDay = last ? last->Date() : today;
     const int repeatTime = std::max(0, (today - lastDay).Days());
     DB::Track->BuyInterval = FormatDateTime(today, "G");
-    if (std::all_of(transactionID.begin(), transactionID.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
+    if (std::all_of(transactionID.begin(), transactionID.end(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
         return;
     DB::Track->PayTotalMoney = DB::Track->PayTotalMoney.Get() + row.usd;
     LogEvent::Facebook_AdAndIapValueReport(row.usd);
@@ -295,7 +295,8 @@ void StoresMgr::PopStoreDialog(GiftTriggerType type, bool isPause, bool isHideBa
         if (isHideBanner) Global::ShowBanner();
         if (isPause) DispatcherMgr::Emit("GamePause", false, std::string("Store"));
         // No counted purchase while the store was open: a gift pack is offered once gift packs exist.
-        if (DB::Track->BuyNum.Get() == buyNum) Log::Info("the store closed without a purchase ({})", EnumName(type));
+        if (DB::Track->BuyNum.Get() == buyNum)
+            Log::Info("the store closed without a purchase ({})", EnumName(type));
     });
 }
 
