@@ -28,7 +28,7 @@ namespace zindora::store {
 namespace {
 
 constexpr float kSpacing = 16.0f;
-constexpr float kPadding = 12.0f;
+constexpr float kPadding = 30.0f;
 
 bool IsPropPack(GiftType type) {
     switch (type) {
@@ -246,7 +246,7 @@ std::vector<cfbt_Stores> StoreDialog::FirstPageSmall(const std::vector<cfbt_Stor
         if (i < 0) i = 0;
         if (i == size - 1) i = size - 2;
         if (i < 0 || i + 1 >= size) return;
-        picked.push_back(small[static_cast<std::size_t>(i + 1)]);
+        picked.push_back(small[static_cast<std::size_t>(i) + 1]);
         picked.push_back(small[static_cast<std::size_t>(i)]);
     };
     if (gifts.empty()) {
@@ -281,14 +281,14 @@ void StoreDialog::Start() {
     _cfgs.insert(_cfgs.end(), big.begin(), big.begin() + static_cast<std::ptrdiff_t>(bigCount));
     const auto small = FirstPageSmall(StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small), gifts);
     _cfgs.insert(_cfgs.end(), small.begin(), small.end());
-    _InitItem();
+    InitItem_();
     _refreshItems();
     if (tfMoreBtn) tfMoreBtn->SetAsLastSibling();
     _started = true;
     _layout();
 }
 
-void StoreDialog::_InitItem() {
+void StoreDialog::InitItem_() {
     Node* content = scroll && scroll->Content() ? &scroll->Content()->GetNode() : &GetNode();
     std::size_t bigIcon = 0;
     for (auto it = _cfgs.begin(); it != _cfgs.end();) {
@@ -377,7 +377,7 @@ void StoreDialog::ClickMoreItem() {
     _cfgs = StoresMgr::GetCfgs(BuySpotType::Stores);
     const auto props = StoresMgr::GetCfgs(BuySpotType::BuyProp);
     _cfgs.insert(_cfgs.end(), props.begin(), props.end());
-    _InitItem();
+    InitItem_();
     _refresh();
     if (btnResumePurchase) btnResumePurchase->SetAsLastSibling();
 }

@@ -30,6 +30,7 @@ cfbt_Stores Row(int index, const std::string& name, float usd, int sType = 1, in
 
 std::vector<int> Indexes(const std::vector<cfbt_Stores>& rows) {
     std::vector<int> indexes;
+    indexes.reserve(rows.size());
     for (const auto& row : rows) indexes.push_back(row.index);
     return indexes;
 }
