@@ -65,9 +65,9 @@ std::vector<cfbt_Stores> StoresMgr::GetCfgs(BuySpotType bType, GiftType gType) {
     });
 }
 
-std::vector<cfbt_Stores> StoresMgr::GetCfgsByTypeAndPropID(BuySpotType type, int propId) {
+std::vector<cfbt_Stores> StoresMgr::GetCfgsByTypeAndPropID(BuySpotType type, PropID propId) {
     return Select([type, propId](const cfbt_Stores& row) {
-        return row.sType == static_cast<int>(type) && row.gType == propId;
+        return row.sType == static_cast<int>(type) && row.gType == static_cast<int>(propId);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/player/prop_id.h"
 #include "framework/singletons/singleton.h"
 #include "game/store/store_multiple_ctrl.h"
 #include "game/store/store_types.h"
@@ -28,7 +29,7 @@ public:
 
     [[nodiscard]] static std::vector<cfbt_Stores> GetCfgs(BuySpotType type);
     [[nodiscard]] static std::vector<cfbt_Stores> GetCfgs(BuySpotType bType, GiftType gType);
-    [[nodiscard]] static std::vector<cfbt_Stores> GetCfgsByTypeAndPropID(BuySpotType type, int propId);
+    [[nodiscard]] static std::vector<cfbt_Stores> GetCfgsByTypeAndPropID(BuySpotType type, PropID propId);
     /// Null when no row carries that product id.
     [[nodiscard]] static const cfbt_Stores* GetStoreInfoByProductID(std::string_view productID);
     /// The text before the first "|" of a row's `id`.
