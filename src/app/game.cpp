@@ -11,9 +11,13 @@
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
 #include "game/play/level_data.h"
+#include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
 #include "services/sdk/native_invoke.h"
 #include "standins/ads/ads_standin.h"
+#include "standins/billing/billing_standin.h"
 #include "standins/native/desktop_platform.h"
+#include "standins/native/focus_hold.h"
 #include "standins/sign_in/sign_in_sheet.h"
 
 namespace zindora::app {
@@ -31,7 +35,8 @@ Game::Game(const Setup& setup)
     _engine.Tree().latePhase.Add({this, &Game::LayOut});
     // A desktop has no platform accounts: the simulated sheet stands in for their sign-in.
     account::SdkLogin::SetActivity(&standins::SignInSheet::Activity);
-    // Nor the phone's ads and analytics: a simulated ad network and a file of analytics lines.
+    // Nor the phone's ads, billing and analytics: a simulated ad network, simulated purchases and a
+    // file of analytics lines.
     sdk::NativeInvoke::SetPlatform(std::make_shared<standins::DesktopPlatform>(setup.engine.dataDir));
     InitManager::unfocusBackPlay = [](bool pause) { ads::AdvertisingMgr::I().UnfocusBackPlay(pause); };
     // The black fade into a level sets the level while the screen is black.
@@ -51,7 +56,11 @@ void Game::Quit() {
     // The process may start another game (the drive tool's restart): nothing of this one stays.
     GSingletons::ReleaseAll();
     ads::ResetAdsAndAnalytics();
+    if (store::IAPManager::Exists()) store::IAPManager::I().Destroy();
+    if (store::StoresMgr::Exists()) store::StoresMgr::I().Destroy();
     standins::AdsStandin::Reset();
+    standins::BillingStandin::Reset();
+    standins::FocusHold::Reset();
     SceneMgr::Reset();
     LanguageManager::Destroy();
 }

@@ -528,7 +528,12 @@ void Driver::RegisterDeveloperCommands() {
     _commands["gone"] = [this](const ScriptLine& line) {
         if (line.words.empty() || line.words.size() > 2) throw Error("gone takes a node and perhaps seconds");
         const double limit = line.words.size() == 2 ? ParseSeconds(line, 1) : kDefaultUntilSeconds;
-        for (double waited = 0; FindNode(line.words[0]) != nullptr; waited += kFrameSeconds) {
+        // Gone from the screen: destroyed, or hidden with one of the nodes above it.
+        const auto shown = [this, &line] {
+            const Node* node = FindNode(line.words[0]);
+            return node != nullptr && node->IsActiveInTree();
+        };
+        for (double waited = 0; shown(); waited += kFrameSeconds) {
             if (waited >= limit) throw Error("{} was still there after {} seconds", line.words[0], limit);
             StepFrame();
         }

@@ -92,7 +92,8 @@ private:
     /// once.
     void RegisterBoardCommands();
     /// `ads ready|none|skip` (what the simulated ad network has), `ads banner on|off` (the banner
-    /// as a screen asks for it) and `events [NAME...]` (the analytics lines written since the last
+    /// as a screen asks for it), `billing ask|ok|cancel|late` (how the simulated purchase sheet is
+    /// answered) and `events [NAME...]` (the analytics lines written since the last
     /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
     [[nodiscard]] server::GameService& LocalService();

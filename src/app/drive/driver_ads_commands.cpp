@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "game/ads/global_ads.h"
 #include "standins/ads/ads_standin.h"
+#include "standins/billing/billing_standin.h"
 #include "standins/native/desktop_platform.h"
 
 namespace zindora::app {
@@ -28,6 +29,12 @@ void Driver::RegisterAdsCommands() {
         const auto mode = line.words.size() == 1 ? ParseEnum<standins::AdsMode>(line.words[0]) : std::nullopt;
         if (!mode) throw Error("ads takes ready, none, skip or banner on|off, not {}", line.rest);
         standins::AdsStandin::SetMode(*mode);
+    };
+    _commands["billing"] = [](const ScriptLine& line) {
+        const auto mode =
+            line.words.size() == 1 ? ParseEnum<standins::BillingMode>(line.words[0]) : std::nullopt;
+        if (!mode) throw Error("billing takes ask, ok, cancel or late, not {}", line.rest);
+        standins::BillingStandin::SetMode(*mode);
     };
     _commands["events"] = [this](const ScriptLine& line) {
         standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();

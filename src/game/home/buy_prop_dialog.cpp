@@ -14,17 +14,16 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/ui/m_button.h"
-#include "game/home/scene_main_bottom.h"
 #include "game/play/free_gold.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/store/stores_mgr.h"
 
 namespace zindora::home {
 namespace {
 
 constexpr float kTopFadeSeconds = 0.6f;
 /// Said when coins are short away from home, where the shop tab cannot be reached.
-constexpr std::string_view kNoCoinsKey = "Home_NotEnoughCoins";
 
 }  // namespace
 
@@ -152,12 +151,8 @@ void BuyPropDialog::ClickBuy() {
     Resume();
     Close_();
     if (DB::Bag->GetProp(PropID::Money) < _nPrice) {
-        // Coins are had in the shop; away from home the player is told so.
-        if (SceneMainBottom* bottom = SceneMainBottom::instance.Get()) {
-            bottom->ClickBtnShop();
-        } else {
-            Global::ShowMsgTip(kNoCoinsKey);
-        }
+        // Coins are had in the store, which opens over whatever is under it.
+        Global::pStores().PopStoreDialog(store::GiftTriggerType::Gold, true, true);
         return;
     }
     DB::Bag->Modify(PropID::Money, -_nPrice, true, std::string(kPauseTag));

@@ -4,9 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
@@ -14,6 +12,7 @@
 #include "services/sdk/advertising_proxy.h"
 #include "services/sdk/native_invoke.h"
 #include "standins/ads/ad_card.h"
+#include "standins/native/focus_hold.h"
 
 namespace zindora::standins {
 namespace {
@@ -27,8 +26,6 @@ constexpr const char* kMediation = "Admob";
 
 struct StandinState {
     AdsMode mode = AdsMode::ready;
-    int showing = 0;
-    float scale = 1.0f;
     Ref<Node> banner;
 };
 
@@ -108,19 +105,11 @@ void AdsStandin::Impression(const std::string& message, const std::string& type,
 }
 
 void AdsStandin::Freeze(bool frozen) {
-    if (!Engine::Exists()) return;
-    StandinState& state = State();
-    Clock& clock = Engine::Get().Time();
     if (frozen) {
-        if (state.showing++ > 0) return;
-        state.scale = clock.Scale();
-        clock.SetScale(0.0f);
-        Engine::Get().Focus(false);
-        return;
+        FocusHold::Take();
+    } else {
+        FocusHold::Release();
     }
-    if (state.showing == 0 || --state.showing > 0) return;
-    clock.SetScale(state.scale);
-    Engine::Get().Focus(true);
 }
 
 void AdsStandin::ShowBanner() {

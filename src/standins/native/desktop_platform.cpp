@@ -8,10 +8,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/date_text.h"
 #include "engine/core/date_time.h"
+#include "game/store/iap_manager.h"
 #include "services/sdk/advertising_proxy.h"
 #include "services/sdk/analytics_sdks.h"
 #include "services/sdk/device_bridges.h"
 #include "standins/ads/ads_standin.h"
+#include "standins/billing/billing_standin.h"
 
 namespace zindora::standins {
 namespace {
@@ -50,6 +52,7 @@ DesktopPlatform* DesktopPlatform::Installed() {
 sdk::NativeResult DesktopPlatform::Invoke(std::string_view className, [[maybe_unused]] bool onInstance,
                                           std::string_view method, const std::vector<sdk::NativeArg>& args) {
     if (className == sdk::AdvertisingProxy::kClass) return Ads(method, args);
+    if (className == store::IAPManager::kClass) return BillingStandin::Invoke(method, args);
     // No consent form on a desktop: consent is given; the uptime is the device's.
     if (className == sdk::MorlapUtils::kClass && method == "gatherConsent") {
         sdk::NativeInvoke::Send(TextArg(args, 0), TextArg(args, 1), "yes");
