@@ -48,15 +48,17 @@ void GiftButton::init(const cfbt_Gift& gift, int index) {
     storeCfg = GiftDataMgr::GetStoreCfg(gift).value_or(cfbt_Stores{});
     const bool multi = GiftDataMgr::StoreIndexes(gift).size() > 1;
     const std::string name = multi ? std::string("GiftIcon_3") : Format("GiftIcon_{0}", index == 0 ? 2 : 1);
-    if (const std::string sprite = GiftPop::GetGiftIcon(name); icon && !sprite.empty()) icon->SetSprite(sprite);
+    if (const std::string sprite = GiftPop::GetGiftIcon(name); icon && !sprite.empty())
+        icon->SetSprite(sprite);
     if (!timerTxt) return;
     if (gift.continueTime == gift::GiftData::kUnlimited) {
         timerTxt->GetNode().SetActive(false);
         return;
     }
     tw = GiftDataMgr::CDTimer(*timerTxt, data.timer, {this, [] {
-                                  if (GiftButtonsBox* box = GiftButtonsBox::ins.Get()) box->RebuildSlots();
-                              }});
+                                                          if (GiftButtonsBox* box = GiftButtonsBox::ins.Get())
+                                                              box->RebuildSlots();
+                                                      }});
 }
 
 void GiftButton::Click() {

@@ -13,15 +13,15 @@
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
+#include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/string_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/motion_module_extend.h"
-#include "engine/ui/label.h"
-#include "game/store/iap_manager.h"
 #include "game/gifts/gift_pop.h"
 #include "game/gifts/gift_prop_dialog.h"
+#include "game/store/iap_manager.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::gifts {
@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kPauseTag = "GiftData";
 /// How long the purchase's waiting layer stays at most, in seconds.
 constexpr float kPurchaseWait = 30.0f;
-
 
 /// How many home slots each kind may hold when the slots are filled; `Random` takes what is left.
 struct SlotQuota {
@@ -241,8 +240,8 @@ void GiftDataMgr::GetTriggerMain() {
             continue;
         }
         const std::optional<gift::GiftData> data = stalls.FindAndRefresh(*cfg, false);
-        if (JudgeConfigCondition(cfg->popConditions, true) && static_cast<int>(buttonShowGifts.size()) < slots &&
-            JudgeButtonGiftData(*cfg, data)) {
+        if (JudgeConfigCondition(cfg->popConditions, true) &&
+            static_cast<int>(buttonShowGifts.size()) < slots && JudgeButtonGiftData(*cfg, data)) {
             buttonShowGifts.push_back(*cfg);
             if (!data || data->nPop > 0) popGifts.push_back(*cfg);
         } else {
@@ -281,7 +280,8 @@ void GiftDataMgr::RefreshButtonShowGiftCfgs(GiftTriggerType type, int nShowCount
     int placed = 0;
     for (const int i : WalkFrom(index, count)) {
         const cfbt_Gift& gift = gifts[static_cast<std::size_t>(i)];
-        if (Listed(gift.id) || !IsValidTime(gift, now) || !JudgeConfigCondition(gift.popConditions, false)) continue;
+        if (Listed(gift.id) || !IsValidTime(gift, now) || !JudgeConfigCondition(gift.popConditions, false))
+            continue;
         if (!JudgeButtonGiftData(gift, stalls.FindAndRefresh(gift, false))) continue;
         if (!CanAddButtonShowCfg(gift, type, i)) return;
         if (++placed >= nShowCount || FreeSlot() < 0) return;
@@ -349,8 +349,10 @@ bool GiftDataMgr::TryPopGift() {
     (void)Show(chosen, nullptr);
     const int stalls = DB::GiftStalls->GetStalls();
     bool recall = false;
-    for (int tier = cf_const::giftStallsMin; tier <= std::max(cf_const::giftStallsMax, stalls) && !recall; ++tier) {
-        for (const cfbt_Gift& gift : GiftsOf(tier, GiftTriggerType::Recall)) recall = recall || gift.id == chosen.id;
+    for (int tier = cf_const::giftStallsMin; tier <= std::max(cf_const::giftStallsMax, stalls) && !recall;
+         ++tier) {
+        for (const cfbt_Gift& gift : GiftsOf(tier, GiftTriggerType::Recall))
+            recall = recall || gift.id == chosen.id;
     }
     if (recall) {
         LogEvent::I()
@@ -473,7 +475,12 @@ void GiftDataMgr::CheckUpStallsDirectly(float usd) {
 
 bool GiftDataMgr::Buy(const cfbt_Stores& storeCfg) {
     const std::string product = ProductId(storeCfg.id);
-    LogEvent::I().Track("Gift_Click").Add("Commodity_ID", product).Add("Type", "Activity").CommonAttr(true).Send();
+    LogEvent::I()
+        .Track("Gift_Click")
+        .Add("Commodity_ID", product)
+        .Add("Type", "Activity")
+        .CommonAttr(true)
+        .Send();
     SceneMgr::OpenWaiting(kPurchaseWait, 0.0f);
     if (!store::IAPManager::I().Buy(storeCfg)) {
         SceneMgr::CloseWaiting();

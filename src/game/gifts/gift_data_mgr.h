@@ -20,9 +20,9 @@ namespace zindora::gifts {
 
 /// Why a gift pack is offered: the home slots fill by kind, the rest are asked for by the screen
 /// where the player has just run short of something.
-ZINDORA_ENUM(GiftTriggerType, Gold = 1, Cheap = 2, Expensive = 3, CommonProp = 4, ImmeTrotting = 5, HintProp = 6,
-             FreezeProp = 7, BackProp = 8, RefreshProp = 9, EnergyProp = 10, MagnetProp = 11, Recall = 12,
-             Random = 13);
+ZINDORA_ENUM(GiftTriggerType, Gold = 1, Cheap = 2, Expensive = 3, CommonProp = 4, ImmeTrotting = 5,
+             HintProp = 6, FreezeProp = 7, BackProp = 8, RefreshProp = 9, EnergyProp = 10, MagnetProp = 11,
+             Recall = 12, Random = 13);
 
 /// A pack's condition kinds, written "kind,value" in its `popConditions`.
 ZINDORA_ENUM(GiftCondition, Level = 1, LoginCountDay = 2, LoginCount = 3, BuyGiftId = 4, NoConsumeTime = 5,
@@ -52,7 +52,8 @@ public:
     /// The callback also runs when the offer closes.
     bool TryPopGiftImmediately(GiftTriggerType k_type, Callback<> callback, bool isPause);
     /// Whether a pack of the kind is offered now, with the same bookkeeping as the offer itself.
-    void GetGiftCfg(GiftTriggerType type, std::optional<cfbt_Gift>& giftCfg, std::optional<cfbt_Stores>& storeCfg);
+    void GetGiftCfg(GiftTriggerType type, std::optional<cfbt_Gift>& giftCfg,
+                    std::optional<cfbt_Stores>& storeCfg);
     /// A random slot pack, for the victory banner.
     [[nodiscard]] std::optional<cfbt_Gift> GetShowGiftInMainScene() const;
     /// Records the purchase of a pack's item; packs on no slot record nothing.
@@ -73,7 +74,8 @@ public:
     /// The pack's weekdays and time windows hold `now`.
     [[nodiscard]] static bool IsValidTime(const cfbt_Gift& cfg, const DateTime& now);
     [[nodiscard]] static bool JudgeConfigCondition(std::string_view conditionStr, bool bIsRecord);
-    [[nodiscard]] static bool JudgeButtonGiftData(const cfbt_Gift& cfg, const std::optional<gift::GiftData>& data);
+    [[nodiscard]] static bool JudgeButtonGiftData(const cfbt_Gift& cfg,
+                                                  const std::optional<gift::GiftData>& data);
     [[nodiscard]] static bool JudgeImmediatelyGiftData(const cfbt_Gift& cfg, const gift::GiftData& data);
     /// Every store row of the pack has its localized price.
     [[nodiscard]] static bool JudgeIAPIsInitSuccessed(const cfbt_Gift& cfg);

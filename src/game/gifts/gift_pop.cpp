@@ -121,15 +121,21 @@ void GiftPop::Start() {
         if (block != nullptr) block->SetActive(timed);
         // The offer may have run out before the pop-up came up: it closes before it ever opens.
         if (timed) {
-            tw = GiftDataMgr::CDTimer(*textTimer, data.timer, {this, [this] {
-                                          if (GiftButtonsBox* box = GiftButtonsBox::ins.Get()) box->RebuildSlots();
-                                          Close(true);
-                                      }});
+            tw = GiftDataMgr::CDTimer(*textTimer, data.timer,
+                                      {this, [this] {
+                                           if (GiftButtonsBox* box = GiftButtonsBox::ins.Get())
+                                               box->RebuildSlots();
+                                           Close(true);
+                                       }});
         }
     }
     if (_closing) return;
     Open_();
-    LogEvent::I().Track("Gift_Show").Add("Commodity_ID", GiftDataMgr::ProductId(storeCfg.id)).CommonAttr(true).Send();
+    LogEvent::I()
+        .Track("Gift_Show")
+        .Add("Commodity_ID", GiftDataMgr::ProductId(storeCfg.id))
+        .CommonAttr(true)
+        .Send();
 }
 
 void GiftPop::RefreshPrice() {
@@ -140,7 +146,9 @@ void GiftPop::RefreshPrice() {
     Node* block = textOldPrice->GetNode().Parent();
     const bool old = known && storeCfg.discount != 0;
     if (block != nullptr) block->SetActive(old);
-    if (old) textOldPrice->SetText(GiftDataMgr::MoneyStrSale(storeCfg.price, static_cast<float>(storeCfg.discount)));
+    if (old)
+        textOldPrice->SetText(
+            GiftDataMgr::MoneyStrSale(storeCfg.price, static_cast<float>(storeCfg.discount)));
 }
 
 void GiftPop::ClickBuy() {

@@ -120,10 +120,12 @@ void GiftPropDialog::Start() {
     if (textTimer) {
         if (Node* block = textTimer->GetNode().Parent()) block->SetActive(timed);
         if (timed) {
-            tw = GiftDataMgr::CDTimer(*textTimer, data.timer, {this, [this] {
-                                          if (GiftButtonsBox* box = GiftButtonsBox::ins.Get()) box->RebuildSlots();
-                                          Close(true);
-                                      }});
+            tw = GiftDataMgr::CDTimer(*textTimer, data.timer,
+                                      {this, [this] {
+                                           if (GiftButtonsBox* box = GiftButtonsBox::ins.Get())
+                                               box->RebuildSlots();
+                                           Close(true);
+                                       }});
         }
     }
     DispatcherMgr::On(kBought, this, &GiftPropDialog::Bought);
