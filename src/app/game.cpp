@@ -12,6 +12,7 @@
 #include "game/ads/sdk_start.h"
 #include "game/play/level_data.h"
 #include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
 #include "services/sdk/native_invoke.h"
 #include "standins/ads/ads_standin.h"
 #include "standins/billing/billing_standin.h"
@@ -56,6 +57,7 @@ void Game::Quit() {
     GSingletons::ReleaseAll();
     ads::ResetAdsAndAnalytics();
     if (store::IAPManager::Exists()) store::IAPManager::I().Destroy();
+    if (store::StoresMgr::Exists()) store::StoresMgr::I().Destroy();
     standins::AdsStandin::Reset();
     standins::BillingStandin::Reset();
     standins::FocusHold::Reset();

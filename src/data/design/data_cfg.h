@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/design/activity_rows.h"
@@ -47,7 +48,11 @@ public:
         "VictoriesActivityReward", LoadFirstConstants};
     static inline DesignTable<Rows<cfbt_Gift>> cfbt_Gifts{"cfbt_Gift"};
     static inline DesignTable<Rows<cfbt_GiftStalls>> cfbt_GiftStallss{"cfbt_GiftStalls"};
-    static inline DesignTable<Rows<cfbt_Stores>> cfbt_Storess{"cfbt_Stores"};
+    /// Runs after every load of the catalogue: where the store writes its known prices in again.
+    static inline std::function<void()> storesLoaded;
+    static inline DesignTable<Rows<cfbt_Stores>> cfbt_Storess{"cfbt_Stores", [] {
+                                                                  if (storesLoaded) storesLoaded();
+                                                              }};
     static inline DesignTable<Rows<cfgActivityEntranceInformation>> cfgActivityEntranceInformations{
         "cfgActivityEntranceInformation"};
     static inline DesignTable<RowsById<Rows<cfgBakingTovlarLevel>>> cfgBakingTovlarLevels{

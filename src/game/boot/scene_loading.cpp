@@ -27,6 +27,7 @@
 #include "game/ads/sdk_start.h"
 #include "game/festival/festival_mgr.h"
 #include "game/notices/notice_http_mgr.h"
+#include "game/store/stores_mgr.h"
 #include "game/user_level/user_level_reward_manager.h"
 #include "services/clock/server_date_time_mgr.h"
 
@@ -184,6 +185,10 @@ void SceneLoading::Sdk() {
     DataCfg::Init();
     ads::SdkStart(_isClearAccount);
     festival::FestivalMgr::I().Initialize();
+    // After every time sync the store's promotion checks for a new period.
+    ServerDateTimeMgr::I().onSynced =
+        Unowned([] { Global::pStores().storeMultipleCtrl.JudgeIsNewActivity(); });
+    if (!_isClearAccount) Global::pStores().Init();
 }
 
 // The card album and the baking competition start here once they exist.

@@ -12,9 +12,9 @@
 namespace zindora::standins {
 
 /// The desktop's side of the phone's services. The ads service is the simulated network of
-/// `AdsStandin`, the payment service the simulated billing of `BillingStandin`; the analytics services write each call as a JSON line to the data folder's
-/// `AnalyticsSink`, with the services' keys and the device id masked. Nothing leaves the machine;
-/// the other services take their calls and do nothing.
+/// `AdsStandin`, the payment service the simulated billing of `BillingStandin`; the analytics services write
+/// each call as a JSON line to the data folder's `AnalyticsSink`, with the services' keys and the device id
+/// masked. Nothing leaves the machine; the other services take their calls and do nothing.
 class DesktopPlatform : public sdk::INativePlatform {
 public:
     explicit DesktopPlatform(const std::filesystem::path& dataDir);

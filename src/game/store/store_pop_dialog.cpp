@@ -1,0 +1,395 @@
+#include "game/store/store_pop_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "data/design/cf_const.h"
+#include "data/player/db.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/extend/string_extend.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/ui/m_button.h"
+#include "game/rewards/global_messages.h"
+#include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
+#include "services/analytics/log_event.h"
+
+namespace zindora::store {
+namespace {
+
+constexpr float kSpacing = 16.0f;
+constexpr float kPadding = 12.0f;
+
+bool IsPropPack(GiftType type) {
+    switch (type) {
+    case GiftType::PropHint:
+    case GiftType::PropFreeze:
+    case GiftType::PropMagnet:
+    case GiftType::PropBack:
+    case GiftType::PropRefresh:
+    case GiftType::PropEnergyTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+ZINDORA_COMPONENT(StoreItem);
+ZINDORA_COMPONENT(StoreDialog);
+
+void StoreItem::Declare(Declaration<StoreItem>& declare) {
+    declare.Field("nameTx", &StoreItem::nameTx);
+    declare.Field("priceTex", &StoreItem::priceTex);
+    declare.Field("buyBtn", &StoreItem::buyBtn);
+    declare.Field("discountObj", &StoreItem::discountObj);
+    declare.Field("discountValue", &StoreItem::discountValue);
+    declare.Field("discountIconObjs", &StoreItem::discountIconObjs);
+    declare.Field("vipObj", &StoreItem::vipObj);
+    declare.Field("vipTx", &StoreItem::vipTx);
+    declare.Field("saleObj", &StoreItem::saleObj);
+    declare.Field("saleText", &StoreItem::saleText);
+    declare.Field("ads", &StoreItem::ads);
+    declare.Field("adsObj", &StoreItem::adsObj);
+    declare.Field("itemsTran", &StoreItem::itemsTran);
+    declare.Field("infoObjs", &StoreItem::infoObjs);
+    declare.Field("infoIcons", &StoreItem::infoIcons);
+    declare.Field("infoTexts", &StoreItem::infoTexts);
+    declare.Field("coinObj", &StoreItem::coinObj);
+    declare.Field("coinText", &StoreItem::coinText);
+    declare.Field("strengthObj", &StoreItem::strengthObj);
+    declare.Field("strengthText", &StoreItem::strengthText);
+    declare.Field("itemIcon", &StoreItem::itemIcon);
+    declare.Field("itemsYAdFree", &StoreItem::itemsYAdFree);
+    declare.Field("itemsYAds", &StoreItem::itemsYAds);
+    declare.Handler("Buy", &StoreItem::Buy);
+}
+
+int StoreItem::ShownCount(int count, float vipMultiple) {
+    return static_cast<int>(static_cast<float>(count) * (1.0f + vipMultiple));
+}
+
+int StoreItem::DiscountBadge(int discount) {
+    if (discount <= 30) return 0;
+    if (discount <= 45) return 1;
+    return 2;
+}
+
+void StoreItem::LoadItemIcon(const std::string& path) {
+    if (itemIcon) itemIcon->SetSprite(path);
+}
+
+void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
+    cfg = row;
+    if (discountObj) {
+        discountObj->SetActive(row.discount != 0);
+        if (row.discount != 0) {
+            const int badge = DiscountBadge(row.discount);
+            for (std::size_t i = 0; i < discountIconObjs.size(); ++i) {
+                if (discountIconObjs[i]) discountIconObjs[i]->SetActive(static_cast<int>(i) == badge);
+            }
+            if (discountValue) discountValue->SetText(Format("-{0}%", row.discount));
+        }
+    }
+    if (vipObj) {
+        vipObj->SetActive(vipMultiple != 0.0f);
+        if (vipTx) vipTx->SetText(Format("X{0}", vipMultiple + 1.0f));
+    }
+    // No price from the service yet: the dollars, and nothing to buy.
+    if (buyBtn) buyBtn->SetInteractable(!row.price.empty());
+    if (priceTex) priceTex->SetText(row.price.empty() ? StoresMgr::DollarPrice(row.usd) : row.price);
+    if (nameTx) nameTx->SetText(row.name);
+    const auto spot = static_cast<BuySpotType>(row.sType);
+    if (spot == BuySpotType::BattleToken || spot == BuySpotType::ShortBattlePass) return;
+    IntGrid goods;
+    try {
+        goods = StringExtend::ToInt(row.item, 2, ',', '|');
+    } catch (const std::exception& error) {
+        Log::Error("the store row {} shows no goods: {}", row.index, error.what());
+    }
+    if (ads) {
+        const bool holdsAdFree = std::any_of(goods.begin(), goods.end(), [](const std::vector<int>& reward) {
+            return reward[0] == static_cast<int>(PropID::AdFree);
+        });
+        const bool adFree = Global::pStores().AdFree();
+        ads->SetActive(holdsAdFree && !adFree);
+        if (adsObj) adsObj->SetActive(holdsAdFree && !adFree);
+        if (itemsTran) {
+            if (auto* rect = itemsTran->GetComponent<UiRect>()) {
+                Vec2 at = rect->AnchoredPosition();
+                at.y = holdsAdFree && !adFree ? itemsYAds : itemsYAdFree;
+                rect->SetAnchoredPosition(at);
+            }
+        }
+    }
+    if (spot == BuySpotType::BuyProp) {
+        if (!goods.empty() && coinText) {
+            const int shown = ShownCount(goods[0][1], vipMultiple);
+            coinText->SetText(goods[0][0] == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", shown)
+                                                                                 : Format("x{0}", shown));
+        }
+    } else {
+        std::size_t slot = 0;
+        bool hours = false;
+        for (const auto& reward : goods) {
+            const int shown = ShownCount(reward[1], vipMultiple);
+            if (reward[0] == static_cast<int>(PropID::EnergyTime)) {
+                if (strengthText) strengthText->SetText(Format("{0}h", shown));
+                hours = true;
+            } else if (reward[0] == static_cast<int>(PropID::AdFree)) {
+                continue;
+            } else if (reward[0] == static_cast<int>(PropID::Money)) {
+                if (coinText) coinText->SetText(Format("{0}", shown));
+            } else if (slot < infoTexts.size()) {
+                if (infoTexts[slot]) infoTexts[slot]->SetText(Format("x{0}", shown));
+                if (slot < infoIcons.size() && infoIcons[slot])
+                    infoIcons[slot]->SetSprite(Format("Props/prop{0}", reward[0]));
+                if (slot < infoObjs.size() && infoObjs[slot]) infoObjs[slot]->SetActive(true);
+                ++slot;
+            }
+        }
+        if (strengthObj) strengthObj->SetActive(hours);
+        for (std::size_t i = slot; i < infoObjs.size(); ++i) {
+            if (infoObjs[i]) infoObjs[i]->SetActive(false);
+        }
+    }
+    isCanMultipleCtrl = saleObj && Global::pStores().storeMultipleCtrl.HasBuyCount(row);
+    if (saleObj) {
+        saleObj->SetActive(isCanMultipleCtrl);
+        if (saleText) saleText->SetText(Format("Reward X\uFE0F {0}", cf_const::storeMultiple + 1));
+    }
+}
+
+void StoreItem::Buy() {
+    SceneMgr::OpenWaiting(30.0f, 0.0f);
+    auto& stores = Global::pStores();
+    stores.storeMultipleCtrl.buyPlace = isCanMultipleCtrl ? BuyPlace::Store : BuyPlace::BuyProp;
+    const std::string productId = StoresMgr::ProductId(cfg.id);
+    const char* state = isCanMultipleCtrl ? "Doubled" : "Normal";
+    LogEvent::I().Track("Shoping_Commodity_Click").Add("Commodity_ID", productId).Add("Commodity_State", state).IsNew().Send();
+    if (!IAPManager::I().Buy(cfg)) {
+        SceneMgr::CloseWaiting();
+        return;
+    }
+    LogEvent::I().Track("Shoping_Commodity_Buy").Add("Commodity_ID", productId).Add("Commodity_State", state).IsNew().Send();
+    if (static_cast<GiftType>(cfg.gType) == GiftType::Ads) LogEvent::Ads_NoAdsOpen("Shop");
+}
+
+void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
+    declare.Field("bigTemplate", &StoreDialog::bigTemplate);
+    declare.Field("smallTemplate", &StoreDialog::smallTemplate);
+    declare.Field("spBigIcon", &StoreDialog::spBigIcon);
+    declare.Field("adsStoreItem", &StoreDialog::adsStoreItem);
+    declare.Field("btnResumePurchase", &StoreDialog::btnResumePurchase);
+    declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
+    declare.Field("scroll", &StoreDialog::scroll);
+    declare.Field("vipMultiple", &StoreDialog::vipMultiple);
+    declare.Handler("ClickClose", &StoreDialog::ClickClose);
+    declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
+    declare.Handler("ClickBtnResumePurchase", &StoreDialog::ClickBtnResumePurchase);
+}
+
+void StoreDialog::Created() {
+    if (btnResumePurchase) btnResumePurchase->SetActive(false);
+    if (adsStoreItem) adsStoreItem->GetNode().SetActive(false);
+    if (bigTemplate) bigTemplate->GetNode().SetActive(false);
+    if (smallTemplate) smallTemplate->GetNode().SetActive(false);
+    for (Node* node = &GetNode(); node != nullptr && !_pDialog; node = node->Parent()) _pDialog = node->GetComponent<DialogShow>();
+    DispatcherMgr::On("BuySuccessCallBack", Callback<GiftType>(this, &StoreDialog::_buySucc));
+    DispatcherMgr::On("IAPInitFinishedCallBack", Callback<>(this, &StoreDialog::_refresh));
+}
+
+void StoreDialog::Destroyed() {
+    DispatcherMgr::Off("BuySuccessCallBack", Callback<GiftType>(this, &StoreDialog::_buySucc));
+    DispatcherMgr::Off("IAPInitFinishedCallBack", Callback<>(this, &StoreDialog::_refresh));
+}
+
+std::vector<cfbt_Stores> StoreDialog::FirstPageSmall(const std::vector<cfbt_Stores>& small,
+                                                     const std::vector<float>& gifts) {
+    std::vector<cfbt_Stores> picked;
+    const auto lastAtMost = [&small](float usd) {
+        int found = -1;
+        for (std::size_t i = 0; i < small.size(); ++i) {
+            if (small[i].usd <= usd) found = static_cast<int>(i);
+        }
+        return found;
+    };
+    const int size = static_cast<int>(small.size());
+    const auto pair = [&](int i) {
+        if (i < 0) i = 0;
+        if (i == size - 1) i = size - 2;
+        if (i < 0 || i + 1 >= size) return;
+        picked.push_back(small[static_cast<std::size_t>(i + 1)]);
+        picked.push_back(small[static_cast<std::size_t>(i)]);
+    };
+    if (gifts.empty()) {
+        for (const char* name : {"BUCKET OF GOLDS", "FISTFUL OF GOLDS"}) {
+            const auto found = std::find_if(small.begin(), small.end(),
+                                            [name](const cfbt_Stores& row) { return row.name == name; });
+            if (found != small.end()) picked.push_back(*found);
+        }
+    } else if (gifts.size() == 1) {
+        pair(lastAtMost(gifts[0]));
+    } else if (gifts.size() == 2) {
+        const int a = lastAtMost(gifts[0]);
+        const int b = lastAtMost(gifts[1]);
+        if (a != b && a >= 0 && b >= 0) {
+            picked.push_back(small[static_cast<std::size_t>(std::max(a, b))]);
+            picked.push_back(small[static_cast<std::size_t>(std::min(a, b))]);
+        } else {
+            pair(a);
+        }
+    }
+    return picked;
+}
+
+void StoreDialog::Start() {
+    LogEvent::I().Track("Shoping_Open").Add("OpenType", "Icon").CommonAttr(true).Send();
+    // The gift packs of the home screen take the top slots once gift packs exist; without them the
+    // first page has one big pack and the two named coin packs.
+    const std::vector<float> gifts;
+    _cfgs.clear();
+    const auto big = StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Big);
+    const std::size_t bigCount = std::min<std::size_t>(1, big.size());
+    _cfgs.insert(_cfgs.end(), big.begin(), big.begin() + static_cast<std::ptrdiff_t>(bigCount));
+    const auto small = FirstPageSmall(StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small), gifts);
+    _cfgs.insert(_cfgs.end(), small.begin(), small.end());
+    _InitItem();
+    _refreshItems();
+    if (tfMoreBtn) tfMoreBtn->SetAsLastSibling();
+    _started = true;
+    _layout();
+}
+
+void StoreDialog::_InitItem() {
+    Node* content = scroll && scroll->Content() ? &scroll->Content()->GetNode() : &GetNode();
+    std::size_t bigIcon = 0;
+    for (auto it = _cfgs.begin(); it != _cfgs.end();) {
+        const auto type = static_cast<GiftType>(it->gType);
+        StoreItem* item = nullptr;
+        if (type == GiftType::Big && bigTemplate) {
+            item = Clone(bigTemplate->GetNode(), *content).GetComponent<StoreItem>();
+            if (item != nullptr && bigIcon < spBigIcon.size()) item->LoadItemIcon(spBigIcon[bigIcon++]);
+        } else if ((type == GiftType::Small || IsPropPack(type)) && smallTemplate) {
+            item = Clone(smallTemplate->GetNode(), *content).GetComponent<StoreItem>();
+        } else if (type == GiftType::Ads && adsStoreItem && !Global::pStores().AdFree()) {
+            item = adsStoreItem.Get();
+        }
+        if (item == nullptr) {
+            // A row with no widget leaves the list, so that each widget keeps its own row.
+            it = _cfgs.erase(it);
+            continue;
+        }
+        item->GetNode().SetActive(true);
+        item->GetNode().SetAsLastSibling();
+        item->refreshCallback = Callback<>(this, &StoreDialog::_refresh);
+        _items.emplace_back(item);
+        ++it;
+    }
+}
+
+void StoreDialog::_refreshItems() {
+    for (std::size_t k = 0; k < _cfgs.size() && k < _items.size(); ++k) {
+        StoreItem* item = _items[k].Get();
+        if (item == nullptr) continue;
+        const cfbt_Stores& row = _cfgs[k];
+        const auto type = static_cast<GiftType>(row.gType);
+        if (IsPropPack(type)) {
+            item->LoadItemIcon(Format("Props/prop{0}", row.gType));
+            item->Init(row, vipMultiple);
+        } else if (type == GiftType::Ads) {
+            // Bought ad removal leaves the open store.
+            const bool adFree = Global::pStores().AdFree();
+            item->GetNode().SetActive(!adFree);
+            if (!adFree) item->Init(row, vipMultiple);
+        } else if (type == GiftType::Big || type == GiftType::Small) {
+            item->Init(row, vipMultiple);
+        }
+    }
+}
+
+void StoreDialog::_refresh() {
+    if (!_started) return;
+    _refreshItems();
+    _layout();
+}
+
+void StoreDialog::_layout() {
+    if (!scroll || scroll->Content() == nullptr) return;
+    float y = -kPadding;
+    Node& content = scroll->Content()->GetNode();
+    for (int index = 0; index < content.ChildCount(); ++index) {
+        Node* child = &content.Child(index);
+        if (!child->IsActiveSelf()) continue;
+        auto* rect = child->GetComponent<UiRect>();
+        if (rect == nullptr) continue;
+        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition({0.0f, y});
+        y -= rect->SizeDelta().y + kSpacing;
+    }
+    scroll->SetContentLength(-y + kPadding - kSpacing);
+}
+
+void StoreDialog::ClickMoreItem() {
+    for (auto& item : _items) {
+        if (StoreItem* widget = item.Get(); widget != nullptr && widget != adsStoreItem.Get())
+            widget->GetNode().Destroy();
+    }
+    _items.clear();
+    if (tfMoreBtn) {
+        tfMoreBtn->Destroy();
+        tfMoreBtn = nullptr;
+    }
+    _cfgs = StoresMgr::GetCfgs(BuySpotType::Stores);
+    const auto props = StoresMgr::GetCfgs(BuySpotType::BuyProp);
+    _cfgs.insert(_cfgs.end(), props.begin(), props.end());
+    _InitItem();
+    _refresh();
+    if (btnResumePurchase) btnResumePurchase->SetAsLastSibling();
+}
+
+void StoreDialog::_buySucc(GiftType type) {
+    switch (type) {
+    case GiftType::Big:
+    case GiftType::Small:
+    case GiftType::Ads:
+    case GiftType::GiftPop:
+    case GiftType::PropHint:
+    case GiftType::PropFreeze:
+    case GiftType::PropMagnet:
+    case GiftType::PropBack:
+    case GiftType::PropRefresh:
+    case GiftType::PropEnergyTime:
+        _refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+void StoreDialog::ClickClose() {
+    if (auto* dialog = _pDialog.Get()) dialog->ClickClose();
+}
+
+void StoreDialog::ClickBtnResumePurchase() {
+    if (!IAPManager::I().isInitialized()) {
+        Global::CreateMsgBoxDialog("Language54");
+        return;
+    }
+    SceneMgr::OpenWaiting(30.0f, 0.0f);
+    IAPManager::I().Restore([] { SceneMgr::CloseWaiting(); });
+}
+
+}  // namespace zindora::store

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/design/store_rows.h"
+#include "engine/core/callback.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component_type.h"
+#include "game/store/store_types.h"
+
+namespace zindora {
+class Image;
+class Label;
+class MButton;
+class Node;
+class ScrollView;
+class DialogShow;
+}  // namespace zindora
+
+namespace zindora::store {
+
+/// One offer of the store: one catalogue row's price, discount badge, goods, doubled-reward label
+/// and ad-removal mark; its button starts the purchase.
+class StoreItem : public Component {
+public:
+    static void Declare(Declaration<StoreItem>& declare);
+
+    /// One goods slot: its group, picture and count.
+    struct PropInfo {
+        Ref<Node> obj;
+        Ref<Image> icon;
+        Ref<Label> numTex;
+    };
+
+    Ref<Label> nameTx;
+    Ref<Label> priceTex;
+    Ref<MButton> buyBtn;
+    Ref<Node> discountObj;
+    Ref<Label> discountValue;
+    std::vector<Ref<Node>> discountIconObjs;
+    Ref<Node> vipObj;
+    Ref<Label> vipTx;
+    Ref<Node> saleObj;
+    Ref<Label> saleText;
+    Ref<Node> ads;
+    Ref<Node> adsObj;
+    Ref<Node> itemsTran;
+    std::vector<Ref<Node>> infoObjs;
+    std::vector<Ref<Image>> infoIcons;
+    std::vector<Ref<Label>> infoTexts;
+    Ref<Node> coinObj;
+    Ref<Label> coinText;
+    Ref<Node> strengthObj;
+    Ref<Label> strengthText;
+    Ref<Image> itemIcon;
+    /// Where the goods group sits: without the ad-removal mark, and with it.
+    float itemsYAdFree = 45.0f;
+    float itemsYAds = 13.0f;
+
+    cfbt_Stores cfg;
+    bool isCanMultipleCtrl = false;
+    Callback<> refreshCallback;
+
+    void Init(const cfbt_Stores& row, float vipMultiple);
+    void Buy();
+    void LoadItemIcon(const std::string& path);
+
+    /// The goods of a shown count: the row's count times one plus the display multiple, whole.
+    [[nodiscard]] static int ShownCount(int count, float vipMultiple);
+    /// The discount badge for a percent: 0 for 1 to 30, 1 for 31 to 45, 2 above.
+    [[nodiscard]] static int DiscountBadge(int discount);
+};
+
+/// The store view: offers in a vertical scroll list, a first page of big packs and two coin packs, and a
+/// more-items button that shows every coin and prop pack. It redraws its offers in place whenever a
+/// purchase is granted or the prices come in.
+class StoreDialog : public Component {
+public:
+    static constexpr const char* kPopTemplate = "Templates/StorePopDialog";
+
+    static void Declare(Declaration<StoreDialog>& declare);
+
+    Ref<StoreItem> bigTemplate;
+    Ref<StoreItem> smallTemplate;
+    std::vector<std::string> spBigIcon;
+    Ref<StoreItem> adsStoreItem;
+    Ref<Node> btnResumePurchase;
+    Ref<Node> tfMoreBtn;
+    Ref<ScrollView> scroll;
+    float vipMultiple = 0.0f;
+
+    /// Closes the dialog the view stands in, when it stands in one.
+    void ClickClose();
+    void ClickMoreItem();
+    void ClickBtnResumePurchase();
+    void _refresh();
+
+    /// The rows the widgets show, in order.
+    [[nodiscard]] const std::vector<cfbt_Stores>& Cfgs() const { return _cfgs; }
+
+    /// The first page's two small packs for the gift packs' dollars `gifts` (none, one or two); S is
+    /// in catalogue order, ascending by price.
+    [[nodiscard]] static std::vector<cfbt_Stores> FirstPageSmall(const std::vector<cfbt_Stores>& small,
+                                                                 const std::vector<float>& gifts);
+
+protected:
+    void Created() override;
+    void Start() override;
+    void Destroyed() override;
+
+private:
+    void _InitItem();
+    void _refreshItems();
+    void _buySucc(GiftType type);
+    void _layout();
+
+    Ref<DialogShow> _pDialog;
+    std::vector<cfbt_Stores> _cfgs;
+    std::vector<Ref<StoreItem>> _items;
+    bool _started = false;
+};
+
+}  // namespace zindora::store

@@ -1,0 +1,310 @@
+#include "game/store/stores_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "data/design/cf_const.h"
+#include "data/design/data_cfg.h"
+#include "data/design/store_rows.h"
+#include "data/player/db.h"
+#include "engine/core/assets.h"
+#include "engine/core/date_text.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/extend/string_extend.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/account/login_mgr.h"
+#include "game/ads/advertising_mgr.h"
+#include "game/ads/global_ads.h"
+#include "game/rewards/global_rewards.h"
+#include "game/rewards/reward_unify_dialog.h"
+#include "game/store/iap_manager.h"
+#include "game/store/store_pop_dialog.h"
+#include "services/analytics/log_event.h"
+
+namespace zindora::store {
+namespace {
+
+constexpr const char* kPigAnimDialog = "Templates/PigAnimDialog";
+
+template <class Keep>
+std::vector<cfbt_Stores> Select(Keep keep) {
+    std::vector<cfbt_Stores> rows;
+    for (const auto& row : DataCfg::cfbt_Storess) {
+        if (keep(row)) rows.push_back(row);
+    }
+    return rows;
+}
+
+bool IsKnownSpot(int sType) {
+    return sType >= static_cast<int>(BuySpotType::Stores) && sType <= static_cast<int>(BuySpotType::PropIceBreakingGift);
+}
+
+}  // namespace
+
+StoresMgr::StoresMgr() {
+    storeMultipleCtrl.buyPlace = BuyPlace::BuyProp;
+    // Every load of the catalogue brings back its shipped prices; the service's go in again.
+    DataCfg::storesLoaded = [] {
+        if (Exists()) I().CopyPrices();
+    };
+}
+
+std::vector<cfbt_Stores> StoresMgr::GetCfgs(BuySpotType type) {
+    return Select([type](const cfbt_Stores& row) { return row.sType == static_cast<int>(type); });
+}
+
+std::vector<cfbt_Stores> StoresMgr::GetCfgs(BuySpotType bType, GiftType gType) {
+    return Select([bType, gType](const cfbt_Stores& row) {
+        return row.sType == static_cast<int>(bType) && row.gType == static_cast<int>(gType);
+    });
+}
+
+std::vector<cfbt_Stores> StoresMgr::GetCfgsByTypeAndPropID(BuySpotType type, int propId) {
+    return Select(
+        [type, propId](const cfbt_Stores& row) { return row.sType == static_cast<int>(type) && row.gType == propId; });
+}
+
+const cfbt_Stores* StoresMgr::GetStoreInfoByProductID(std::string_view productID) {
+    for (const auto& row : DataCfg::cfbt_Storess) {
+        if (ProductId(row.id) == productID) return &row;
+    }
+    return nullptr;
+}
+
+std::string StoresMgr::ProductId(std::string_view id) {
+    return IAPManager::GoogleProductId(id);
+}
+
+std::string StoresMgr::DollarPrice(float usd) {
+    return Format("${0}", usd);
+}
+
+bool StoresMgr::AdFree() const {
+    return DB::User->AdFree.Get();
+}
+
+void StoresMgr::SetAdFree(bool value) {
+    DB::User->AdFree = value;
+}
+
+bool StoresMgr::PayingUsers() const {
+    return DB::User->IsPayingUsers.Get();
+}
+
+void StoresMgr::SetPayingUsers(bool value) {
+    DB::User->IsPayingUsers = value;
+}
+
+void StoresMgr::Init() {
+    std::vector<IAPManager::Product> products;
+    for (const auto& row : DataCfg::cfbt_Storess) products.push_back({row.id, row.productType});
+    IAPManager::I().Init(
+        products,
+        [](bool isSuc, const std::vector<std::string>& ids, const std::string& err) {
+            if (Exists()) I().InitCallBack(isSuc, ids, err);
+        },
+        [](bool isSuc, const std::string& id, const std::string& transaction, const std::string& err) {
+            if (Exists()) I().BuyCallBack(isSuc, id, transaction, err);
+        });
+}
+
+void StoresMgr::InitCallBack(bool isSuc, const std::vector<std::string>& productIDs, const std::string& err) {
+    if (!isSuc) {
+        Log::Error("IAP 初始化错误: {}", err);
+        return;
+    }
+    for (const auto& id : productIDs) {
+        if (GetStoreInfoByProductID(id) == nullptr) continue;
+        const ProductRecord* record = IAPManager::I().GetProduct(id);
+        if (record == nullptr || record->price.empty()) continue;
+        _prices[id] = record->price;
+    }
+    CopyPrices();
+    DispatcherMgr::Emit("IAPInitFinishedCallBack");
+}
+
+void StoresMgr::CopyPrices() {
+    for (auto& row : DataCfg::cfbt_Storess) {
+        const auto found = _prices.find(ProductId(row.id));
+        if (found != _prices.end()) row.price = found->second;
+    }
+}
+
+void StoresMgr::BuyCallBack(bool isSuc, const std::string& productId, const std::string& transactionID,
+                            const std::string& err) {
+    SceneMgr::CloseWaiting();
+    ads::AdvertisingMgr::I().DisableWaiting();
+    const cfbt_Stores* found = GetStoreInfoByProductID(productId);
+    if (found == nullptr) {
+        Log::Error("IAP PRODUCTID:{} no find", productId);
+        return;
+    }
+    // A copy: a grant may reload the tables.
+    const cfbt_Stores row = *found;
+    std::string event;
+    if (isSuc) {
+        if (!PayingUsers()) {
+            SetPayingUsers(true);
+            DB::User->FirstConsumeLv = DB::User->Maxlv.Get();
+        }
+        if (DB::GiftStalls->IsRecordStoreIndex(row.index)) {
+            DB::User->TotalConsume = DB::User->TotalConsume.Get() + row.usd;
+            DB::GiftStalls->AddBuyCount();
+        }
+        // The top-up activity counts the dollars here once it exists; a non-consumable that the
+        // service does not hold is left out of it.
+        _deal(transactionID, row);
+        event = "BuySuccessCallBack";
+    } else {
+        Log::Error("IAP buy error: {}", err);
+        event = "BuyFailCallBack";
+    }
+    DispatcherMgr::Emit(event, static_cast<GiftType>(row.gType));
+    DB::GiftStalls->RemoveStoreIndex(row.index);
+}
+
+void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) {
+    auto& bag = *DB::Bag;
+    const int money = bag.GetProp(PropID::Money);
+    const int hint = bag.GetProp(PropID::Hint);
+    const int freeze = bag.GetProp(PropID::Freeze);
+    const int back = bag.GetProp(PropID::Back);
+    const int refresh = bag.GetProp(PropID::Refresh);
+    if (!IsKnownSpot(row.sType)) {
+        Log::Error("pay error: type no find!");
+        return;
+    }
+    bool doubled = false;
+    std::string granted;
+    switch (static_cast<BuySpotType>(row.sType)) {
+    case BuySpotType::Pig:
+        granted = _reward(row, Format("0|{0}", DB::Other->PigBankGold.Get()), doubled);
+        break;
+    case BuySpotType::GiftPop:
+        // The gift pack's steps advance here first once gift packs exist.
+        granted = _reward(row, row.item, doubled);
+        break;
+    case BuySpotType::Subscription:
+        break;
+    case BuySpotType::BattleToken:
+    case BuySpotType::ShortBattlePass:
+        // The passes take their paid state here once they exist; their rewards come through their
+        // own dialogs.
+        break;
+    default:
+        granted = _reward(row, row.item, doubled);
+        break;
+    }
+    if (transactionID.empty()) return;
+    DB::Track->BuyNum = DB::Track->BuyNum.Get() + 1;
+    const DateTime today = DateTime::Today();
+    const auto last = ParseDateTime(DB::Track->BuyInterval.Get());
+    const DateTime lastDay = last ? last->Date() : today;
+    const int repeatTime = std::max(0, (today - lastDay).Days());
+    DB::Track->BuyInterval = FormatDateTime(today, "G");
+    if (std::all_of(transactionID.begin(), transactionID.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
+        return;
+    DB::Track->PayTotalMoney = DB::Track->PayTotalMoney.Get() + row.usd;
+    LogEvent::Facebook_AdAndIapValueReport(row.usd);
+    LogEvent::Firebase_Purchase(row.usd);
+    LogEvent::I()
+        .Track("Shoping_Commodity_Reward")
+        .Add("Commodity_ID", ProductId(row.id))
+        .Add("Commodity_State", doubled ? "Doubled" : "Normal")
+        .Add("BuyNum", DB::Track->BuyNum.Get())
+        .Add("RepeatTime", repeatTime)
+        .Add("CommodityItem", granted.empty() ? row.item : granted)
+        .Add("Dill_ID", transactionID)
+        .Add("Current_Money", money)
+        .Add("Current_Hint", hint)
+        .Add("Current_Frozen", freeze)
+        .Add("Current_Back", back)
+        .Add("Current_Refresh", refresh)
+        .CommonAttr(true)
+        .Send(true);
+    LogEvent::I().Track("").Add("PayNum", 1).Add("PayMoney", row.usd).UserAdd();
+    LogEvent::AF_Purchase(row.id, row.usd);
+}
+
+std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items, bool& doubled) {
+    int vipMultiple = 0;
+    doubled = false;
+    if (storeMultipleCtrl.IsInStore() && storeMultipleCtrl.HasBuyCount(row)) {
+        vipMultiple = cf_const::storeMultiple;
+        doubled = true;
+        storeMultipleCtrl.DealBuyCount(row.index);
+        storeMultipleCtrl.buyPlace = BuyPlace::BuyProp;
+    }
+    IntGrid table;
+    try {
+        table = StringExtend::ToInt(items, 2, ',', '|');
+    } catch (const std::exception& error) {
+        Log::Error("the store row {} grants no reward list: {}", row.index, error.what());
+        return items;
+    }
+    bool hasAdFree = false;
+    for (auto& reward : table) {
+        if (reward[0] == static_cast<int>(PropID::AdFree)) {
+            hasAdFree = true;
+        } else {
+            reward[1] *= vipMultiple + 1;
+        }
+    }
+    // Read before the grant, which sets the flag itself.
+    const bool wasAdFree = AdFree();
+    if (static_cast<BuySpotType>(row.sType) == BuySpotType::Pig) {
+        const int count = table.empty() ? 0 : table[0][1];
+        const int old = DB::Bag->Modify(PropID::Money, count, false, "Pig");
+        if (Assets::Get().Locate(std::string(kPigAnimDialog) + ".xml")) {
+            SceneMgr::AddNodeObject(kPigAnimDialog, SceneMgr::tfTopRoot.Get());
+        } else {
+            DB::Bag->ModifyShow(PropID::Money, old, count);
+        }
+    } else {
+        const std::string sign = EnumName(static_cast<BuySpotType>(row.sType));
+        const bool isAds = static_cast<GiftType>(row.gType) == GiftType::Ads;
+        auto& dialog = Global::CreateReward(table, RewardType::None, REWARD_PLACE::None, sign, isAds);
+        dialog.SetComplete(Unowned([](bool) {
+            // The gift pack's buttons hear of their purchase here once gift packs exist.
+            account::LoginMgr::I().Cost();
+        }));
+    }
+    if (hasAdFree && !wasAdFree) {
+        SetAdFree(true);
+        LogEvent::I().Track("af_NoADS").Add("NoADS", "").SendAF();
+    }
+    std::string text;
+    for (const auto& reward : table) {
+        if (!text.empty()) text += ',';
+        text += Format("{0}|{1}", reward[0], reward[1]);
+    }
+    return text;
+}
+
+void StoresMgr::PopStoreDialog(GiftTriggerType type, bool isPause, bool isHideBanner) {
+    if (isPause) DispatcherMgr::Emit("GamePause", true, std::string("Store"));
+    const int buyNum = DB::Track->BuyNum.Get();
+    if (isHideBanner) Global::HideBanner();
+    auto& dialog = SceneMgr::AddTopNode<DialogShow>(StoreDialog::kPopTemplate);
+    dialog.func_callback_close = Unowned([type, isPause, isHideBanner, buyNum] {
+        if (isHideBanner) Global::ShowBanner();
+        if (isPause) DispatcherMgr::Emit("GamePause", false, std::string("Store"));
+        // No counted purchase while the store was open: a gift pack is offered once gift packs exist.
+        if (DB::Track->BuyNum.Get() == buyNum) Log::Info("the store closed without a purchase ({})", EnumName(type));
+    });
+}
+
+}  // namespace zindora::store
+
+namespace zindora::Global {
+
+store::StoresMgr& pStores() {
+    return store::StoresMgr::I();
+}
+
+}  // namespace zindora::Global
