@@ -109,6 +109,7 @@ void GiftButtonsBox::RebuildSlots() {
     int index = 0;
     for (const cfbt_Gift& gift : gifts.buttonShowGifts) {
         Node& node = Clone(cellGift->GetNode(), *tfContent);
+        node.SetName(Format("Gift{0}", index));
         node.SetActive(true);
         node.GetComponent<GiftButton>()->init(gift, index++);
     }

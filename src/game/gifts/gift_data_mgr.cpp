@@ -22,6 +22,7 @@
 #include "game/gifts/gift_pop.h"
 #include "game/gifts/gift_prop_dialog.h"
 #include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::gifts {
@@ -70,10 +71,6 @@ bool GiftDataMgr::PaymentReady() {
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------
-
-std::string GiftDataMgr::ProductId(std::string_view id) {
-    return std::string(id.substr(0, id.find('|')));
-}
 
 std::vector<int> GiftDataMgr::StoreIndexes(const cfbt_Gift& gift) {
     std::vector<int> indexes;
@@ -474,7 +471,7 @@ void GiftDataMgr::CheckUpStallsDirectly(float usd) {
 }
 
 bool GiftDataMgr::Buy(const cfbt_Stores& storeCfg) {
-    const std::string product = ProductId(storeCfg.id);
+    const std::string product = store::StoresMgr::ProductId(storeCfg.id);
     LogEvent::I()
         .Track("Gift_Click")
         .Add("Commodity_ID", product)

@@ -11,6 +11,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/enum_names.h"
 #include "engine/tween/tween.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 class Label;
@@ -20,9 +21,7 @@ namespace zindora::gifts {
 
 /// Why a gift pack is offered: the home slots fill by kind, the rest are asked for by the screen
 /// where the player has just run short of something.
-ZINDORA_ENUM(GiftTriggerType, Gold = 1, Cheap = 2, Expensive = 3, CommonProp = 4, ImmeTrotting = 5,
-             HintProp = 6, FreezeProp = 7, BackProp = 8, RefreshProp = 9, EnergyProp = 10, MagnetProp = 11,
-             Recall = 12, Random = 13);
+using store::GiftTriggerType;
 
 /// A pack's condition kinds, written "kind,value" in its `popConditions`.
 ZINDORA_ENUM(GiftCondition, Level = 1, LoginCountDay = 2, LoginCount = 3, BuyGiftId = 4, NoConsumeTime = 5,
@@ -62,8 +61,6 @@ public:
     [[nodiscard]] static std::optional<cfbt_Stores> GetStoreCfg(const cfbt_Gift& gift);
     [[nodiscard]] static std::optional<cfbt_Stores> GetStoreCfgByIndex(int storeIndex);
     [[nodiscard]] static std::optional<cfbt_Gift> GetGiftCfgById(int id);
-    /// The product id of this platform: the part of a store row's id before its first "|".
-    [[nodiscard]] static std::string ProductId(std::string_view id);
     /// The pack's store indexes, in order.
     [[nodiscard]] static std::vector<int> StoreIndexes(const cfbt_Gift& gift);
     /// The packs of a kind for a tier, in offer order.

@@ -18,6 +18,7 @@
 #include "game/gifts/gift_buttons_box.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/rewards/global_rewards.h"
+#include "game/store/stores_mgr.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::gifts {
@@ -133,7 +134,7 @@ void GiftPop::Start() {
     Open_();
     LogEvent::I()
         .Track("Gift_Show")
-        .Add("Commodity_ID", GiftDataMgr::ProductId(storeCfg.id))
+        .Add("Commodity_ID", store::StoresMgr::ProductId(storeCfg.id))
         .CommonAttr(true)
         .Send();
 }

@@ -12,11 +12,13 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/string_extend.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/ui/grid_layout_center.h"
 #include "framework/ui/m_button.h"
 #include "game/gifts/gift_buttons_box.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/gifts/gift_pop.h"
 #include "game/rewards/global_rewards.h"
+#include "game/store/stores_mgr.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::gifts {
@@ -25,7 +27,12 @@ namespace {
 constexpr std::string_view kPricesArrived = "IAPInitFinishedCallBack";
 constexpr std::string_view kBought = "BuySuccessCallBack";
 /// The offer kinds whose purchase may concern a multi-item pack: the gift packs and the prop packs.
-constexpr int kPackKinds[] = {4, 10, 11, 12, 14, 15, 21};
+using store::GiftType;
+constexpr GiftType kPackKinds[] = {GiftType::GiftPop,       GiftType::PropHint, GiftType::PropFreeze,
+                                   GiftType::PropMagnet,    GiftType::PropBack, GiftType::PropRefresh,
+                                   GiftType::PropEnergyTime};
+/// The reward cells of an item row stand three abreast.
+constexpr int kRowColumns = 3;
 /// How far below its button a locked item's tip stands.
 constexpr float kTipDrop = 60.0f;
 
@@ -64,15 +71,22 @@ void GiftPropDialogItem::Init(const cfbt_Gift& cfg, int stroreIndex, int positio
     if (cellItem) cellItem->GetNode().SetActive(false);
     if (priceTxt) priceTxt->SetText(storeCfg.price.empty() ? Format("${0}", storeCfg.usd) : storeCfg.price);
     if (tfItemsRoot && cellItem) {
-        for (int i = 0; i < tfItemsRoot->ChildCount(); ++i) {
-            Node& child = tfItemsRoot->Child(i);
-            if (&child != &cellItem->GetNode()) child.Destroy();
+        auto* grid = tfItemsRoot->GetComponent<GridLayoutCenter>();
+        if (grid != nullptr) {
+            grid->Clear();
+        } else {
+            for (int i = 0; i < tfItemsRoot->ChildCount(); ++i) {
+                Node& child = tfItemsRoot->Child(i);
+                if (&child != &cellItem->GetNode()) child.Destroy();
+            }
         }
         for (const auto& row : Global::ParseRewards(storeCfg.item)) {
             Node& line = Clone(cellItem->GetNode(), *tfItemsRoot);
             line.SetActive(true);
             line.GetComponent<GiftPopItem>()->Init(row[0], row[1]);
+            if (grid != nullptr) grid->AddItem(line);
         }
+        if (grid != nullptr) grid->SetWidth(kRowColumns);
     }
     UpdateStatus();
 }
@@ -137,7 +151,7 @@ void GiftPropDialog::Start() {
         indexes.empty() ? std::nullopt : GiftDataMgr::GetStoreCfgByIndex(indexes.front());
     LogEvent::I()
         .Track("Gift_Show")
-        .Add("Commodity_ID", first ? GiftDataMgr::ProductId(first->id) : std::string())
+        .Add("Commodity_ID", first ? store::StoresMgr::ProductId(first->id) : std::string())
         .CommonAttr(true)
         .Send();
 }
@@ -157,7 +171,7 @@ void GiftPropDialog::UpdateItems() {
     }
 }
 
-void GiftPropDialog::Bought(int giftType) {
+void GiftPropDialog::Bought(store::GiftType giftType) {
     if (std::find(std::begin(kPackKinds), std::end(kPackKinds), giftType) == std::end(kPackKinds)) return;
     if (GiftDataMgr::IsComplete(cfg)) {
         Close(false);

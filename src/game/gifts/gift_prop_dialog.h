@@ -10,6 +10,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 #include "framework/dialogs/dialog_base.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 class Image;
@@ -80,7 +81,7 @@ protected:
 
 private:
     void UpdateItems();
-    void Bought(int giftType);
+    void Bought(store::GiftType giftType);
 
     Tween tw;
     bool _closing = false;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "data/design/data_cfg.h"
 #include "data/player/db.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
@@ -23,6 +22,7 @@
 #include "game/home/scene_main.h"
 #include "game/pig/pig_bank_data.h"
 #include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::pig {
@@ -30,9 +30,7 @@ namespace {
 
 constexpr std::string_view kBought = "BuySuccessCallBack";
 constexpr std::string_view kPricesArrived = "IAPInitFinishedCallBack";
-/// The bank's row in the catalogue: bought as the piggy bank, sold as the piggy bank.
-constexpr int kPigSpot = 2;
-constexpr int kPigKind = 3;
+constexpr store::GiftType kPigKind = store::GiftType::Pig;
 constexpr float kFillSeconds = 1.2f;
 constexpr float kShowSeconds = 1.8f;
 constexpr float kPurchaseWait = 30.0f;
@@ -199,10 +197,9 @@ void PigBankDialog::TryShow(Callback<> onCompleted) {
 }
 
 std::optional<cfbt_Stores> PigBankDialog::StoreRow() {
-    for (const cfbt_Stores& row : DataCfg::cfbt_Storess) {
-        if (row.sType == kPigSpot && row.gType == kPigKind) return row;
-    }
-    return std::nullopt;
+    const std::vector<cfbt_Stores> rows =
+        store::StoresMgr::GetCfgs(store::BuySpotType::Pig, store::GiftType::Pig);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
 void PigBankDialog::Created() {
@@ -253,7 +250,7 @@ void PigBankDialog::OnOkButtonClick(MButton& /*btn*/) {
     if (!store::IAPManager::I().Buy(*goldPigStoreCfg)) SceneMgr::CloseWaiting();
 }
 
-void PigBankDialog::Bought(int giftType) {
+void PigBankDialog::Bought(store::GiftType giftType) {
     if (giftType != kPigKind) return;
     Node* scene = SceneMgr::objCurScene.Get();
     if (Node* button = scene != nullptr ? FindNamed(*scene, "ButtonPig") : nullptr) {
@@ -352,7 +349,7 @@ void PigEntrance::Init() {
     if (iconImg && sprite < iconSprites.size()) iconImg->SetSprite(iconSprites[sprite]);
 }
 
-void PigEntrance::Bought(int giftType) {
+void PigEntrance::Bought(store::GiftType giftType) {
     if (giftType == kPigKind) Init();
 }
 

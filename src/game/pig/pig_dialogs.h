@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "framework/dialogs/dialog_base.h"
 #include "game/popups/eject_item.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 class FlyItem;
@@ -102,7 +103,7 @@ protected:
 
 private:
     void UpdateGold();
-    void Bought(int giftType);
+    void Bought(store::GiftType giftType);
 
     int mixGoldReward = 0;
     int maxGoldReward = 0;
@@ -152,7 +153,7 @@ protected:
     void Destroyed() override;
 
 private:
-    void Bought(int giftType);
+    void Bought(store::GiftType giftType);
 };
 
 }  // namespace zindora::pig

@@ -20,6 +20,10 @@
 #include "game/account/login_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/global_ads.h"
+#include "game/gifts/gift_buttons_box.h"
+#include "game/gifts/gift_data_mgr.h"
+#include "game/pig/pig_bank_data.h"
+#include "game/pig/pig_dialogs.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/store/iap_manager.h"
@@ -41,7 +45,8 @@ std::vector<cfbt_Stores> Select(Keep keep) {
 }
 
 bool IsKnownSpot(int sType) {
-    return sType >= static_cast<int>(BuySpotType::Stores) && sType <= static_cast<int>(BuySpotType::PropIceBreakingGift);
+    return sType >= static_cast<int>(BuySpotType::Stores) &&
+           sType <= static_cast<int>(BuySpotType::PropIceBreakingGift);
 }
 
 }  // namespace
@@ -65,8 +70,9 @@ std::vector<cfbt_Stores> StoresMgr::GetCfgs(BuySpotType bType, GiftType gType) {
 }
 
 std::vector<cfbt_Stores> StoresMgr::GetCfgsByTypeAndPropID(BuySpotType type, int propId) {
-    return Select(
-        [type, propId](const cfbt_Stores& row) { return row.sType == static_cast<int>(type) && row.gType == propId; });
+    return Select([type, propId](const cfbt_Stores& row) {
+        return row.sType == static_cast<int>(type) && row.gType == propId;
+    });
 }
 
 const cfbt_Stores* StoresMgr::GetStoreInfoByProductID(std::string_view productID) {
@@ -182,23 +188,21 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     bool doubled = false;
     std::string granted;
     switch (static_cast<BuySpotType>(row.sType)) {
-    case BuySpotType::Pig:
-        granted = _reward(row, Format("0|{0}", DB::Other->PigBankGold.Get()), doubled);
-        break;
-    case BuySpotType::GiftPop:
-        // The gift pack's steps advance here first once gift packs exist.
-        granted = _reward(row, row.item, doubled);
-        break;
-    case BuySpotType::Subscription:
-        break;
-    case BuySpotType::BattleToken:
-    case BuySpotType::ShortBattlePass:
-        // The passes take their paid state here once they exist; their rewards come through their
-        // own dialogs.
-        break;
-    default:
-        granted = _reward(row, row.item, doubled);
-        break;
+        case BuySpotType::Pig:
+            // The bank pays what it holds now and is emptied with it, whatever screen is open.
+            granted = _reward(row, Format("0|{0}", pig::PigBankData::instance().TakeGold()), doubled);
+            break;
+        case BuySpotType::GiftPop:
+            gifts::GiftDataMgr::ins().DealBuyGift(row);
+            granted = _reward(row, row.item, doubled);
+            break;
+        case BuySpotType::Subscription: break;
+        case BuySpotType::BattleToken:
+        case BuySpotType::ShortBattlePass:
+            // The passes take their paid state here once they exist; their rewards come through their
+            // own dialogs.
+            break;
+        default: granted = _reward(row, row.item, doubled); break;
     }
     if (transactionID.empty()) return;
     DB::Track->BuyNum = DB::Track->BuyNum.Get() + 1;
@@ -207,7 +211,8 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     const DateTime lastDay = last ? last->Date() : today;
     const int repeatTime = std::max(0, (today - lastDay).Days());
     DB::Track->BuyInterval = FormatDateTime(today, "G");
-    if (std::all_of(transactionID.begin(), transactionID.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
+    if (std::all_of(transactionID.begin(), transactionID.end(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
         return;
     DB::Track->PayTotalMoney = DB::Track->PayTotalMoney.Get() + row.usd;
     LogEvent::Facebook_AdAndIapValueReport(row.usd);
@@ -261,7 +266,7 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         const int count = table.empty() ? 0 : table[0][1];
         const int old = DB::Bag->Modify(PropID::Money, count, false, "Pig");
         if (Assets::Get().Locate(std::string(kPigAnimDialog) + ".xml")) {
-            SceneMgr::AddNodeObject(kPigAnimDialog, SceneMgr::tfTopRoot.Get());
+            SceneMgr::AddTopNode<pig::PigAnimDialog>(kPigAnimDialog).Show(old, count);
         } else {
             DB::Bag->ModifyShow(PropID::Money, old, count);
         }
@@ -269,9 +274,10 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         const std::string sign = EnumName(static_cast<BuySpotType>(row.sType));
         const bool isAds = static_cast<GiftType>(row.gType) == GiftType::Ads;
         auto& dialog = Global::CreateReward(table, RewardType::None, REWARD_PLACE::None, sign, isAds);
-        dialog.SetComplete(Unowned([](bool) {
-            // The gift pack's buttons hear of their purchase here once gift packs exist.
+        dialog.SetComplete(Unowned([row](bool) {
             account::LoginMgr::I().Cost();
+            if (static_cast<BuySpotType>(row.sType) == BuySpotType::GiftPop)
+                gifts::GiftButtonsBox::BuyCallBack(row);
         }));
     }
     if (hasAdFree && !wasAdFree) {
@@ -294,8 +300,9 @@ void StoresMgr::PopStoreDialog(GiftTriggerType type, bool isPause, bool isHideBa
     dialog.func_callback_close = Unowned([type, isPause, isHideBanner, buyNum] {
         if (isHideBanner) Global::ShowBanner();
         if (isPause) DispatcherMgr::Emit("GamePause", false, std::string("Store"));
-        // No counted purchase while the store was open: a gift pack is offered once gift packs exist.
-        if (DB::Track->BuyNum.Get() == buyNum) Log::Info("the store closed without a purchase ({})", EnumName(type));
+        // No counted purchase while the store was open: a gift pack is offered at once.
+        if (DB::Track->BuyNum.Get() == buyNum)
+            gifts::GiftDataMgr::ins().TryPopGiftImmediately(type, nullptr, isPause);
     });
 }
 
