@@ -61,11 +61,6 @@ std::vector<int> WalkFrom(int index, int count) {
 
 }  // namespace
 
-GiftDataMgr& GiftDataMgr::ins() {
-    static GiftDataMgr instance;
-    return instance;
-}
-
 bool GiftDataMgr::PaymentReady() {
     return store::IAPManager::I().isInitialized();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/enum_names.h"
 #include "engine/tween/tween.h"
+#include "framework/singletons/singleton.h"
 #include "game/store/store_types.h"
 
 namespace zindora {
@@ -30,10 +31,11 @@ ZINDORA_ENUM(GiftCondition, Level = 1, LoginCountDay = 2, LoginCount = 3, BuyGif
 /// Decides which gift packs the player is offered and when: the home screen's offer slots, their
 /// one automatic pop-up per home visit, the offers asked for by the screens where the player runs
 /// short, and the purchases of packs, stepped ones included. The packs of a kind depend on the
-/// player's gift tier; each pack's run is kept in the player's gift records.
-class GiftDataMgr {
+/// player's gift tier; each pack's run is kept in the player's gift records. The lists and the
+/// pop-up's arming live as long as the game; each start of the game rebuilds them.
+class GiftDataMgr : public Singleton<GiftDataMgr> {
 public:
-    [[nodiscard]] static GiftDataMgr& ins();
+    [[nodiscard]] static GiftDataMgr& ins() { return I(); }
 
     /// The packs on the home slots, in the order they were restored or placed.
     std::vector<cfbt_Gift> buttonShowGifts;

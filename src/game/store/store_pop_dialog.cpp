@@ -32,15 +32,13 @@ constexpr float kPadding = 12.0f;
 
 bool IsPropPack(GiftType type) {
     switch (type) {
-    case GiftType::PropHint:
-    case GiftType::PropFreeze:
-    case GiftType::PropMagnet:
-    case GiftType::PropBack:
-    case GiftType::PropRefresh:
-    case GiftType::PropEnergyTime:
-        return true;
-    default:
-        return false;
+        case GiftType::PropHint:
+        case GiftType::PropFreeze:
+        case GiftType::PropMagnet:
+        case GiftType::PropBack:
+        case GiftType::PropRefresh:
+        case GiftType::PropEnergyTime: return true;
+        default: return false;
     }
 }
 
@@ -137,7 +135,7 @@ void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
         if (!goods.empty() && coinText) {
             const int shown = ShownCount(goods[0][1], vipMultiple);
             coinText->SetText(goods[0][0] == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", shown)
-                                                                                 : Format("x{0}", shown));
+                                                                                  : Format("x{0}", shown));
         }
     } else {
         std::size_t slot = 0;
@@ -177,12 +175,22 @@ void StoreItem::Buy() {
     stores.storeMultipleCtrl.buyPlace = isCanMultipleCtrl ? BuyPlace::Store : BuyPlace::BuyProp;
     const std::string productId = StoresMgr::ProductId(cfg.id);
     const char* state = isCanMultipleCtrl ? "Doubled" : "Normal";
-    LogEvent::I().Track("Shoping_Commodity_Click").Add("Commodity_ID", productId).Add("Commodity_State", state).IsNew().Send();
+    LogEvent::I()
+        .Track("Shoping_Commodity_Click")
+        .Add("Commodity_ID", productId)
+        .Add("Commodity_State", state)
+        .IsNew()
+        .Send();
     if (!IAPManager::I().Buy(cfg)) {
         SceneMgr::CloseWaiting();
         return;
     }
-    LogEvent::I().Track("Shoping_Commodity_Buy").Add("Commodity_ID", productId).Add("Commodity_State", state).IsNew().Send();
+    LogEvent::I()
+        .Track("Shoping_Commodity_Buy")
+        .Add("Commodity_ID", productId)
+        .Add("Commodity_State", state)
+        .IsNew()
+        .Send();
     if (static_cast<GiftType>(cfg.gType) == GiftType::Ads) LogEvent::Ads_NoAdsOpen("Shop");
 }
 
@@ -205,7 +213,8 @@ void StoreDialog::Created() {
     if (adsStoreItem) adsStoreItem->GetNode().SetActive(false);
     if (bigTemplate) bigTemplate->GetNode().SetActive(false);
     if (smallTemplate) smallTemplate->GetNode().SetActive(false);
-    for (Node* node = &GetNode(); node != nullptr && !_pDialog; node = node->Parent()) _pDialog = node->GetComponent<DialogShow>();
+    for (Node* node = &GetNode(); node != nullptr && !_pDialog; node = node->Parent())
+        _pDialog = node->GetComponent<DialogShow>();
     DispatcherMgr::On("BuySuccessCallBack", Callback<GiftType>(this, &StoreDialog::_buySucc));
     DispatcherMgr::On("IAPInitFinishedCallBack", Callback<>(this, &StoreDialog::_refresh));
 }
@@ -362,20 +371,17 @@ void StoreDialog::ClickMoreItem() {
 
 void StoreDialog::_buySucc(GiftType type) {
     switch (type) {
-    case GiftType::Big:
-    case GiftType::Small:
-    case GiftType::Ads:
-    case GiftType::GiftPop:
-    case GiftType::PropHint:
-    case GiftType::PropFreeze:
-    case GiftType::PropMagnet:
-    case GiftType::PropBack:
-    case GiftType::PropRefresh:
-    case GiftType::PropEnergyTime:
-        _refresh();
-        break;
-    default:
-        break;
+        case GiftType::Big:
+        case GiftType::Small:
+        case GiftType::Ads:
+        case GiftType::GiftPop:
+        case GiftType::PropHint:
+        case GiftType::PropFreeze:
+        case GiftType::PropMagnet:
+        case GiftType::PropBack:
+        case GiftType::PropRefresh:
+        case GiftType::PropEnergyTime: _refresh(); break;
+        default: break;
     }
 }
 

@@ -19,8 +19,8 @@ ZINDORA_ENUM(GiftType, Big = 0, Small = 1, Ads = 2, Pig = 3, GiftPop = 4, Subscr
 ZINDORA_ENUM(BuyPlace, Store = 0, BuyProp = 1);
 
 /// What makes a gift pack pop up.
-ZINDORA_ENUM(GiftTriggerType, Gold = 1, Cheap = 2, Expensive = 3, CommonProp = 4, ImmeTrotting = 5, HintProp = 6,
-             FreezeProp = 7, BackProp = 8, RefreshProp = 9, EnergyProp = 10, MagnetProp = 11, Recall = 12,
-             Random = 13);
+ZINDORA_ENUM(GiftTriggerType, Gold = 1, Cheap = 2, Expensive = 3, CommonProp = 4, ImmeTrotting = 5,
+             HintProp = 6, FreezeProp = 7, BackProp = 8, RefreshProp = 9, EnergyProp = 10, MagnetProp = 11,
+             Recall = 12, Random = 13);
 
 }  // namespace zindora::store

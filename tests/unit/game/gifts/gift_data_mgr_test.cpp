@@ -42,7 +42,7 @@ public:
         DataCfg::cfbt_Storess.clear();
     }
 
-    /// A pack of store rows numbered from `firstIndex`, each worth `usd`.
+    /// A pack of `items` store rows numbered from ten times its id, each worth `usd`.
     static cfbt_Gift& Pack(int id, int items, bool unlockAll = false, float usd = 1.99f) {
         std::string indexes;
         for (int i = 0; i < items; ++i) {
@@ -79,6 +79,7 @@ public:
     /// The kinds that filled the slots, slot by slot.
     static std::vector<int> SlotKinds() {
         std::vector<int> kinds;
+        kinds.reserve(static_cast<std::size_t>(cf_const::showGiftButtonNum));
         for (int slot = 0; slot < cf_const::showGiftButtonNum; ++slot)
             kinds.push_back(DB::GiftStalls->GetShowButtonTypeDataByIndex(slot));
         return kinds;
@@ -91,8 +92,8 @@ TEST(GiftTexts, OldPriceMultipliesThePriceBehindItsPrefix) {
         float sale;
         const char* old;
     };
-    for (const Case& c : {Case{"$4.99", 3.0f, "$14.97"}, Case{"US$1.99", 2.0f, "US$3.98"}, Case{"free", 2.0f, "0"},
-                          Case{"$", 2.0f, "0"}, Case{"€0.99", 1.0f, "€0.99"}}) {
+    for (const Case& c : {Case{"$4.99", 3.0f, "$14.97"}, Case{"US$1.99", 2.0f, "US$3.98"},
+                          Case{"free", 2.0f, "0"}, Case{"$", 2.0f, "0"}, Case{"€0.99", 1.0f, "€0.99"}}) {
         EXPECT_EQ(GiftDataMgr::MoneyStrSale(c.price, c.sale), c.old) << c.price;
     }
 }
