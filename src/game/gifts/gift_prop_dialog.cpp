@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/string_extend.h"
 #include "framework/scenes/scene_mgr.h"
@@ -35,6 +37,14 @@ constexpr GiftType kPackKinds[] = {GiftType::GiftPop,       GiftType::PropHint, 
 constexpr int kRowColumns = 3;
 /// How far below its button a locked item's tip stands.
 constexpr float kTipDrop = 60.0f;
+
+/// Where a node's rectangle centre stands on its canvas.
+Vec2 OnCanvas(Node& node) {
+    const UiCanvas* canvas = UiCanvas::Of(node);
+    auto* rect = node.GetComponent<UiRect>();
+    if (canvas == nullptr || rect == nullptr) return {};
+    return UiCanvas::Apply(canvas->ToCanvas(node), rect->LocalRect().Center());
+}
 
 }  // namespace
 
@@ -103,9 +113,9 @@ void GiftPropDialogItem::Buy(MButton& btn) {
     if (!bIsUnlock) {
         Node& tip = SceneMgr::AddTopNode<GiftTipsDialog>(GiftTipsDialog::kTemplate).GetNode();
         if (GiftTipsDialog* tips = tip.GetComponent<GiftTipsDialog>(); tips != nullptr && tips->ImaggeBg) {
-            Node& bg = *tips->ImaggeBg;
-            bg.SetPosition(btn.GetNode().Position());
-            bg.SetLocalPosition(bg.LocalPosition() - Vec3(0.0f, kTipDrop, 0.0f));
+            // The note stands in the tip's own space, centred on the tip: the button's place there.
+            if (auto* rect = tips->ImaggeBg->GetComponent<UiRect>())
+                rect->SetAnchoredPosition(OnCanvas(btn.GetNode()) - OnCanvas(tip) - Vec2(0.0f, kTipDrop));
         }
         return;
     }
