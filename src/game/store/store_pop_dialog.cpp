@@ -274,14 +274,14 @@ void StoreDialog::Start() {
     _cfgs.insert(_cfgs.end(), big.begin(), big.begin() + static_cast<std::ptrdiff_t>(bigCount));
     const auto small = FirstPageSmall(StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small), gifts);
     _cfgs.insert(_cfgs.end(), small.begin(), small.end());
-    _InitItem();
+    InitItem_();
     _refreshItems();
     if (tfMoreBtn) tfMoreBtn->SetAsLastSibling();
     _started = true;
     _layout();
 }
 
-void StoreDialog::_InitItem() {
+void StoreDialog::InitItem_() {
     Node* content = scroll && scroll->Content() ? &scroll->Content()->GetNode() : &GetNode();
     std::size_t bigIcon = 0;
     for (auto it = _cfgs.begin(); it != _cfgs.end();) {
@@ -364,7 +364,7 @@ void StoreDialog::ClickMoreItem() {
     _cfgs = StoresMgr::GetCfgs(BuySpotType::Stores);
     const auto props = StoresMgr::GetCfgs(BuySpotType::BuyProp);
     _cfgs.insert(_cfgs.end(), props.begin(), props.end());
-    _InitItem();
+    InitItem_();
     _refresh();
     if (btnResumePurchase) btnResumePurchase->SetAsLastSibling();
 }

@@ -110,7 +110,7 @@ protected:
     void Destroyed() override;
 
 private:
-    void _InitItem();
+    void InitItem_();
     void _refreshItems();
     void _buySucc(GiftType type);
     void _layout();
