@@ -10,6 +10,7 @@
 #include "game/account/sdk_login.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/play/level_data.h"
 #include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
@@ -58,6 +59,7 @@ void Game::Quit() {
     ads::ResetAdsAndAnalytics();
     if (store::IAPManager::Exists()) store::IAPManager::I().Destroy();
     if (store::StoresMgr::Exists()) store::StoresMgr::I().Destroy();
+    if (gifts::GiftDataMgr::Exists()) gifts::GiftDataMgr::I().Destroy();
     standins::AdsStandin::Reset();
     standins::BillingStandin::Reset();
     standins::FocusHold::Reset();

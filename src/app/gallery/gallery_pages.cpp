@@ -16,6 +16,13 @@ namespace zindora::app {
     "wait 0.5\n"                                                                \
     "tap \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\"\n"
 
+// A player this far on is offered a gift pack on arriving home; pages of other screens decline it.
+#define ZINDORA_DECLINE_GIFT                                  \
+    "until \"Startup/Main Canvas/TopRoot/GiftPop/Close\" 5\n" \
+    "wait 0.6\n"                                              \
+    "tap \"Startup/Main Canvas/TopRoot/GiftPop/Close\"\n"     \
+    "gone GiftPop 2\n"
+
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"sample_scene", "start _SceneTemplates/SampleScene\nwait 4\n"},
@@ -36,15 +43,16 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
-        GalleryPage{"home", "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\nwait 1\n"},
-        GalleryPage{"home_shop",
-                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
-                    "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
+        GalleryPage{"home",
+                    "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "wait 1\n"},
+        GalleryPage{"home_shop", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
         GalleryPage{"home_energy",
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
-                    "until HomePage 10\n"
-                    "wait 0.5\n"
+                    "until HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 0.5\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
                     "wait 1\n"},
         // The effects showcase shows each act for 4 s; each page waits into one of them.
@@ -61,15 +69,15 @@ std::span<const GalleryPage> GalleryPages() {
         // The loading screen, held by a slow login.
         GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
-        GalleryPage{
-            "settings_dialog",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+        GalleryPage{"settings_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                       "wait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{
             "settings_languages",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"
+            "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "wait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"
             "tap \"Startup/Main Canvas/TopRoot/SettingsDialog/Panel/Content/Language/Expand\"\nwait 0.3\n"},
         GalleryPage{"rank_name_dialog",
-                    "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog "
+                    "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 3.5\ndialog "
                     "Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         // The operators' login notice pops up at home at the start after it was published.
         GalleryPage{"notice_dialog",
@@ -91,9 +99,9 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
         GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
         GalleryPage{"energy_dialog", "wait 0.1\nscene DialogSamples Energy\nwait 1\n"},
-        GalleryPage{"home_life",
-                    "set User.maxlv 23\nuntil HomePage 10\nwait 0.5\ntap \"Startup/Main "
-                    "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        GalleryPage{"home_life", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
         // One account on two phones, so that both panels hold a save.
         GalleryPage{"login_comparison_dialog",
                     "wait 6\n"
@@ -131,8 +139,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"ad_card",
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
-                    "until HomePage 10\n"
-                    "wait 0.5\n"
+                    "until HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 0.5\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LevelButton\"\n"
                     "wait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
@@ -263,11 +270,41 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
+        // The gift packs and the piggy bank.
+        GalleryPage{"gift_pop",
+                    "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
+                    "wait 1.5\n"},
+        GalleryPage{"gift_prop_dialog",
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
+                    "wait 1\n"},
+        GalleryPage{"gift_tips",
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
+                    "wait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/GiftPropDialog/Content/Rows/Row2/Buy\"\n"
+                    "wait 0.3\n"},
+        GalleryPage{"pig_fill",
+                    "set User.maxlv 5\nset Other.pigBankGold 5800\nuntil HomePage 10\nplay 6\nwin\n"
+                    "until EndPigBankDialog 20\nwait 0.9\n"},
+        GalleryPage{
+            "pig_bank",
+            "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
+            "wait 1\n"},
+        GalleryPage{
+            "pig_coins",
+            "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
+            "wait 1\nbilling ok\n"
+            "tap \"Startup/Main Canvas/TopRoot/PigBankDialog/Content/Buy\"\n"
+            "until PigAnimDialog 3\nwait 1.25\n"},
     };
     return kPages;
 }
 
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
+#undef ZINDORA_DECLINE_GIFT
 
 }  // namespace zindora::app

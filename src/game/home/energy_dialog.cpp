@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/rewards/rewarded_video.h"
 
 namespace zindora::home {
@@ -64,7 +65,13 @@ void EnergyDialog::AdAnswered(std::string result) {
 
 void EnergyDialog::ClickClose() {
     if (std::exchange(_done, true)) return;
-    if (pDialog) pDialog->Close_();
+    // Closed without lives: a pack for them may be offered.
+    if (pDialog) {
+        pDialog->Close_(Unowned([] {
+            gifts::GiftDataMgr::ins().TryPopGiftImmediately(gifts::GiftTriggerType::EnergyProp, nullptr,
+                                                            false);
+        }));
+    }
 }
 
 }  // namespace zindora::home

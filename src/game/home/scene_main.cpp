@@ -1,6 +1,8 @@
 #include "game/home/scene_main.h"
 
 #include "data/player/db.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 
 namespace zindora::home {
 
@@ -15,6 +17,8 @@ void SceneMain::Created() {
     ins = this;
     DB::User->Curlv = DB::User->Maxlv.Get();
     isCheckEject = true;
+    // Back from a level or a mini-game, loaded under its alias: this visit may pop a gift pack up.
+    if (SceneMgr::sEnterIn != kSceneName) gifts::GiftDataMgr::ins().isShowPopGift = true;
 }
 
 void SceneMain::Destroyed() {

@@ -8,10 +8,12 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/home/scene_main.h"
 #include "game/popups/eject_item.h"
 #include "game/popups/eject_mgr.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 
@@ -84,8 +86,9 @@ void SceneMainContent::UpdateMedalRed() {
 }
 
 void SceneMainContent::ClickBtnAds() {
-    // The remove-ads offer is a gift pack of the store, which opens it; until then the button stays hidden.
-    UpdateAdsBtn();
+    gifts::GiftDataMgr::ins().TryPopGiftImmediately(gifts::GiftTriggerType::ImmeTrotting, nullptr, true);
+    LogEvent::Ads_NoAdsOpen("Icon");
+    LogEvent::HomeIconClick("RemoveAD");
 }
 
 void SceneMainContent::ClickBtnLogo() {
@@ -97,8 +100,10 @@ void SceneMainContent::ShowRewardAd() {
 }
 
 void SceneMainContent::UpdateAdsBtn() {
-    // No offer removes the ads yet; the button waits for one as it waits for the level.
-    const bool offer = false;
+    std::optional<cfbt_Gift> gift;
+    std::optional<cfbt_Stores> store;
+    gifts::GiftDataMgr::ins().GetGiftCfg(gifts::GiftTriggerType::ImmeTrotting, gift, store);
+    const bool offer = gift && store;
     const bool show = offer && !DB::User->AdFree && DB::User->Maxlv + 1 > cf_const::unlockNoAdsLv;
     if (adsBtnObj) adsBtnObj->SetActive(show);
 }

@@ -19,6 +19,7 @@
 #include "game/home/model_chest_control.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/notices/notice_led_dialog.h"
+#include "game/pig/pig_dialogs.h"
 #include "game/play/back_mgr.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/boundary_mgr.h"
@@ -372,10 +373,14 @@ Routine GameMgr::VictorySequence() {
     const LevelData* level = LevelMgr::Data.get();
     if (level == nullptr || level->Type != LevelType::Ordinary) co_return;
     // Each step opens the next from its own close, exactly once.
-    RateUsDialog::ShowRateUs({this, [this] {
-                                  const int lv = LevelMgr::Data ? LevelMgr::Data->Lv : 0;
-                                  VictoryRewardDialog::TryShow(lv, {this, &GameMgr::OpenVictoryDialog});
-                              }});
+    RateUsDialog::ShowRateUs(
+        {this, [this] {
+             pig::PigBankDialog::TryShow(
+                 {this, [this] {
+                      const int lv = LevelMgr::Data ? LevelMgr::Data->Lv : 0;
+                      VictoryRewardDialog::TryShow(lv, {this, &GameMgr::OpenVictoryDialog});
+                  }});
+         }});
 }
 
 void GameMgr::OpenVictoryDialog() {

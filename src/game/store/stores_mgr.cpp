@@ -20,6 +20,10 @@
 #include "game/account/login_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/global_ads.h"
+#include "game/gifts/gift_buttons_box.h"
+#include "game/gifts/gift_data_mgr.h"
+#include "game/pig/pig_bank_data.h"
+#include "game/pig/pig_dialogs.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/store/iap_manager.h"
@@ -185,10 +189,11 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     std::string granted;
     switch (static_cast<BuySpotType>(row.sType)) {
         case BuySpotType::Pig:
-            granted = _reward(row, Format("0|{0}", DB::Other->PigBankGold.Get()), doubled);
+            // The bank pays what it holds now and is emptied with it, whatever screen is open.
+            granted = _reward(row, Format("0|{0}", pig::PigBankData::instance().TakeGold()), doubled);
             break;
         case BuySpotType::GiftPop:
-            // The gift pack's steps advance here first once gift packs exist.
+            gifts::GiftDataMgr::ins().DealBuyGift(row);
             granted = _reward(row, row.item, doubled);
             break;
         case BuySpotType::Subscription: break;
@@ -261,7 +266,7 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         const int count = table.empty() ? 0 : table[0][1];
         const int old = DB::Bag->Modify(PropID::Money, count, false, "Pig");
         if (Assets::Get().Locate(std::string(kPigAnimDialog) + ".xml")) {
-            SceneMgr::AddNodeObject(kPigAnimDialog, SceneMgr::tfTopRoot.Get());
+            SceneMgr::AddTopNode<pig::PigAnimDialog>(kPigAnimDialog).Show(old, count);
         } else {
             DB::Bag->ModifyShow(PropID::Money, old, count);
         }
@@ -269,9 +274,10 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         const std::string sign = EnumName(static_cast<BuySpotType>(row.sType));
         const bool isAds = static_cast<GiftType>(row.gType) == GiftType::Ads;
         auto& dialog = Global::CreateReward(table, RewardType::None, REWARD_PLACE::None, sign, isAds);
-        dialog.SetComplete(Unowned([](bool) {
-            // The gift pack's buttons hear of their purchase here once gift packs exist.
+        dialog.SetComplete(Unowned([row](bool) {
             account::LoginMgr::I().Cost();
+            if (static_cast<BuySpotType>(row.sType) == BuySpotType::GiftPop)
+                gifts::GiftButtonsBox::BuyCallBack(row);
         }));
     }
     if (hasAdFree && !wasAdFree) {
@@ -294,9 +300,9 @@ void StoresMgr::PopStoreDialog(GiftTriggerType type, bool isPause, bool isHideBa
     dialog.func_callback_close = Unowned([type, isPause, isHideBanner, buyNum] {
         if (isHideBanner) Global::ShowBanner();
         if (isPause) DispatcherMgr::Emit("GamePause", false, std::string("Store"));
-        // No counted purchase while the store was open: a gift pack is offered once gift packs exist.
+        // No counted purchase while the store was open: a gift pack is offered at once.
         if (DB::Track->BuyNum.Get() == buyNum)
-            Log::Info("the store closed without a purchase ({})", EnumName(type));
+            gifts::GiftDataMgr::ins().TryPopGiftImmediately(type, nullptr, isPause);
     });
 }
 
