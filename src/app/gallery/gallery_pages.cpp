@@ -79,10 +79,11 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"rank_name_dialog",
                     "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 3.5\ndialog "
                     "Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
-        // The operators' login notice pops up at home at the start after it was published.
+        // The operators' login notice pops up at home at the start after it was published (before
+        // the level from which gift packs would take the pop-up budget).
         GalleryPage{"notice_dialog",
                     "server notices tests/fixtures/notices/notices.json\n"
-                    "set User.maxlv 23\n"
+                    "set User.maxlv 5\n"
                     "until HomePage 10\n"
                     "wait 3.5\n"
                     "restart\n"
