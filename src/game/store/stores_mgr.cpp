@@ -22,8 +22,11 @@
 #include "game/ads/global_ads.h"
 #include "game/gifts/gift_buttons_box.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/home/buy_prop_dialog.h"
+#include "game/home/prop_not_enough_dialog.h"
 #include "game/pig/pig_bank_data.h"
 #include "game/pig/pig_dialogs.h"
+#include "game/play/prop_control.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/store/iap_manager.h"
@@ -107,6 +110,27 @@ void StoresMgr::SetPayingUsers(bool value) {
 }
 
 void StoresMgr::Init() {
+    // The play scene's prop buttons reach the store's dialogs through this door.
+    PropControl::SetStoreDoor({
+        .isReady = [] { return IAPManager::I().isInitialized(); },
+        .buyProp =
+            [](PropID kind, REWARD_PLACE place, Callback<> watched, Callback<> closed) {
+                auto& dialog = SceneMgr::AddTopNode<home::BuyPropDialog>(home::BuyPropDialog::kTemplate);
+                dialog.func_callback_adv = std::move(watched);
+                dialog.func_callback_close = Unowned([closed = std::move(closed)](bool) { closed(); });
+                dialog.Show(kind, place, true, true);
+            },
+        .propNotEnough =
+            [](PropID kind) {
+                SceneMgr::AddTopNode<home::PropNotEnoughDialog>(home::PropNotEnoughDialog::kTemplate)
+                    .Show(kind, true, true);
+            },
+        .popGift =
+            [](int giftTriggerType) {
+                gifts::GiftDataMgr::ins().TryPopGiftImmediately(static_cast<GiftTriggerType>(giftTriggerType),
+                                                                nullptr, true);
+            },
+    });
     std::vector<IAPManager::Product> products;
     for (const auto& row : DataCfg::cfbt_Storess) products.push_back({row.id, row.productType});
     IAPManager::I().Init(
