@@ -17,6 +17,7 @@
 #include "framework/timing/game_time_trigger_mono.h"
 #include "framework/ui/m_button.h"
 #include "game/home/model_chest_control.h"
+#include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/notices/notice_led_dialog.h"
 #include "game/pig/pig_dialogs.h"
@@ -224,7 +225,11 @@ void GameMgr::BoosterChosen(bool useMagicWand, bool useMagnet) {
     const Callback<> execute(this,
                              [this, useMagicWand, useMagnet] { ExecuteBooster(useMagicWand, useMagnet); });
     if (ShowElementWholeGuide(execute)) return;
-    execute();
+    ShowPropIceBreakingGift(execute);
+}
+
+void GameMgr::ShowPropIceBreakingGift(Callback<> callback) {
+    ice_breaking::PropIceBreakingGiftManager::I().TryPopGift(std::move(callback));
 }
 
 bool GameMgr::ShowElementWholeGuide(Callback<> callback) {

@@ -98,6 +98,8 @@ private:
     /// The one-time guide to the special pieces, on the first level that holds one; true when it
     /// opened, and `callback` then runs when it closes.
     bool ShowElementWholeGuide(Callback<> callback);
+    /// Asks the ice-breaking prop offer to pop; the callback runs when it closes, or at once.
+    void ShowPropIceBreakingGift(Callback<> callback);
     /// The wand, then the magnet, then play.
     void ExecuteBooster(bool useMagicWand, bool useMagnet);
     void ExecuteMagicWand(Callback<> callback);

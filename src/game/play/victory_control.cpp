@@ -19,6 +19,7 @@
 #include "framework/tween/motion_module_extend.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -121,6 +122,7 @@ void VictoryControl::Start() {
     _starNum = 0;
     if (user.Curlv == user.Maxlv) {
         user.Maxlv = user.Maxlv + 1;
+        ice_breaking::PropIceBreakingGiftManager::I().AddPassLevelCount(1);
         _starNum = user.SumStarLevel;
         ModifySumStar(_starNum);
         BoosterMgr::I().SetGear(1, false);
