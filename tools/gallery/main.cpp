@@ -1,6 +1,7 @@
 // zindora-gallery: a picture of every screen and dialog, with sample data, and a contact sheet of
 // them all, for people to look at beside the design.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -78,10 +79,28 @@ std::vector<Form> EveryForm() {
     return forms;
 }
 
-void DrawScreens(const DriveSetup& setup, const std::string& language, const std::filesystem::path& folder) {
+/// The pages whose names hold one of the comma-separated words, or every page when there are none.
+std::vector<GalleryPage> ChosenPages(const std::string& words) {
+    std::vector<std::string> parts;
+    std::stringstream list(words);
+    for (std::string part; std::getline(list, part, ',');)
+        if (!part.empty()) parts.push_back(part);
+    std::vector<GalleryPage> chosen;
+    for (const GalleryPage& page : GalleryPages()) {
+        const std::string_view name = page.name;
+        if (parts.empty() || std::ranges::any_of(parts, [&](const std::string& part) {
+                return name.find(part) != std::string_view::npos;
+            }))
+            chosen.push_back(page);
+    }
+    return chosen;
+}
+
+void DrawScreens(const DriveSetup& setup, const std::vector<GalleryPage>& pages, const std::string& language,
+                 const std::filesystem::path& folder, bool sheet) {
     std::filesystem::create_directories(folder);
-    for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
-    DrawContactSheet(setup, {}, folder);
+    for (const GalleryPage& page : pages) DrawPage(setup, page, language, folder);
+    if (sheet) DrawContactSheet(setup, {}, folder);
     std::filesystem::remove_all(folder / ".scratch");
 }
 
@@ -98,6 +117,10 @@ int main(int argc, char** argv) {
     cli.add_option("--language", language, "The language to show, such as Spanish");
     cli.add_flag("--every-form", everyForm,
                  "Every screen in each language at 3:4, 9:16 and 9:21, a folder each (no toy sheets)");
+    std::string pageWords;
+    cli.add_option("--pages", pageWords,
+                   "Only the pages whose names hold one of these comma-separated words, without the "
+                   "contact sheet and the toy sheets");
     AddSizeOption(cli, [&](zindora::Vec2 size) {
         setup.width = static_cast<int>(size.x);
         setup.height = static_cast<int>(size.y);
@@ -110,18 +133,26 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = std::filesystem::absolute(out);
         std::filesystem::create_directories(folder);
+        const std::vector<GalleryPage> pages = ChosenPages(pageWords);
+        const bool allPages = pageWords.empty();
         if (everyForm) {
             for (const Form& form : EveryForm()) {
                 DriveSetup shaped = setup;
                 shaped.width = form.width;
                 shaped.height = form.height;
-                DrawScreens(shaped, form.language, folder / (std::string(form.language) + "_" + form.folder));
+                DrawScreens(shaped, pages, form.language,
+                            folder / (std::string(form.language) + "_" + form.folder), allPages);
             }
-            std::cout << "drew " << GalleryPages().size() << " pages in " << EveryForm().size()
+            std::cout << "drew " << pages.size() << " pages in " << EveryForm().size()
                       << " forms in " << folder.string() << '\n';
             return 0;
         }
-        for (const GalleryPage& page : GalleryPages()) DrawPage(setup, page, language, folder);
+        if (!allPages) {
+            DrawScreens(setup, pages, language, folder, false);
+            std::cout << "drew " << pages.size() << " pages in " << folder.string() << '\n';
+            return 0;
+        }
+        for (const GalleryPage& page : pages) DrawPage(setup, page, language, folder);
         const std::vector<std::string> modelPages = zindora::gallery::DrawModelPages(setup, folder);
         DrawContactSheet(setup, modelPages, folder);
         std::filesystem::remove_all(folder / ".scratch");
