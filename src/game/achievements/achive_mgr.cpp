@@ -32,6 +32,7 @@ void AchiveMgr::Listen() {
     // The bus refuses a handler it holds already, so every entrance may ask.
     DispatcherMgr::OnG("GameScene_Platform_Fuse_Completed", this, &AchiveMgr::OnFuse);
     DispatcherMgr::OnG("TrackUpdateItem", this, &AchiveMgr::OnItem);
+    DispatcherMgr::OnG("GameScene_Prop_FreeUse", this, &AchiveMgr::OnFreeUse);
     DispatcherMgr::OnG("Update_Account", this, &AchiveMgr::SyncFromPlayer);
 }
 
@@ -169,11 +170,18 @@ void AchiveMgr::OnFuse(ElementType /*type*/) {
 }
 
 void AchiveMgr::OnItem(PropID kind, int old, int value, std::string /*place*/) {
-    if (value >= old) return;
+    if (value < old) CountPropUse(kind, old - value);
+}
+
+void AchiveMgr::OnFreeUse(PropID kind) {
+    CountPropUse(kind, 1);
+}
+
+void AchiveMgr::CountPropUse(PropID kind, int uses) {
     const auto task = std::ranges::find(kPropTasks, kind, &PropTask::prop);
     if (task == std::end(kPropTasks)) return;
-    AddTaskReachCount(AchieveType::UsePropNum, old - value);
-    if (task->own) AddTaskReachCount(*task->own, old - value);
+    AddTaskReachCount(AchieveType::UsePropNum, uses);
+    if (task->own) AddTaskReachCount(*task->own, uses);
 }
 
 void AchiveMgr::AddTipsData(const cfg_achive& cfg) {

@@ -79,6 +79,9 @@ public:
 private:
     void OnFuse(ElementType type);
     void OnItem(PropID kind, int old, int value, std::string place);
+    /// A prop's free use, which takes nothing from the bag, counts as a use too.
+    void OnFreeUse(PropID kind);
+    void CountPropUse(PropID kind, int uses);
     void TipGone();
 
     std::optional<int> curScoreCfg;

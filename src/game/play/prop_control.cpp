@@ -158,6 +158,7 @@ void PropControl::_modify(PropID kind, int n) {
         button->isFree = false;
         n = 0;
         button->Refresh();
+        DispatcherMgr::Emit("GameScene_Prop_FreeUse", kind);
     }
     DB::Bag->Modify(kind, n, std::string(kPlace));
     if (button != nullptr && n == 0) button->Refresh();

@@ -369,8 +369,9 @@ TEST_F(AchieveTest, FusesAndPropsUsedFeedTheirTasks) {
     DB::Bag->Modify(PropID::Hint, 5, "Test");
     DB::Bag->Modify(PropID::Hint, -2, "UseProp");
     DB::Bag->Modify(PropID::Money, -1, "Buy");
-    EXPECT_EQ(AchiveMgr::GetReachCount(AchieveType::UseTipsNum), 2);
-    EXPECT_EQ(AchiveMgr::GetReachCount(AchieveType::UsePropNum), 2) << "coins spent are no props used";
+    DispatcherMgr::Emit("GameScene_Prop_FreeUse", PropID::Hint);
+    EXPECT_EQ(AchiveMgr::GetReachCount(AchieveType::UseTipsNum), 3) << "a free hint is a hint used";
+    EXPECT_EQ(AchiveMgr::GetReachCount(AchieveType::UsePropNum), 3) << "coins spent are no props used";
     EXPECT_EQ(AchiveMgr::I().canReceiveDatas, std::vector<int>{2});
 }
 
