@@ -341,47 +341,33 @@ void LogEvent::SmallGames_Start_LinkDots(const std::vector<TargetData>& targets)
     SmallGame("SmallGames_Start", "LinkDots");
     I().Add("ModelNum", 0).Add("TargetNum", TargetText(targets)).CommonAttr(false).Send();
 }
-void LogEvent::SmallGames_Quit_QuorbCube(int modelNum, int modelResidual, std::string_view type) {
-    SmallGame("SmallGames_Quit", "Quorb'sCube");
+void LogEvent::SmallGameEnd(std::string_view event, std::string_view gameType, std::string_view type,
+                            int modelNum, int modelResidual, const std::string& targetNum,
+                            const std::string& targetResidual) {
+    SmallGame(event, gameType);
     I().Add("Type", type)
         .Add("ModelNum", modelNum)
         .Add("ModelResidual", modelResidual)
-        .Add("TargetNum", "")
-        .Add("TargetResidual", "")
+        .Add("TargetNum", targetNum)
+        .Add("TargetResidual", targetResidual)
         .CommonAttr(false)
         .Send();
 }
+void LogEvent::SmallGames_Quit_QuorbCube(int modelNum, int modelResidual, std::string_view type) {
+    SmallGameEnd("SmallGames_Quit", "Quorb'sCube", type, modelNum, modelResidual, "", "");
+}
 void LogEvent::SmallGames_Fail_QuorbCube(int modelNum, int modelResidual, std::string_view type) {
-    SmallGame("SmallGames_Fail", "Quorb'sCube");
-    I().Add("Type", type)
-        .Add("ModelNum", modelNum)
-        .Add("ModelResidual", modelResidual)
-        .Add("TargetNum", "")
-        .Add("TargetResidual", "")
-        .CommonAttr(false)
-        .Send();
+    SmallGameEnd("SmallGames_Fail", "Quorb'sCube", type, modelNum, modelResidual, "", "");
 }
 void LogEvent::SmallGames_Quit_LinkDots(const std::vector<TargetData>& targets, int cur,
                                         std::string_view type) {
-    SmallGame("SmallGames_Quit", "LinkDots");
-    I().Add("Type", type)
-        .Add("ModelNum", 0)
-        .Add("ModelResidual", 0)
-        .Add("TargetNum", TargetText(targets))
-        .Add("TargetResidual", TargetText(targets, static_cast<std::size_t>(std::max(cur, 0))))
-        .CommonAttr(false)
-        .Send();
+    SmallGameEnd("SmallGames_Quit", "LinkDots", type, 0, 0, TargetText(targets),
+                 TargetText(targets, static_cast<std::size_t>(std::max(cur, 0))));
 }
 void LogEvent::SmallGames_Fail_LinkDots(const std::vector<TargetData>& targets, int cur,
                                         std::string_view type) {
-    SmallGame("SmallGames_Fail", "LinkDots");
-    I().Add("Type", type)
-        .Add("ModelNum", 0)
-        .Add("ModelResidual", 0)
-        .Add("TargetNum", TargetText(targets))
-        .Add("TargetResidual", TargetText(targets, static_cast<std::size_t>(std::max(cur, 0))))
-        .CommonAttr(false)
-        .Send();
+    SmallGameEnd("SmallGames_Fail", "LinkDots", type, 0, 0, TargetText(targets),
+                 TargetText(targets, static_cast<std::size_t>(std::max(cur, 0))));
 }
 
 // Teams and mail.

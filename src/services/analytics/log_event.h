@@ -164,6 +164,10 @@ private:
     static void LevelParams(int type);
     static void ItemCounts();
     static void SmallGame(std::string_view event, std::string_view gameType);
+    /// A mini-game's quit or fail: the pieces or the targets it had and those left.
+    static void SmallGameEnd(std::string_view event, std::string_view gameType, std::string_view type,
+                             int modelNum, int modelResidual, const std::string& targetNum,
+                             const std::string& targetResidual);
 
     std::string _keySend;
     JsonDoc _keyValuePairs;
