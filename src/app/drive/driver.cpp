@@ -36,6 +36,8 @@ constexpr double kDefaultUntilSeconds = 10.0;
 /// The bot taps about once a second, as a player does, and gives a level this long.
 constexpr double kBotTapSeconds = 1.0;
 constexpr double kDefaultPlaySeconds = 900.0;
+/// How long a won level's sequence may wait on a dialog that the bot does not answer.
+constexpr double kSettleSeconds = 10.0;
 /// The level-up dialog's button that goes on without the ad.
 constexpr std::string_view kLevelUpContinue =
     "Startup/Main Canvas/TopRoot/UseLevelRewardDialog/Content/Buttons/Continue";
@@ -278,7 +280,20 @@ void Driver::PlayOut(const ScriptLine& line, bool toWin) {
         if (game->Status() == GameStatus::Victory || game->Status() == GameStatus::Failure) {
             // A win is played out until its sequence (the stars the clock pays, the fuses' dialogs)
             // has handed over to the result dialogs, as a player sees it end.
-            for (; !game->IsSettled() && played < limit; played += kFrameSeconds) Wait(kFrameSeconds);
+            // The last fuse may raise the user level, whose reward the bot takes as it does during
+            // play; a dialog of another kind that the sequence waits for is left to the script.
+            for (double idle = 0; !game->IsSettled() && idle < kSettleSeconds && played < limit;) {
+                if (const auto take = LevelUpContinue()) {
+                    Tap(*take);
+                    Wait(kBotTapSeconds - 2 * kFrameSeconds);
+                    played += kBotTapSeconds;
+                    idle = 0;
+                } else {
+                    Wait(kFrameSeconds);
+                    played += kFrameSeconds;
+                    idle += kFrameSeconds;
+                }
+            }
             Wait(kBotTapSeconds);
             const bool won = game->Status() == GameStatus::Victory;
             if (won != toWin) throw Error("the level was {}", won ? "won" : "lost");

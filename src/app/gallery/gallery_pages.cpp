@@ -166,9 +166,10 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
-        GalleryPage{"user_level_up",
-                    "start _SceneTemplates/Startup\nset UserLevelReward.userScore 7\nwait 0.1\nplay 1\nwin\n"
-                    "until UseLevelRewardDialog 5\nwait 1\n"},
+        GalleryPage{
+            "user_level_up",
+            "start _SceneTemplates/Startup\nset UserLevelReward.userScore 8\nwait 0.1\nplay 1\ntaps 6\n"
+            "until UseLevelRewardDialog 5\nwait 1\n"},
         GalleryPage{"medal_reached",
                     "set User.maxlv 3\nset User.sumStar 30\nuntil MedalFinishedTips 10\nwait 0.5\n"},
         GalleryPage{
