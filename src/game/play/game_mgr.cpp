@@ -102,7 +102,6 @@ void GameMgr::Start() {
 }
 
 void GameMgr::Destroyed() {
-    refreshControl.Destroy();
     DispatcherMgr::Off("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::Off("GameTime_End", this, &GameMgr::OnTimeEnd);
     DispatcherMgr::Off("GameScene_Platform_Fall", this, &GameMgr::OnTrayFull);
