@@ -204,7 +204,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"level_start",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
         GalleryPage{"level_start_magnet",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"},
         GalleryPage{"booster_help",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
         GalleryPage{"magnet_dialog",
@@ -232,13 +232,13 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{
             "play_wand",
             "set Booster.curGear 3\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
-            "wait 0.1\nplay 9\n" ZINDORA_TAP_LEVEL_START "wait 1.3\n"},
+            "wait 0.1\nplay 12\n" ZINDORA_TAP_LEVEL_START "wait 1.3\n"},
         GalleryPage{
             "play_magnet",
             // A player who has used props before: no achievement banner over the magnet.
             "set Achieve.reachDatas \"{\\\"UsePropNum\\\":5}\"\n"
             "set Bag.prop.Magnet 2\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
-            "wait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"
+            "wait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\nwait 0.3\n"
             "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\nwait 1.8\n"},
         GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
