@@ -250,6 +250,16 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        // The showcase with one, five and eight new toys, from rows of a fixture.
+        GalleryPage{"unlock_showcase_one",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 2\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"unlock_showcase_five",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 3\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"unlock_showcase_eight",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 1\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
         GalleryPage{"store_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
         GalleryPage{
