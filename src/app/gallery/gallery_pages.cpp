@@ -205,13 +205,19 @@ std::span<const GalleryPage> GalleryPages() {
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
         GalleryPage{"level_start_magnet",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"},
+        // Both opened from the level-start dialog, as a player opens them.
         GalleryPage{"booster_help",
-                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 12\nuntil LevelStartDialog 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Booster/Help\"\n"
+                    "until BoosterHelpDialog 5\nwait 1\n"},
         GalleryPage{"magnet_dialog",
-                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/MagnetDialog\nwait 0.6\n"},
+                    "set Bag.prop.Magnet 0\nstart _SceneTemplates/Startup\nwait 0.1\nplay 16\n"
+                    "until LevelStartDialog 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\n"
+                    "until MagnetDialog 5\nwait 1\n"},
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
-                    "until VictoryDialog 10\n"},
+                    "until VictoryDialog 10\nwait 2\n"},
         GalleryPage{
             "victory_star_double",
             "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
@@ -237,6 +243,7 @@ std::span<const GalleryPage> GalleryPages() {
             "play_magnet",
             // A player who has used props before: no achievement banner over the magnet.
             "set Achieve.reachDatas \"{\\\"UsePropNum\\\":5}\"\n"
+            "set Achieve.tipsDatas \"{\\\"4\\\":true}\"\n"
             "set Bag.prop.Magnet 2\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
             "wait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\nwait 0.3\n"
@@ -244,8 +251,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                    "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntap 210 340\n"
-                    "tap 360 340\ntap 510 340\nwait 0.42\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntaps 3\nwait 0.42\n"},
         GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
