@@ -141,8 +141,8 @@ void WorldPass::GatherCubes(std::span<const CubeItem> cubes, std::uint32_t layer
     for (std::uint32_t i = 0; i < cubes.size(); ++i) {
         if ((cubes[i].layer & layerMask) != 0) _order.push_back(i);
     }
-    std::ranges::sort(_order, {},
-                      [&](std::uint32_t i) { return std::tuple(cubes[i].texture, !cubes[i].castsShadow, i); });
+    std::ranges::sort(
+        _order, {}, [&](std::uint32_t i) { return std::tuple(cubes[i].texture, !cubes[i].castsShadow, i); });
     for (const std::uint32_t i : _order) {
         const CubeItem& cube = cubes[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());

@@ -121,11 +121,17 @@ void ComboControl::StartBar() {
     _pauses.Apply(_bar);
 }
 
-void ComboControl::Pause() { _pauses.Pause(_bar); }
+void ComboControl::Pause() {
+    _pauses.Pause(_bar);
+}
 
-void ComboControl::Play() { _pauses.Play(_bar); }
+void ComboControl::Play() {
+    _pauses.Play(_bar);
+}
 
-void ComboControl::StatusChanged(GameStatus status) { _pauses.StatusChanged(status, _bar); }
+void ComboControl::StatusChanged(GameStatus status) {
+    _pauses.StatusChanged(status, _bar);
+}
 
 void ComboControl::InterstitialPause() {
     _isPlayingInterstitial = true;

@@ -109,11 +109,17 @@ void TimeControl::StartCountdown() {
     _pauses.Apply(_countdown);
 }
 
-void TimeControl::Pause() { _pauses.Pause(_countdown); }
+void TimeControl::Pause() {
+    _pauses.Pause(_countdown);
+}
 
-void TimeControl::Play() { _pauses.Play(_countdown); }
+void TimeControl::Play() {
+    _pauses.Play(_countdown);
+}
 
-void TimeControl::StatusChanged(GameStatus status) { _pauses.StatusChanged(status, _countdown); }
+void TimeControl::StatusChanged(GameStatus status) {
+    _pauses.StatusChanged(status, _countdown);
+}
 
 void TimeControl::InterstitialPause() {
     _isPlayingInterstitial = true;

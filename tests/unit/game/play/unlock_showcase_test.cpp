@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         std::string models = "{";
         for (int id = 1; id <= 9; ++id) {
-            models += (id > 1 ? ", \"" : "\"") + std::to_string(id) + R"(": {"type": 1, "template": "apple"})";
+            models +=
+                (id > 1 ? ", \"" : "\"") + std::to_string(id) + R"(": {"type": 1, "template": "apple"})";
         }
         WriteAsset("Json/cfgModel.json", models + "}");
         DataCfg::Init();
@@ -43,8 +44,10 @@ TEST_F(UnlockShowcaseTest, AnyNumberOfToysFillsTheInsetEvenlyWithoutTouching) {
             const Control::Place& place = layout[i];
             EXPECT_EQ(place.id, ids[i]);
             const float half = place.grow * Control::kToyRoom * 0.5f;
-            EXPECT_LE(std::abs(place.position.x - Control::kAreaMiddle.x) + half, Control::kAreaHalfWidth + 1e-4f);
-            EXPECT_LE(std::abs(place.position.z - Control::kAreaMiddle.z) + half, Control::kAreaHalfHeight + 1e-4f);
+            EXPECT_LE(std::abs(place.position.x - Control::kAreaMiddle.x) + half,
+                      Control::kAreaHalfWidth + 1e-4f);
+            EXPECT_LE(std::abs(place.position.z - Control::kAreaMiddle.z) + half,
+                      Control::kAreaHalfHeight + 1e-4f);
             for (std::size_t j = 0; j < i; ++j) {
                 const Vec3 apart = place.position - layout[j].position;
                 EXPECT_GE(std::max(std::abs(apart.x), std::abs(apart.z)), 2.0f * half - 1e-4f);
