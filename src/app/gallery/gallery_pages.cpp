@@ -11,6 +11,8 @@ namespace zindora::app {
     "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\n"
 
 // A first win shows its new toys before the victory dialog.
+#define ZINDORA_TAP_SPOT "tap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Guide/Spot\"\n"
+
 #define ZINDORA_TAP_UNLOCKED                                                    \
     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\" 10\n" \
     "wait 0.5\n"                                                                \
@@ -217,7 +219,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "until MagnetDialog 5\nwait 1\n"},
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
-                    "until VictoryDialog 10\nwait 2\n"},
+                    "until VictoryDialog 10\nwait 0.6\n"},
         GalleryPage{
             "victory_star_double",
             "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
@@ -251,7 +253,9 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                    "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntaps 3\nwait 0.42\n"},
+                    // The lesson's spot lies over each apple in turn, whatever the window's shape.
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\n" ZINDORA_TAP_SPOT "wait 0.3\n"
+                    ZINDORA_TAP_SPOT "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.42\n"},
         GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
@@ -320,6 +324,7 @@ std::span<const GalleryPage> GalleryPages() {
     return kPages;
 }
 
+#undef ZINDORA_TAP_SPOT
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT
