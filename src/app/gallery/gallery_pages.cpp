@@ -254,8 +254,8 @@ std::span<const GalleryPage> GalleryPages() {
                                    "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",
                     // The lesson's spot lies over each apple in turn, whatever the window's shape.
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\n" ZINDORA_TAP_SPOT "wait 0.3\n"
-                    ZINDORA_TAP_SPOT "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.42\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\n" ZINDORA_TAP_SPOT
+                    "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.42\n"},
         GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
