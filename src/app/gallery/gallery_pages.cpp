@@ -256,7 +256,10 @@ std::span<const GalleryPage> GalleryPages() {
                     // The lesson's spot lies over each apple in turn, whatever the window's shape.
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\n" ZINDORA_TAP_SPOT
                     "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.42\n"},
-        GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
+        // The bar towards the new toys filling after the win that opens them.
+        GalleryPage{"unlock_progress",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\ntaps 9\n"
+                    "until LevelUnlockProgress 10\nwait 0.5\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
