@@ -6,7 +6,10 @@
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/world3d/world_camera.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/tween/fly_item.h"
 
 namespace zindora::app {
@@ -127,9 +130,12 @@ void ShowcaseAct::Fly(std::size_t index, float delay) {
 void EffectShowcase::Declare(Declaration<EffectShowcase>& declare) {
     declare.Field("acts", &EffectShowcase::acts);
     declare.Field("actSeconds", &EffectShowcase::actSeconds);
+    declare.Field("canvas", &EffectShowcase::canvas);
+    declare.Field("camera", &EffectShowcase::camera);
 }
 
 void EffectShowcase::Start() {
+    if (canvas && camera) canvas->SetSize(SceneMgr::ScreenSizeSeenBy(*camera));
     Routines::Get().Start(*this, Cycle());
 }
 

@@ -15,6 +15,11 @@
 #include "framework/effects/particle_system_info.h"
 #include "framework/effects/skel_ui_control.h"
 
+namespace zindora {
+class UiCanvas;
+class WorldCamera;
+}  // namespace zindora
+
 namespace zindora::app {
 
 /// One scene of the effects showcase, played over and over while it is shown: its bursts go off
@@ -67,6 +72,9 @@ public:
 
     std::vector<Ref<Node>> acts;
     float actSeconds = 4.0f;
+    /// The showcase's canvas, sized at start to the screen its camera shows, as the game's is.
+    Ref<UiCanvas> canvas;
+    Ref<WorldCamera> camera;
 
 protected:
     void Start() override;

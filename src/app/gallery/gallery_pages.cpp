@@ -11,6 +11,8 @@ namespace zindora::app {
     "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\n"
 
 // A first win shows its new toys before the victory dialog.
+#define ZINDORA_TAP_SPOT "tap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Guide/Spot\"\n"
+
 #define ZINDORA_TAP_UNLOCKED                                                    \
     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\" 10\n" \
     "wait 0.5\n"                                                                \
@@ -205,14 +207,20 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"level_start",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
         GalleryPage{"level_start_magnet",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"},
+        // Both opened from the level-start dialog, as a player opens them.
         GalleryPage{"booster_help",
-                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/BoosterHelpDialog\nwait 0.6\n"},
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 12\nuntil LevelStartDialog 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Booster/Help\"\n"
+                    "until BoosterHelpDialog 5\nwait 1\n"},
         GalleryPage{"magnet_dialog",
-                    "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/MagnetDialog\nwait 0.6\n"},
+                    "set Bag.prop.Magnet 0\nstart _SceneTemplates/Startup\nwait 0.1\nplay 16\n"
+                    "until LevelStartDialog 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\n"
+                    "until MagnetDialog 5\nwait 1\n"},
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
-                    "until VictoryDialog 10\n"},
+                    "until VictoryDialog 10\nwait 0.6\n"},
         GalleryPage{
             "victory_star_double",
             "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
@@ -233,23 +241,38 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{
             "play_wand",
             "set Booster.curGear 3\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
-            "wait 0.1\nplay 9\n" ZINDORA_TAP_LEVEL_START "wait 1.3\n"},
+            "wait 0.1\nplay 12\n" ZINDORA_TAP_LEVEL_START "wait 1.3\n"},
         GalleryPage{
             "play_magnet",
             // A player who has used props before: no achievement banner over the magnet.
             "set Achieve.reachDatas \"{\\\"UsePropNum\\\":5}\"\n"
+            "set Achieve.tipsDatas \"{\\\"4\\\":true}\"\n"
             "set Bag.prop.Magnet 2\nset User.showElementWholeGuideStatus 3\nstart _SceneTemplates/Startup\n"
-            "wait 0.1\nplay 9\nuntil LevelStartDialog 10\nwait 1\n"
+            "wait 0.1\nplay 16\nuntil LevelStartDialog 10\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\nwait 0.3\n"
             "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\nwait 1.8\n"},
         GalleryPage{"play_freeze", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                    "wait 3\nboard freeze 10\nwait 1\n"},
         GalleryPage{"play_fuse_burst",
-                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\ntap 210 340\n"
-                    "tap 360 340\ntap 510 340\nwait 0.42\n"},
-        GalleryPage{"unlock_progress", "wait 0.1\ndialog Templates/LevelUnlockProgress\nwait 0.7\n"},
+                    // The lesson's spot lies over each apple in turn, whatever the window's shape.
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2\n" ZINDORA_TAP_SPOT
+                    "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.3\n" ZINDORA_TAP_SPOT "wait 0.42\n"},
+        // The bar towards the new toys filling after the win that opens them.
+        GalleryPage{"unlock_progress",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 1\ntaps 9\n"
+                    "until LevelUnlockProgress 10\nwait 0.5\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        // The showcase with one, five and eight new toys, from rows of a fixture.
+        GalleryPage{"unlock_showcase_one",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 2\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"unlock_showcase_five",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 3\nwin\n"
+                    "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
+        GalleryPage{"unlock_showcase_eight",
+                    "assets tests/fixtures/unlock\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
         GalleryPage{"store_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
@@ -305,6 +328,7 @@ std::span<const GalleryPage> GalleryPages() {
     return kPages;
 }
 
+#undef ZINDORA_TAP_SPOT
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT

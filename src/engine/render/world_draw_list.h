@@ -44,6 +44,8 @@ struct MeshItem {
     /// One bit; a camera draws the item when the bit is in its mask.
     std::uint32_t layer = 1;
     std::optional<Outline> outline;
+    /// Whether it darkens what lies beyond it from the sun; it is lit and shaded either way.
+    bool castsShadow = true;
 };
 
 /// A lit cube with one picture on each face, like the question block.
@@ -52,6 +54,7 @@ struct CubeItem {
     Mat4 matrix{1.0f};
     Color tint = kWhite;
     std::uint32_t layer = 1;
+    bool castsShadow = true;
 };
 
 enum class Blend : std::uint8_t { Alpha, Additive };

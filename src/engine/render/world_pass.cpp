@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -119,14 +120,17 @@ void WorldPass::GatherMeshes(std::span<const MeshItem> items, std::uint32_t laye
         if ((item.layer & layerMask) != 0 && item.mesh != MeshStore::kCube && meshes.Has(item.mesh))
             _order.push_back(i);
     }
-    // By mesh, then by place in the list; std::sort, unlike a stable sort, needs no buffer.
-    std::ranges::sort(_order, {}, [&](std::uint32_t i) { return std::pair(items[i].mesh, i); });
+    // By mesh, casters first, then by place in the list; std::sort, unlike a stable sort, needs no
+    // buffer.
+    std::ranges::sort(_order, {},
+                      [&](std::uint32_t i) { return std::tuple(items[i].mesh, !items[i].castsShadow, i); });
     for (const std::uint32_t i : _order) {
         const MeshItem& item = items[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());
         _instances.push_back({item.matrix, Vec4(LinearColor(item.tint), 1.0f)});
-        if (_groups.empty() || _groups.back().mesh != item.mesh)
-            _groups.push_back({item.mesh, kWhiteTexture, instance, 0});
+        const Group* last = _groups.empty() ? nullptr : &_groups.back();
+        if (last == nullptr || last->mesh != item.mesh || last->castsShadow != item.castsShadow)
+            _groups.push_back({item.mesh, kWhiteTexture, instance, 0, item.castsShadow});
         ++_groups.back().count;
         if (item.outline) _outlined.push_back({instance, item.mesh, *item.outline});
     }
@@ -137,21 +141,25 @@ void WorldPass::GatherCubes(std::span<const CubeItem> cubes, std::uint32_t layer
     for (std::uint32_t i = 0; i < cubes.size(); ++i) {
         if ((cubes[i].layer & layerMask) != 0) _order.push_back(i);
     }
-    std::ranges::sort(_order, {}, [&](std::uint32_t i) { return std::pair(cubes[i].texture, i); });
+    std::ranges::sort(
+        _order, {}, [&](std::uint32_t i) { return std::tuple(cubes[i].texture, !cubes[i].castsShadow, i); });
     for (const std::uint32_t i : _order) {
         const CubeItem& cube = cubes[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());
         _instances.push_back({cube.matrix, Vec4(LinearColor(cube.tint), 1.0f)});
         const Group* last = _groups.empty() ? nullptr : &_groups.back();
-        if (last == nullptr || last->mesh != MeshStore::kCube || last->texture != cube.texture) {
-            _groups.push_back({MeshStore::kCube, cube.texture, instance, 0});
+        if (last == nullptr || last->mesh != MeshStore::kCube || last->texture != cube.texture ||
+            last->castsShadow != cube.castsShadow) {
+            _groups.push_back({MeshStore::kCube, cube.texture, instance, 0, cube.castsShadow});
         }
         ++_groups.back().count;
     }
 }
 
-void WorldPass::DrawGroups(const MeshStore& meshes, const TextureStore* textures, int& drawCalls) {
+void WorldPass::DrawGroups(const MeshStore& meshes, const TextureStore* textures, bool castersOnly,
+                           int& drawCalls) {
     for (const Group& group : _groups) {
+        if (castersOnly && !group.castsShadow) continue;
         const GLsizei indexCount = meshes.Bind(group.mesh, _instanceBuffer.Handle(), group.first);
         if (group.mesh == MeshStore::kCube) glVertexAttrib4f(shaders::kColor, 1.0f, 1.0f, 1.0f, kCubeGloss);
         if (textures != nullptr) {
@@ -178,7 +186,7 @@ void WorldPass::DrawShadows(const Mat4& sunViewProjection, const MeshStore& mesh
     glPolygonOffset(2.0f, 4.0f);
     _depth.Use();
     glUniformMatrix4fv(_depthViewProjection, 1, GL_FALSE, glm::value_ptr(sunViewProjection));
-    DrawGroups(meshes, nullptr, drawCalls);
+    DrawGroups(meshes, nullptr, true, drawCalls);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -211,7 +219,7 @@ void WorldPass::DrawLit(const WorldDrawList& list, const Camera& camera, const M
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Texture());
     glVertexAttrib2f(shaders::kUv, 0.0f, 0.0f);
-    DrawGroups(meshes, &textures, drawCalls);
+    DrawGroups(meshes, &textures, false, drawCalls);
     glActiveTexture(GL_TEXTURE0);
 }
 

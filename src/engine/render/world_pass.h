@@ -36,6 +36,7 @@ private:
         TextureId texture = kWhiteTexture;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        bool castsShadow = true;
     };
     struct OutlinedInstance {
         std::uint32_t instance = 0;
@@ -55,7 +56,8 @@ private:
     void DrawOutlines(const Camera& camera, const MeshStore& meshes, int& drawCalls);
     void DrawBlended(const WorldDrawList& list, const Camera& camera, const TextureStore& textures,
                      int& drawCalls);
-    void DrawGroups(const MeshStore& meshes, const TextureStore* textures, int& drawCalls);
+    /// `textures` null draws depth only; `castersOnly` leaves out what casts no shadow.
+    void DrawGroups(const MeshStore& meshes, const TextureStore* textures, bool castersOnly, int& drawCalls);
 
     ShaderProgram _lit;
     LitUniforms _litUniforms{};

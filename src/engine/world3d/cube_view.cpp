@@ -11,6 +11,7 @@ ZINDORA_COMPONENT(CubeView);
 void CubeView::Declare(Declaration<CubeView>& declare) {
     declare.Field("texture", &CubeView::texture);
     declare.Field("tint", &CubeView::tint);
+    declare.Field("castShadows", &CubeView::castShadows);
 }
 
 void CubeView::SetTexture(std::string path) {
@@ -22,7 +23,7 @@ void CubeView::Collect(WorldDrawList& list, LayerMask cameraMask) const {
     const LayerMask layer = LayerBit(GetNode().Layer());
     if ((layer & cameraMask) == 0) return;
     const TextureId picture = texture.empty() ? kWhiteTexture : World3D::Get().Resources().Texture(texture);
-    list.AddCube({picture, GetNode().WorldMatrix(), tint, layer});
+    list.AddCube({picture, GetNode().WorldMatrix(), tint, layer, castShadows});
 }
 
 void CubeView::Enabled() {

@@ -23,6 +23,7 @@ public:
 
     std::string texture;
     Color tint = kWhite;
+    bool castShadows = true;
 
 protected:
     void Enabled() override;

@@ -28,6 +28,7 @@ void MeshView::Declare(Declaration<MeshView>& declare) {
     declare.Field("outlineWidth", &MeshView::outlineWidth);
     declare.Field("maskMode", &MeshView::maskMode);
     declare.Field("fillMode", &MeshView::fillMode);
+    declare.Field("castShadows", &MeshView::castShadows);
 }
 
 void MeshView::SetMesh(std::string path) {
@@ -53,7 +54,7 @@ void MeshView::SetOutlineTests(DepthTest mask, DepthTest fill) {
 void MeshView::Collect(WorldDrawList& list, LayerMask cameraMask) const {
     const LayerMask layer = LayerBit(GetNode().Layer());
     if ((layer & cameraMask) == 0 || _model == nullptr || !_model->id) return;
-    MeshItem item{*_model->id, GetNode().WorldMatrix(), tint, layer, std::nullopt};
+    MeshItem item{*_model->id, GetNode().WorldMatrix(), tint, layer, std::nullopt, castShadows};
     if (outline) {
         item.outline = Outline{outlineColor, std::clamp(outlineWidth, 0.0f, kMaxOutlineWidth),
                                TestOf(maskMode), TestOf(fillMode)};

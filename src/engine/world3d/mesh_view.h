@@ -44,6 +44,7 @@ public:
     float outlineWidth = 3.0f;
     int maskMode = static_cast<int>(DepthTest::Always);
     int fillMode = static_cast<int>(DepthTest::Always);
+    bool castShadows = true;
 
 protected:
     void Created() override;

@@ -188,20 +188,21 @@ void SceneMgr::SetBasicValues(Node& mainCanvas) {
 }
 
 void SceneMgr::InitSceneSize() {
-    // The main camera shows exactly the screen, 100 UI units to a world unit, UI y along world z.
+    // The main camera shows exactly the screen.
     Vec2 size = CanvasArea::kReferenceSize;
     const WorldCamera* camera = mainCamera.Get();
-    if (camera != nullptr && World3D::Exists()) {
-        const Camera view = camera->View();
-        const Vec2 corner = view.center + view.viewSize * 0.5f;
-        const Vec3 at = camera->GetNode().Position();
-        size = {2 * kUiUnitsPerWorldUnit * corner.x - 2 * at.x,
-                2 * kUiUnitsPerWorldUnit * corner.y - 2 * at.z};
-    }
+    if (camera != nullptr && World3D::Exists()) size = ScreenSizeSeenBy(*camera);
     width = size.x;
     height = size.y;
     widthH = width / 2;
     heightH = height / 2;
+}
+
+Vec2 SceneMgr::ScreenSizeSeenBy(const WorldCamera& camera) {
+    const Camera view = camera.View();
+    const Vec2 corner = view.center + view.viewSize * 0.5f;
+    const Vec3 at = camera.GetNode().Position();
+    return {2 * kUiUnitsPerWorldUnit * corner.x - 2 * at.x, 2 * kUiUnitsPerWorldUnit * corner.y - 2 * at.z};
 }
 
 void SceneMgr::Reset() {

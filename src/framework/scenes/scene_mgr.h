@@ -111,6 +111,8 @@ public:
     /// The screen's size and scale factors, from the main camera and the canvas's reference size.
     static void SetBasicValues(Node& mainCanvas);
     static void InitSceneSize();
+    /// The screen in UI units as a top-down camera shows it, 100 to a world unit, UI y along world z.
+    [[nodiscard]] static Vec2 ScreenSizeSeenBy(const WorldCamera& camera);
 
     /// Forgets everything, for a game that ends within the process (the drive tool's restart).
     static void Reset();

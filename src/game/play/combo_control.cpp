@@ -76,8 +76,7 @@ void ComboControl::Init() {
     ResetChain();
     animNumber = 0;
     _starNumber = 0;
-    _pauseNumber = 0;
-    _statusPause = false;
+    _pauses.Reset(false, _bar);
     _isPlayingInterstitial = false;
 }
 
@@ -119,30 +118,19 @@ void ComboControl::StartBar() {
                    d, 0.0f, d)
                .SetEase(Ease::Linear)
                .OnComplete(Callback<>(this, [this] { ResetChain(); }));
-    if (_pauseNumber > 0) _bar.Pause();
+    _pauses.Apply(_bar);
 }
 
 void ComboControl::Pause() {
-    ++_pauseNumber;
-    _bar.Pause();
+    _pauses.Pause(_bar);
 }
 
 void ComboControl::Play() {
-    _pauseNumber = std::max(0, _pauseNumber - 1);
-    if (_pauseNumber == 0) _bar.Play();
+    _pauses.Play(_bar);
 }
 
 void ComboControl::StatusChanged(GameStatus status) {
-    if (status == GameStatus::None) return;
-    // However many statuses other than Playing come in a row, they hold one pause together.
-    const bool pause = status != GameStatus::Playing;
-    if (pause == _statusPause) return;
-    _statusPause = pause;
-    if (pause) {
-        Pause();
-    } else {
-        Play();
-    }
+    _pauses.StatusChanged(status, _bar);
 }
 
 void ComboControl::InterstitialPause() {

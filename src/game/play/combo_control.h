@@ -8,6 +8,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 #include "game/play/game_status.h"
+#include "game/play/pause_count.h"
 
 namespace zindora {
 
@@ -43,7 +44,7 @@ public:
     /// How many stars the fuse that reaches `combo` sends.
     [[nodiscard]] static int StarsFor(int combo);
     [[nodiscard]] int StarNumber() const { return _starNumber; }
-    [[nodiscard]] bool IsPaused() const { return _pauseNumber > 0; }
+    [[nodiscard]] bool IsPaused() const { return _pauses.IsPaused(); }
 
 protected:
     void Created() override;
@@ -63,10 +64,9 @@ private:
     static inline Ref<ComboControl> _instance;
     std::vector<Ref<FlyItem>> _stars;
     int _starNumber = 0;
-    int _pauseNumber = 0;
-    bool _statusPause = false;
     bool _isPlayingInterstitial = false;
     Tween _bar;
+    PauseCount _pauses;
     Sequence _pulse;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/world3d/body.h"
+#include "engine/world3d/cube_view.h"
+#include "engine/world3d/mesh_view.h"
 #include "framework/outline/outline_3d.h"
 #include "framework/resources/load_mgr.h"
 #include "game/play/game_scene_config.h"
@@ -19,8 +21,13 @@ constexpr Freeze kVerticalOnly = Freeze::PositionX | Freeze::PositionZ | Freeze:
 /// May turn and fall, but not drift sideways.
 constexpr Freeze kNoHorizontalDrift = Freeze::PositionX | Freeze::PositionZ;
 
+/// A piece in the tray casts no shadow from the sun, which would fall beside its slot: its slot
+/// lays a shadow right under it instead.
 void SetLayerBelow(Node& node, int layer) {
     node.SetLayer(layer);
+    const bool casts = layer != ElementLayer::kTray;
+    if (auto* mesh = node.GetComponent<MeshView>()) mesh->castShadows = casts;
+    if (auto* cube = node.GetComponent<CubeView>()) cube->castShadows = casts;
     for (int i = 0; i < node.ChildCount(); ++i) SetLayerBelow(node.Child(i), layer);
 }
 

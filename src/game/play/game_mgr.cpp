@@ -75,6 +75,7 @@ void GameMgr::Declare(Declaration<GameMgr>& declare) {
     declare.Field("levelText", &GameMgr::levelText);
     declare.Field("victoryNode", &GameMgr::victoryNode);
     declare.Field("failureNode", &GameMgr::failureNode);
+    declare.Field("failureText", &GameMgr::failureText);
     declare.Field("freezeView", &GameMgr::freezeView);
     declare.Field("elementGuideView", &GameMgr::elementGuideView);
     declare.Field("rootView", &GameMgr::rootView);
@@ -102,7 +103,6 @@ void GameMgr::Start() {
 }
 
 void GameMgr::Destroyed() {
-    refreshControl.Destroy();
     DispatcherMgr::Off("GamePause", this, &GameMgr::GamePause);
     DispatcherMgr::Off("GameTime_End", this, &GameMgr::OnTimeEnd);
     DispatcherMgr::Off("GameScene_Platform_Fall", this, &GameMgr::OnTrayFull);
@@ -401,6 +401,7 @@ void GameMgr::Fail(bool isCheck, bool isTimeOut) {
     RecordMgr::I().Clear();
     Logs::Common().Info("level {0} lost: {1}", LevelMgr::Data ? LevelMgr::Data->Lv : 0,
                         isTimeOut ? "time is up" : "the tray is full");
+    if (failureText) LanguageExtend::SetLKey(*failureText, isTimeOut ? "Result_TimeOut" : "Result_TrayFull");
     ShowOutcome(false);
     const LevelData* level = LevelMgr::Data.get();
     if (level != nullptr && level->Type == LevelType::Ordinary) FailureControl::Create(isTimeOut);

@@ -46,6 +46,8 @@ public:
     /// Shown when the level is won and when it is lost, until their dialogs take over.
     Ref<Node> victoryNode;
     Ref<Node> failureNode;
+    /// The failure banner's line, which says why the level is lost.
+    Ref<Label> failureText;
     /// The frost of a freeze and the panel of the special-piece guide.
     Ref<FreezeView> freezeView;
     Ref<ElementGuideView> elementGuideView;

@@ -12,6 +12,8 @@ namespace {
 constexpr float kUpSeconds = 0.2f;
 constexpr float kFlySeconds = 0.15f;
 constexpr float kTurnSeconds = 0.1f;
+/// The slot's shadow lies a little the way the sun's shadows fall on the board, still on the slot.
+constexpr Vec2 kShadowDrop{0.06f, -0.1f};
 
 }  // namespace
 
@@ -19,6 +21,19 @@ ZINDORA_COMPONENT(PlacePoint);
 
 void PlacePoint::Declare(Declaration<PlacePoint>& declare) {
     declare.Field("pNode", &PlacePoint::pNode);
+    declare.Field("shadow", &PlacePoint::shadow);
+}
+
+void PlacePoint::Update() {
+    if (!shadow) return;
+    // Only a piece at rest on this slot has it: one flying in, leaving or fusing has a node
+    // elsewhere.
+    const Node* piece = PlacedElement != nullptr && !IsPlacing ? PlacedElement->Self.Get() : nullptr;
+    const bool resting = piece != nullptr && pNode && piece->Parent() == pNode.Get();
+    shadow->SetActive(resting);
+    if (!resting) return;
+    const Vec3 under = piece->Position();
+    shadow->SetPosition({under.x + kShadowDrop.x, shadow->Position().y, under.z + kShadowDrop.y});
 }
 
 void PlacePoint::Init(int index, float offset) {

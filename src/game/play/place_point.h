@@ -17,6 +17,8 @@ public:
 
     /// Where a placed piece rests within the slot.
     Ref<Node> pNode;
+    /// A soft shadow on the slot's floor, laid right under the piece resting there.
+    Ref<Node> shadow;
 
     void Init(int index, float offset);
     void Clear();
@@ -31,6 +33,9 @@ public:
     bool IsPlacing = false;
     Element* PlacedElement = nullptr;
     int Index = 0;
+
+protected:
+    void Update() override;
 
 private:
     /// Stands the slot node where this piece's model rests in the tray.

@@ -76,20 +76,17 @@ void TimeControl::Show(int seconds) {
 void TimeControl::Init(bool isReset, int totalTime, int residueTime) {
     _residueTime = residueTime;
     _totalTime = totalTime;
-    _pauseNumber = 0;
-    _statusPause = false;
     _adTime = isReset ? kRestartAdTime : 0;
     _isPlayingInterstitial = false;
     _countdown.Kill();
     _countUp.Kill();
+    // The clock starts with the first Playing.
+    _pauses.Reset(true, _countdown);
     if (rootNodeObj) rootNodeObj->SetActive(totalTime > 0);
     if (totalTime <= 0) return;
     ShowBadge();
     Show(_residueTime);
     StartCountdown();
-    // The clock starts with the first Playing.
-    _statusPause = true;
-    Pause();
 }
 
 void TimeControl::StartCountdown() {
@@ -109,29 +106,19 @@ void TimeControl::StartCountdown() {
                          static_cast<float>(from), 0.0f, static_cast<float>(from))
                      .SetEase(Ease::Linear)
                      .OnComplete(Callback<>(this, [] { DispatcherMgr::Emit("GameTime_End"); }));
-    if (_pauseNumber > 0) _countdown.Pause();
+    _pauses.Apply(_countdown);
 }
 
 void TimeControl::Pause() {
-    ++_pauseNumber;
-    _countdown.Pause();
+    _pauses.Pause(_countdown);
 }
 
 void TimeControl::Play() {
-    _pauseNumber = std::max(0, _pauseNumber - 1);
-    if (_pauseNumber == 0) _countdown.Play();
+    _pauses.Play(_countdown);
 }
 
 void TimeControl::StatusChanged(GameStatus status) {
-    if (status == GameStatus::None) return;
-    const bool pause = status != GameStatus::Playing;
-    if (pause == _statusPause) return;
-    _statusPause = pause;
-    if (pause) {
-        Pause();
-    } else {
-        Play();
-    }
+    _pauses.StatusChanged(status, _countdown);
 }
 
 void TimeControl::InterstitialPause() {

@@ -10,6 +10,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 #include "game/play/game_status.h"
+#include "game/play/pause_count.h"
 
 namespace zindora {
 
@@ -42,7 +43,7 @@ public:
 
     [[nodiscard]] int ResidueTime() const { return _residueTime; }
     [[nodiscard]] int TotalTime() const { return _totalTime; }
-    [[nodiscard]] bool IsRunning() const { return _pauseNumber == 0 && _countdown.IsActive(); }
+    [[nodiscard]] bool IsRunning() const { return !_pauses.IsPaused() && _countdown.IsActive(); }
 
     void Pause();
     void Play();
@@ -67,13 +68,11 @@ private:
 
     int _residueTime = 0;
     int _totalTime = 0;
-    int _pauseNumber = 0;
     int _adTime = 0;
-    /// The one pause that a status other than Playing holds, however many such statuses come.
-    bool _statusPause = false;
     bool _isPlayingInterstitial = false;
     Tween _countdown;
     Tween _countUp;
+    PauseCount _pauses;
     std::vector<Ref<FlyItem>> _stars;
     std::string _startIconPath = "Effect/Star";
 };

@@ -27,24 +27,10 @@ namespace {
 constexpr float kFillSeconds = 1.0f;
 constexpr float kStepSeconds = 0.1f;
 
-constexpr std::array<Vec3, 8> kEightPositions{{
-    {-1.0f, 0.0f, 3.0f},
-    {1.0f, 0.0f, 3.0f},
-    {-1.0f, 0.0f, 1.5f},
-    {1.0f, 0.0f, 1.5f},
-    {-1.0f, 0.0f, 0.0f},
-    {1.0f, 0.0f, 0.0f},
-    {-1.0f, 0.0f, -1.5f},
-    {1.0f, 0.0f, -1.5f},
-}};
-constexpr std::array<Vec3, 6> kSixPositions{{
-    {-1.0f, 0.0f, 3.2f},
-    {1.0f, 0.0f, 3.2f},
-    {-1.0f, 0.0f, 1.2f},
-    {1.0f, 0.0f, 1.2f},
-    {-1.0f, 0.0f, -1.0f},
-    {1.0f, 0.0f, -1.0f},
-}};
+/// A row of kinds shows this many at most, or the larger number when it names that many.
+constexpr std::size_t kSixRoom = 6;
+constexpr std::size_t kEightRoom = 8;
+constexpr int kColumns = 2;
 
 const cfgLevelUnlock* RowOf(int level) {
     for (const cfgLevelUnlock& row : DataCfg::cfgLevelUnlocks) {
@@ -181,19 +167,32 @@ void UnlockNewItemsControl::Declare(Declaration<UnlockNewItemsControl>& declare)
     declare.Handler("ClickReceive", &UnlockNewItemsControl::ClickReceive);
 }
 
-std::vector<std::pair<int, Vec3>> UnlockNewItemsControl::Layout(const std::vector<int>& unlockIds) {
-    std::vector<std::pair<int, Vec3>> layout;
-    const bool eight = unlockIds.size() >= kEightPositions.size();
-    const std::size_t room = eight ? kEightPositions.size() : kSixPositions.size();
+std::vector<UnlockNewItemsControl::Place> UnlockNewItemsControl::Layout(const std::vector<int>& unlockIds) {
+    const std::size_t room = unlockIds.size() >= kEightRoom ? kEightRoom : kSixRoom;
+    std::vector<Place> layout;
     for (std::size_t i = 0; i < unlockIds.size(); ++i) {
         const int id = unlockIds[i];
         if (!DataCfg::cfgModels.contains(id)) {
             Logs::Common().Error("ID:{0} no find last in cfgSynthetic!", id);
             continue;
         }
-        // The place goes by the kind's index in the row, so a missing kind leaves its place empty.
-        if (i >= room) continue;
-        layout.emplace_back(id, eight ? kEightPositions[i] : kSixPositions[i]);
+        if (i < room) layout.push_back({id, kAreaMiddle, 1.0f});
+    }
+    if (layout.empty()) return layout;
+    const int count = static_cast<int>(layout.size());
+    const int columns = std::min(count, kColumns);
+    const int rows = (count + columns - 1) / columns;
+    const float width = 2.0f * kAreaHalfWidth / static_cast<float>(columns);
+    const float height = 2.0f * kAreaHalfHeight / static_cast<float>(rows);
+    const float grow = std::min(kMaxGrow, std::min(width, height) / kToyRoom);
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const float column = static_cast<float>(i % columns) - static_cast<float>(inRow - 1) * 0.5f;
+        const float fromMiddle = static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row);
+        Place& place = layout[static_cast<std::size_t>(i)];
+        place.position = kAreaMiddle + Vec3{column * width, 0.0f, fromMiddle * height};
+        place.grow = grow;
     }
     return layout;
 }
@@ -201,20 +200,20 @@ std::vector<std::pair<int, Vec3>> UnlockNewItemsControl::Layout(const std::vecto
 void UnlockNewItemsControl::Start() {
     const cfgLevelUnlock* row = RowOf(Curlv() + 1);
     if (row == nullptr || row->unlockIds.empty()) return;
-    for (const auto& [id, position] : Layout(row->unlockIds))
-        _routines.push_back(Routines::Get().Start(*this, ShowPiece(id, position)));
+    for (const Place& place : Layout(row->unlockIds))
+        _routines.push_back(Routines::Get().Start(*this, ShowPiece(place)));
 }
 
-Routine UnlockNewItemsControl::ShowPiece(int id, Vec3 position) {
+Routine UnlockNewItemsControl::ShowPiece(Place place) {
     co_await Seconds(kStepSeconds);
     if (!content) co_return;
     if (Node* burst = LoadMgr::LoadRes(kEffect, *content)) {
-        burst->SetLocalPosition(position);
-        burst->SetLocalScale(Vec3{1.0f});
+        burst->SetLocalPosition(place.position);
+        burst->SetLocalScale(Vec3{place.grow});
         SetLayerBelow(*burst, kHouse3DLayer);
     }
     co_await Seconds(kStepSeconds);
-    const auto model = DataCfg::cfgModels.find(id);
+    const auto model = DataCfg::cfgModels.find(place.id);
     if (model == DataCfg::cfgModels.end() || !content) co_return;
     // A piece is the element template dressed in the kind's model, as on the board.
     Node* piece = LoadMgr::LoadRes(ElementCreateControl::kTemplate, *content);
@@ -228,8 +227,8 @@ Routine UnlockNewItemsControl::ShowPiece(int id, Vec3 position) {
     if (auto* body = piece->GetComponent<Body>()) body->SetKinematic(true);
     SetLayerBelow(*piece, kHouse3DLayer);
     piece->AddComponent<UnlockNewItem>();
-    piece->SetLocalPosition(position);
-    piece->SetLocalScale(Vec3{model->second.unlockScale});
+    piece->SetLocalPosition(place.position);
+    piece->SetLocalScale(Vec3{model->second.unlockScale * place.grow});
     piece->SetLocalRotation(RotationFromAngles(model->second.unlockAngle));
     piece->SetActive(true);
 }

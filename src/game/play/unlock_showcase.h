@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -101,9 +100,27 @@ public:
     Ref<Node> content;
     Ref<DialogShow> pDialog;
 
+    /// Where a kind stands in the showcase, in the pieces' units, and how many times its
+    /// `unlockScale` it is drawn.
+    struct Place {
+        int id = 0;
+        Vec3 position{};
+        float grow = 1.0f;
+    };
+
+    /// The inset the toys stand on, in the pieces' units: its middle and half its width and height.
+    static constexpr Vec3 kAreaMiddle{0.0f, 0.0f, 1.1f};
+    static constexpr float kAreaHalfWidth = 2.0f;
+    static constexpr float kAreaHalfHeight = 2.3f;
+    /// Room for one toy at `unlockScale`, turning, and the most a lone toy grows.
+    static constexpr float kToyRoom = 1.45f;
+    static constexpr float kMaxGrow = 1.6f;
+
     void ClickReceive(MButton& button);
-    /// The pieces the showcase shows for a row of kinds, in order, and where.
-    [[nodiscard]] static std::vector<std::pair<int, Vec3>> Layout(const std::vector<int>& unlockIds);
+    /// The pieces the showcase shows for a row of kinds, in order, and where: a row of up to eight
+    /// kinds shows eight, a shorter one six. They fill the inset in rows of two, the rows and a lone
+    /// last toy centred, and grow as large as their share of the inset allows.
+    [[nodiscard]] static std::vector<Place> Layout(const std::vector<int>& unlockIds);
 
     /// The dialog that opens after the showcase.
     static inline std::string_view victoryDialog = "Templates/VictoryDialog";
@@ -112,7 +129,7 @@ protected:
     void Start() override;
 
 private:
-    Routine ShowPiece(int id, Vec3 position);
+    Routine ShowPiece(Place place);
 
     std::vector<RoutineHandle> _routines;
 };
