@@ -259,7 +259,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{
             "billing_sheet",
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
-            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Band/Buy\"\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Buy\"\n"
             "until BillingSheet 1\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
         GalleryPage{

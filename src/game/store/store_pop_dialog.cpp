@@ -345,18 +345,41 @@ void StoreDialog::_refresh() {
 
 void StoreDialog::_layout() {
     if (!scroll || scroll->Content() == nullptr) return;
-    float y = -kPadding;
+    // Offers flow in rows: a wide one has a row of its own, small cards share one while they fit
+    // across, and each row is centred. The buttons stand alone.
     Node& content = scroll->Content()->GetNode();
+    const float width = scroll->Content()->Size().x;
+    std::vector<UiRect*> row;
+    float rowWidth = 0.0f;
+    float y = -kPadding;
+    const auto placeRow = [&] {
+        float x = -rowWidth / 2.0f;
+        float height = 0.0f;
+        for (UiRect* rect : row) {
+            const Vec2 size = rect->SizeDelta();
+            rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetAnchoredPosition({x + size.x / 2.0f, y});
+            x += size.x + kSpacing;
+            height = std::max(height, size.y);
+        }
+        if (!row.empty()) y -= height + kSpacing;
+        row.clear();
+        rowWidth = 0.0f;
+    };
     for (int index = 0; index < content.ChildCount(); ++index) {
         Node* child = &content.Child(index);
         if (!child->IsActiveSelf()) continue;
         auto* rect = child->GetComponent<UiRect>();
         if (rect == nullptr) continue;
-        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetAnchoredPosition({0.0f, y});
-        y -= rect->SizeDelta().y + kSpacing;
+        const bool offer = child->GetComponent<StoreItem>() != nullptr;
+        const bool rowOfOffers = !row.empty() && row.front()->GetNode().GetComponent<StoreItem>() != nullptr;
+        if (!row.empty() && (!offer || !rowOfOffers || rowWidth + kSpacing + rect->SizeDelta().x > width))
+            placeRow();
+        rowWidth = row.empty() ? rect->SizeDelta().x : rowWidth + kSpacing + rect->SizeDelta().x;
+        row.push_back(rect);
     }
+    placeRow();
     scroll->SetContentLength(-y + kPadding - kSpacing);
 }
 
