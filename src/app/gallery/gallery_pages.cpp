@@ -260,7 +260,7 @@ std::span<const GalleryPage> GalleryPages() {
             "billing_sheet",
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Buy\"\n"
-            "until BillingSheet 1\nwait 0.5\n"},
+            "until BillingSheet 3\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
         GalleryPage{
             "store_promotion",
@@ -287,7 +287,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 0.3\n"},
         GalleryPage{"pig_fill",
                     "set User.maxlv 5\nset Other.pigBankGold 5800\nuntil HomePage 10\nplay 6\nwin\n"
-                    "until EndPigBankDialog 20\nwait 0.9\n"},
+                    "until EndPigBankDialog 20\nwait 0.1\n"},
         GalleryPage{
             "pig_bank",
             "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nwait 0.5\n"
