@@ -252,6 +252,9 @@ std::span<const GalleryPage> GalleryPages() {
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
         GalleryPage{"store_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
+        GalleryPage{"store_gift_pack",
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "dialog Templates/StorePopDialog\nwait 1\n"},
         GalleryPage{
             "store_more_offers",
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
