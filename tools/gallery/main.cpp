@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
                 DrawScreens(shaped, pages, form.language,
                             folder / (std::string(form.language) + "_" + form.folder), allPages);
             }
-            std::cout << "drew " << pages.size() << " pages in " << EveryForm().size()
-                      << " forms in " << folder.string() << '\n';
+            std::cout << "drew " << pages.size() << " pages in " << EveryForm().size() << " forms in "
+                      << folder.string() << '\n';
             return 0;
         }
         if (!allPages) {

@@ -16,12 +16,14 @@ namespace zindora::app {
     "wait 0.5\n"                                                                \
     "tap \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\"\n"
 
-// A player this far on is offered a gift pack on arriving home; pages of other screens decline it.
+// A player this far on is offered a gift pack on arriving home; pages of other screens decline it,
+// and wait for the note of an achievement reached on the way to leave.
 #define ZINDORA_DECLINE_GIFT                                  \
     "until \"Startup/Main Canvas/TopRoot/GiftPop/Close\" 5\n" \
     "wait 0.6\n"                                              \
     "tap \"Startup/Main Canvas/TopRoot/GiftPop/Close\"\n"     \
-    "gone GiftPop 2\n"
+    "gone GiftPop 2\n"                                        \
+    "gone AchiveFinishedTips 10\n"
 
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
@@ -252,16 +254,15 @@ std::span<const GalleryPage> GalleryPages() {
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
         GalleryPage{"store_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
-        GalleryPage{"store_gift_pack",
-                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                    "dialog Templates/StorePopDialog\nwait 1\n"},
+        GalleryPage{"store_gift_pack", "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                       "dialog Templates/StorePopDialog\nwait 1\n"},
         GalleryPage{
             "store_more_offers",
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
         GalleryPage{
             "billing_sheet",
-            "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
+            "set User.maxlv 3\nbilling ask\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Buy\"\n"
             "until BillingSheet 3\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
@@ -277,7 +278,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The gift packs and the piggy bank.
         GalleryPage{"gift_pop",
                     "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
-                    "wait 1.5\n"},
+                    "gone AchiveFinishedTips 10\nwait 1.5\n"},
         GalleryPage{"gift_prop_dialog",
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
@@ -293,12 +294,14 @@ std::span<const GalleryPage> GalleryPages() {
                     "until EndPigBankDialog 20\nwait 0.1\n"},
         GalleryPage{
             "pig_bank",
-            "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nwait 0.5\n"
+            "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nuntil AchiveFinishedTips "
+            "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
             "wait 1\n"},
         GalleryPage{
             "pig_coins",
-            "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nwait 0.5\n"
+            "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nuntil AchiveFinishedTips "
+            "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
             "wait 1\nbilling ok\n"
             "tap \"Startup/Main Canvas/TopRoot/PigBankDialog/Content/Buy\"\n"

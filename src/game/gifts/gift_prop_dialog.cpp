@@ -121,7 +121,8 @@ void GiftPropDialogItem::Buy(MButton& btn) {
             if (rect != nullptr && screen != nullptr) {
                 const Vec2 room = (screen->Size() - rect->Size()) / 2.0f - Vec2(kTipMargin, kTipMargin);
                 const Vec2 at = OnCanvas(btn.GetNode()) - OnCanvas(tip) - Vec2(0.0f, kTipDrop);
-                rect->SetAnchoredPosition({std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
+                rect->SetAnchoredPosition(
+                    {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
             }
         }
         return;

@@ -101,7 +101,8 @@ void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMul
         const bool shown = row.discount != 0 && !row.price.empty();
         if (Node* block = originalPriceTex->GetNode().Parent()) block->SetActive(shown);
         if (shown)
-            originalPriceTex->SetText(gifts::GiftDataMgr::MoneyStrSale(row.price, static_cast<float>(row.discount)));
+            originalPriceTex->SetText(
+                gifts::GiftDataMgr::MoneyStrSale(row.price, static_cast<float>(row.discount)));
     }
     InitCountdown();
     if (discountObj) {
@@ -318,7 +319,8 @@ void StoreDialog::Start() {
     for (const auto& row : shownGifts) gifts.push_back(row.usd);
     _cfgs.clear();
     const auto big = StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Big);
-    const std::size_t free = pStorePropGiftItems.size() - std::min(pStorePropGiftItems.size(), shownGifts.size());
+    const std::size_t free =
+        pStorePropGiftItems.size() - std::min(pStorePropGiftItems.size(), shownGifts.size());
     const std::size_t bigCount = std::min(free, big.size());
     _cfgs.insert(_cfgs.end(), big.begin(), big.begin() + static_cast<std::ptrdiff_t>(bigCount));
     const auto small = FirstPageSmall(StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small), gifts);

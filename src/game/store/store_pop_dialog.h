@@ -91,8 +91,8 @@ private:
 };
 
 /// The store view: offers in a vertical scroll list, the home screen's single gift packs on top, a
-/// first page of big packs and two coin packs, and a more-items button that shows every coin and prop pack. It redraws its offers in place whenever a
-/// purchase is granted or the prices come in.
+/// first page of big packs and two coin packs, and a more-items button that shows every coin and
+/// prop pack. It redraws its offers in place whenever a purchase is granted or the prices come in.
 class StoreDialog : public Component {
 public:
     static constexpr const char* kPopTemplate = "Templates/StorePopDialog";
