@@ -26,6 +26,7 @@
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
+#include "game/ads/global_ads.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
 
@@ -188,7 +189,11 @@ bool FailureControl::EvaluateAdButton() {
                                                     CountdownText)
                           .SetEase(Ease::Linear)
                           .SetId("FailureControl_Countdown")
-                          .OnComplete({this, [this] { EvaluateAdButton(); }});
+                          .OnComplete({this, [this] {
+                              // The day's allowances come back when the countdown reaches the refill.
+                              Global::ResetAdNum();
+                              EvaluateAdButton();
+                          }});
     }
     return false;
 }
