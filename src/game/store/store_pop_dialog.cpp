@@ -316,6 +316,7 @@ void StoreDialog::Start() {
     std::vector<cfbt_Stores> shownGifts;
     _refreshPropGiftItems(&shownGifts);
     std::vector<float> gifts;
+    gifts.reserve(shownGifts.size());
     for (const auto& row : shownGifts) gifts.push_back(row.usd);
     _cfgs.clear();
     const auto big = StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Big);
