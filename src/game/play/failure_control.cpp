@@ -20,13 +20,13 @@
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
-#include "game/ads/global_ads.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
 
@@ -190,10 +190,10 @@ bool FailureControl::EvaluateAdButton() {
                           .SetEase(Ease::Linear)
                           .SetId("FailureControl_Countdown")
                           .OnComplete({this, [this] {
-                              // The day's allowances come back when the countdown reaches the refill.
-                              Global::ResetAdNum();
-                              EvaluateAdButton();
-                          }});
+                                           // At the refill the day's allowances come back.
+                                           Global::ResetAdNum();
+                                           EvaluateAdButton();
+                                       }});
     }
     return false;
 }
