@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kSpacing = 16.0f;
 constexpr float kPadding = 30.0f;
+/// Small offers stand three to a row, as many as fit on the narrowest screen.
+constexpr std::size_t kRowOffers = 3;
 
 bool IsPropPack(GiftType type) {
     switch (type) {
@@ -407,8 +409,8 @@ void StoreDialog::_refreshPropGiftItems(std::vector<cfbt_Stores>* collection) {
 
 void StoreDialog::_layout() {
     if (!scroll || scroll->Content() == nullptr) return;
-    // Offers flow in rows: a wide one has a row of its own, small cards share one while they fit
-    // across, and each row is centred. The buttons stand alone.
+    // Offers flow in rows: a wide one has a row of its own, small cards share one, three at most,
+    // while they fit across, and each row is centred. The buttons stand alone.
     Node& content = scroll->Content()->GetNode();
     const float width = scroll->Content()->Size().x;
     std::vector<UiRect*> row;
@@ -435,9 +437,11 @@ void StoreDialog::_layout() {
         auto* rect = child->GetComponent<UiRect>();
         if (rect == nullptr) continue;
         const bool offer = child->GetComponent<StoreItem>() != nullptr;
-        const bool rowOfOffers = !row.empty() && row.front()->GetNode().GetComponent<StoreItem>() != nullptr;
-        if (!row.empty() && (!offer || !rowOfOffers || rowWidth + kSpacing + rect->SizeDelta().x > width))
-            placeRow();
+        const bool joins = !row.empty() && offer &&
+                           row.front()->GetNode().GetComponent<StoreItem>() != nullptr &&
+                           row.front()->SizeDelta().x == rect->SizeDelta().x && row.size() < kRowOffers &&
+                           rowWidth + kSpacing + rect->SizeDelta().x <= width;
+        if (!row.empty() && !joins) placeRow();
         rowWidth = row.empty() ? rect->SizeDelta().x : rowWidth + kSpacing + rect->SizeDelta().x;
         row.push_back(rect);
     }
