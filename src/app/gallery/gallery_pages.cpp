@@ -98,6 +98,12 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
+        // The last hint used in a level: its refill from the store.
+        GalleryPage{"buy_prop_refill",
+                    "set Bag.prop.Hint 1\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
+                    "set User.maxlv 9\nplay 10\n" ZINDORA_TAP_LEVEL_START
+                    "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/PropNotEnoughDialog/Content/Buy\" 3\nwait 1\n"},
         GalleryPage{"reward_dialog", "wait 0.1\nscene DialogSamples Reward\nwait 1.5\n"},
         GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
         GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
