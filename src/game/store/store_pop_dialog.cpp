@@ -109,9 +109,9 @@ void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMul
     InitCountdown();
     if (discountObj) {
         // A gift pack's discount is the multiple of its old price, shown there, not a percent.
-        const bool badge = row.discount != 0 && static_cast<BuySpotType>(row.sType) != BuySpotType::GiftPop;
-        discountObj->SetActive(badge);
-        if (badge) {
+        const bool percent = row.discount != 0 && static_cast<BuySpotType>(row.sType) != BuySpotType::GiftPop;
+        discountObj->SetActive(percent);
+        if (percent) {
             const int badge = DiscountBadge(row.discount);
             for (std::size_t i = 0; i < discountIconObjs.size(); ++i) {
                 if (discountIconObjs[i]) discountIconObjs[i]->SetActive(static_cast<int>(i) == badge);
