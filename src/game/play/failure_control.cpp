@@ -20,6 +20,7 @@
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -188,7 +189,11 @@ bool FailureControl::EvaluateAdButton() {
                                                     CountdownText)
                           .SetEase(Ease::Linear)
                           .SetId("FailureControl_Countdown")
-                          .OnComplete({this, [this] { EvaluateAdButton(); }});
+                          .OnComplete({this, [this] {
+                                           // At the refill the day's allowances come back.
+                                           Global::ResetAdNum();
+                                           EvaluateAdButton();
+                                       }});
     }
     return false;
 }
