@@ -103,6 +103,20 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"home_life", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                                  "wait 0.5\ntap \"Startup/Main "
                                  "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        GalleryPage{"home_team", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"home_rank", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Rank\"\nwait 1\n"},
+        // The star chest full on the home page, and opened.
+        GalleryPage{"home_star_chest",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\n"
+                    "wait 1.5\n"},
+        GalleryPage{"home_star_chest_open",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/TopBottom/Chests/Stars\"\n"
+                    "until RewardUnifyDialog 5\nwait 2\n"},
         // One account on two phones, so that both panels hold a save.
         GalleryPage{"login_comparison_dialog",
                     "wait 6\n"
