@@ -146,11 +146,11 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
                     "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
                     "wait 0.6\n"},
-        GalleryPage{
-            "login_dialog",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                    "wait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
-                    "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
+                    "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "wait 3.5\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
         GalleryPage{"ad_card",
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
