@@ -113,6 +113,20 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"home_life", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                                  "wait 0.5\ntap \"Startup/Main "
                                  "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        GalleryPage{"home_team", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"home_rank", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Rank\"\nwait 1\n"},
+        // The star chest full on the home page, and opened.
+        GalleryPage{"home_star_chest",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\n"
+                    "wait 1.5\n"},
+        GalleryPage{"home_star_chest_open",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/TopBottom/Chests/Stars\"\n"
+                    "until RewardUnifyDialog 5\nwait 2\n"},
         // One account on two phones, so that both panels hold a save.
         GalleryPage{"login_comparison_dialog",
                     "wait 6\n"
@@ -142,11 +156,11 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
                     "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
                     "wait 0.6\n"},
-        GalleryPage{
-            "login_dialog",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                    "wait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
-                    "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
+                    "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "wait 3.5\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
         GalleryPage{"ad_card",
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
