@@ -53,6 +53,9 @@ void PlayBench::StartLevel(int level) {
     }
     // The level's clock must not run out while a pile settles.
     Run("board time 3600\n");
+    // The game's window draws every frame, so its sprites and models are loaded before any drop; the
+    // drive draws only for screenshots.
+    Game().Draw();
 }
 
 void PlayBench::FillBoard(int pieces) {

@@ -1,9 +1,11 @@
 // zindora-bench: each figure of the game's speed beside its yardstick, both measured in this run, with
 // their ratio and whether the bar is met. Run from the project's root:
 //
-//     build/release/bin/zindora-bench [--seeds N] [--micro [benchmark flags]]
+//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|save]
+//     build/release/bin/zindora-bench --micro [benchmark flags]
 //
-// `--micro` runs the small benchmarks of single parts (text layout, the bare pile) instead.
+// `--only` measures one group of rows, for a profiler; `--micro` runs the small benchmarks of
+// single parts (text layout, the bare pile) instead.
 
 #include <cstdint>
 #include <cstring>
@@ -26,7 +28,9 @@ namespace {
 using zindora::bench::Row;
 
 /// Runs one group of rows; a group that fails prints why and leaves the others to run.
-void Measure(const std::string& what, const std::function<std::vector<Row>()>& rows) {
+void Measure(const std::string& what, const std::string& only,
+             const std::function<std::vector<Row>()>& rows) {
+    if (!only.empty() && what.find(only) == std::string::npos) return;
     try {
         for (const Row& row : rows()) zindora::bench::Print(row, std::cout);
     } catch (const std::exception& error) {
@@ -46,21 +50,27 @@ int RunMicro(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--micro") == 0) return RunMicro(argc - 1, argv + 1);
     int seeds = 5;
-    if (argc == 3 && std::strcmp(argv[1], "--seeds") == 0) {
-        seeds = std::atoi(argv[2]);
-    } else if (argc != 1) {
-        std::cerr << "usage: zindora-bench [--seeds N] | --micro [benchmark flags]\n";
-        return 2;
+    std::string only;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--seeds") == 0 && std::atoi(argv[i + 1]) > 0) {
+            seeds = std::atoi(argv[i + 1]);
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) {
+            only = argv[i + 1];
+        } else {
+            std::cerr
+                << "usage: zindora-bench [--seeds N] [--only play|sleep|save] | --micro [benchmark flags]\n";
+            return 2;
+        }
     }
     // The offscreen context needs no display.
     setenv("EGL_PLATFORM", "surfaceless", 0);
     zindora::bench::PrintHeading(std::cout);
-    Measure("the play frame", [] { return zindora::bench::PlayRows(1); });
-    Measure("the sleeping pile", [seeds] {
+    Measure("the play frame", only, [] { return zindora::bench::PlayRows(1); });
+    Measure("the sleeping pile", only, [seeds] {
         std::vector<std::uint64_t> list(static_cast<size_t>(seeds));
         std::iota(list.begin(), list.end(), 1);
         return zindora::bench::SleepRows(list);
     });
-    Measure("the save", [] { return std::vector<Row>{zindora::bench::SaveRow()}; });
+    Measure("the save", only, [] { return std::vector<Row>{zindora::bench::SaveRow()}; });
     return 0;
 }

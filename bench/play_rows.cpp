@@ -73,6 +73,7 @@ int Unsupported(PlayBench& play) {
 std::vector<Row> PlayRows(std::uint64_t seed) {
     std::vector<Row> rows;
     double falling = 0;
+    double bullet = 0;
     std::int64_t fallingSteps = 0;
     double resting = 0;
     std::uint64_t restingAllocations = 0;
@@ -89,7 +90,10 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
         kinds = play.Kinds();
         PhysicsWorld& physics = play.Game().GetEngine().Physics();
         const std::int64_t firstStep = physics.StepCount();
+        // The yardstick: Bullet's own steps of the same pile, in the same frames.
+        const double bulletBefore = physics.SteppingSeconds();
         for (int frame = 0; frame < kFallingFrames; ++frame) falling += TimedFrame(play);
+        bullet = physics.SteppingSeconds() - bulletBefore;
         fallingSteps = physics.StepCount() - firstStep;
         static_cast<void>(Settle(play));
         // The first frames at rest fill what lists and caches still grow.
@@ -111,23 +115,11 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
         drawCalls = renderer.DrawCalls();
         heap = mallinfo2().uordblks;
     }
-    // The yardstick: the same pile, made by the same seed, stepped by the physics world alone.
-    double bullet = 0;
-    {
-        PlayBench play(seed);
-        play.StartLevel(kLevel);
-        play.FillBoard(kFallingPile);
-        PhysicsWorld& physics = play.Game().GetEngine().Physics();
-        const double start = ThreadSeconds();
-        for (std::int64_t step = 0; step < fallingSteps; ++step) physics.Step();
-        bullet = ThreadSeconds() - start;
-    }
-
     const double fallingFrame = falling / kFallingFrames;
     const double bulletFrame = bullet / kFallingFrames;
     rows.push_back({.what = fmt::format("frame to draw list, {} pieces falling", pieces),
                     .figure = fmt::format("{:.3f} ms", Milliseconds(fallingFrame)),
-                    .yardstick = fmt::format("{:.3f} ms physics alone", Milliseconds(bulletFrame)),
+                    .yardstick = fmt::format("{:.3f} ms Bullet alone", Milliseconds(bulletFrame)),
                     .ratio = fallingFrame / bulletFrame,
                     .bar = "<= 1.25",
                     .met = fallingFrame <= 1.25 * bulletFrame,
