@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <stdlib.h>
 
+#include "app/drive/script_line.h"
 #include "engine/core/error.h"
 #include "engine/world3d/body.h"
 #include "game/play/element.h"
@@ -42,6 +43,10 @@ void PlayBench::Run(const std::string& script) {
     std::istringstream lines(script);
     std::ostringstream errors;
     if (_driver->Run(lines, errors) != 0) throw Error("the drive failed: {}", errors.str());
+}
+
+void PlayBench::Execute(const std::string& line) {
+    _driver->Execute(app::ScriptLine::Parse(1, line));
 }
 
 void PlayBench::StartLevel(int level) {

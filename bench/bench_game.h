@@ -33,6 +33,8 @@ public:
 
     /// Runs drive commands; throws `Error` with the failing line.
     void Run(const std::string& script);
+    /// Runs one drive command on its own, without the frame a script's next line would wait for.
+    void Execute(const std::string& line);
     /// Starts a level and waits until its first wave has landed, with time enough on its clock.
     void StartLevel(int level);
     /// Drops triples of the board's kinds until `pieces` are shown on it; the new ones fall together.

@@ -1,7 +1,7 @@
 // zindora-bench: each figure of the game's speed beside its yardstick, both measured in this run, with
 // their ratio and whether the bar is met. Run from the project's root:
 //
-//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|save]
+//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|dialog|save]
 //     build/release/bin/zindora-bench --micro [benchmark flags]
 //
 // `--only` measures one group of rows, for a profiler; `--micro` runs the small benchmarks of
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "bench/dialog_rows.h"
 #include "bench/play_rows.h"
 #include "bench/report.h"
 #include "bench/save_row.h"
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
         } else if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) {
             only = argv[i + 1];
         } else {
-            std::cerr
-                << "usage: zindora-bench [--seeds N] [--only play|sleep|save] | --micro [benchmark flags]\n";
+            std::cerr << "usage: zindora-bench [--seeds N] [--only play|sleep|dialog|save] | --micro "
+                         "[benchmark flags]\n";
             return 2;
         }
     }
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         std::iota(list.begin(), list.end(), 1);
         return zindora::bench::SleepRows(list);
     });
+    Measure("the dialogs", only, [] { return zindora::bench::DialogRows(); });
     Measure("the save", only, [] { return std::vector<Row>{zindora::bench::SaveRow()}; });
     return 0;
 }
