@@ -23,9 +23,10 @@ constexpr int kRounds = 300;
 
 using Clock = std::chrono::steady_clock;
 
-/// Half numbers, half short JSON texts, as a level's end writes them.
+/// The saved fields: half hold numbers and half short JSON texts, as a level's end writes them.
 std::vector<std::string> FieldNames() {
     std::vector<std::string> names;
+    names.reserve(kFields);
     for (int field = 0; field < kFields; ++field) names.push_back(fmt::format("User.field{}", field));
     return names;
 }
