@@ -146,7 +146,9 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
                     .ratio = static_cast<double>(heap) / 100e6,
                     .bar = "< 1",
                     .met = heap < 100'000'000,
-                    .note = "what malloc holds for the game at rest, the local service's threads included"});
+                    .note =
+                        "what malloc holds at rest, the local service and the GL driver included: a software "
+                        "renderer keeps its textures there"});
     rows.push_back({.what = "frame rate on the software renderer",
                     .figure = fmt::format("{:.1f} fps", kDrawnFrames / drawnSeconds),
                     .yardstick = "60 fps",
