@@ -50,6 +50,7 @@ public:
     [[nodiscard]] bool PileAsleep() const;
 
     [[nodiscard]] app::Game& Game() { return _driver->GetGame(); }
+    [[nodiscard]] const std::filesystem::path& Folder() const { return _folder; }
 
 private:
     std::filesystem::path _folder;

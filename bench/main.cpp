@@ -1,7 +1,7 @@
 // zindora-bench: each figure of the game's speed beside its yardstick, both measured in this run, with
 // their ratio and whether the bar is met. Run from the project's root:
 //
-//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|dialog|save]
+//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|dialog|save|start]
 //     build/release/bin/zindora-bench --micro [benchmark flags]
 //
 // `--only` measures one group of rows, for a profiler; `--micro` runs the small benchmarks of
@@ -23,6 +23,7 @@
 #include "bench/play_rows.h"
 #include "bench/report.h"
 #include "bench/save_row.h"
+#include "bench/start_row.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ int RunMicro(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--micro") == 0) return RunMicro(argc - 1, argv + 1);
+    // The offscreen context needs no display.
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    if (argc == 2 && std::strcmp(argv[1], "--bare-frame") == 0) zindora::bench::BareFrame();
+    if (argc == 2 && std::strcmp(argv[1], "--first-game-frame") == 0) zindora::bench::FirstGameFrame();
     int seeds = 5;
     std::string only;
     for (int i = 1; i < argc; i += 2) {
@@ -58,13 +63,11 @@ int main(int argc, char** argv) {
         } else if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) {
             only = argv[i + 1];
         } else {
-            std::cerr << "usage: zindora-bench [--seeds N] [--only play|sleep|dialog|save] | --micro "
+            std::cerr << "usage: zindora-bench [--seeds N] [--only play|sleep|dialog|save|start] | --micro "
                          "[benchmark flags]\n";
             return 2;
         }
     }
-    // The offscreen context needs no display.
-    setenv("EGL_PLATFORM", "surfaceless", 0);
     zindora::bench::PrintHeading(std::cout);
     Measure("the play frame", only, [] { return zindora::bench::PlayRows(1); });
     Measure("the sleeping pile", only, [seeds] {
@@ -74,5 +77,6 @@ int main(int argc, char** argv) {
     });
     Measure("the dialogs", only, [] { return zindora::bench::DialogRows(); });
     Measure("the save", only, [] { return std::vector<Row>{zindora::bench::SaveRow()}; });
+    Measure("the start", only, [] { return std::vector<Row>{zindora::bench::StartRow("/proc/self/exe")}; });
     return 0;
 }
