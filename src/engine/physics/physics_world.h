@@ -88,7 +88,7 @@ private:
     [[nodiscard]] RayHit MakeHit(int slot, float fraction, float length, Vec3 point, Vec3 normal) const;
 
     Vec3 _gravity;
-    /// Before the world, which tells it of the pairs it drops while it goes.
+    /// Made before the world and gone after it: the world tells it of every pair it drops, to its end.
     std::unique_ptr<TouchingPairs> _touching;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
