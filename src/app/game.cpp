@@ -75,7 +75,7 @@ void Game::LayOut() {
     _ui.LateUpdate();
 }
 
-void Game::Draw() {
+const zindora::Frame& Game::Collect() {
     _world3d.Collect();
     _frame.Clear();
     const Camera camera = Camera::Fitting(_canvas);
@@ -89,7 +89,11 @@ void Game::Draw() {
     }
     if (!boardDrawn) _world3d.AddTo(_frame, CameraStage::Board);
     _world3d.AddTo(_frame, CameraStage::OverDialogs);
-    _renderer.Draw(_frame);
+    return _frame;
+}
+
+void Game::Draw() {
+    _renderer.Draw(Collect());
 }
 
 void Game::Resize(int width, int height) {

@@ -35,8 +35,10 @@ public:
 
     /// One frame of the game, without drawing.
     void Frame(const DeviceTime& now) { _engine.Frame(now); }
-    /// Draws what is on screen into the renderer's picture: a scene's background, the 3D half, then
-    /// the rest of the interface, and 3D that stands over the dialogs.
+    /// Gathers what is on screen into the frame's lists, back to front: a scene's background, the 3D
+    /// half, then the rest of the interface, and 3D that stands over the dialogs. Makes no GL call.
+    const zindora::Frame& Collect();
+    /// Draws what `Collect` gathers into the renderer's picture.
     void Draw();
     /// The window grew or shrank: the picture keeps the canvas's shape and draws sharp at its size.
     void Resize(int width, int height);

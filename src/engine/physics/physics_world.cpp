@@ -1,18 +1,26 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/touching_pairs.h"
 
 namespace zindora {
 namespace {
 
 void CheckLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) throw Error("there is no layer {}", layer);
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Rays look at the layer of a body alone, not at what the body itself collides with.
@@ -31,6 +39,7 @@ struct LayerRay : Base {
 
 PhysicsWorld::PhysicsWorld(Vec3 gravity)
     : _gravity(gravity),
+      _touching(std::make_unique<TouchingPairs>()),
       _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
@@ -38,6 +47,7 @@ PhysicsWorld::PhysicsWorld(Vec3 gravity)
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())) {
     _world->setGravity(ToBullet(gravity));
+    _world->getPairCache()->setInternalGhostPairCallback(_touching.get());
     _layerMasks.fill(kAllLayers);
 }
 
@@ -54,7 +64,7 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
     const std::uint32_t index = _freeSlots.back();
     Slot& slot = _slots[index];
     const BodyId id{index, slot.generation + 1};
-    slot.body = std::make_unique<RigidBody>(*_world, _layerMasks, id, settings);
+    slot.body = std::make_unique<RigidBody>(*_world, _layerMasks, *_touching, id, settings);
     slot.generation = id.generation;
     _freeSlots.pop_back();
     ++_bodyCount;
@@ -85,12 +95,16 @@ RigidBody& PhysicsWorld::Get(BodyId id) {
 }
 
 void PhysicsWorld::Step() {
+    const double start = ThreadSeconds();
     _world->stepSimulation(Clock::kFixedStep, 0);
+    const double stepped = ThreadSeconds();
     for (const Slot& slot : _slots) {
         if (slot.body != nullptr) slot.body->AfterStep();
     }
+    const double corrected = ThreadSeconds();
     // Rays between steps must see every body where it now stands.
     _world->updateAabbs();
+    _steppingSeconds += stepped - start + ThreadSeconds() - corrected;
     ++_stepCount;
 }
 

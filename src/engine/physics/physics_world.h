@@ -65,6 +65,9 @@ public:
     /// One fixed step of `Clock::kFixedStep`.
     void Step();
     [[nodiscard]] std::int64_t StepCount() const { return _stepCount; }
+    /// The processor time spent inside Bullet's own steps so far, in seconds: what the pile itself
+    /// costs a frame, apart from the game's work around it.
+    [[nodiscard]] double SteppingSeconds() const { return _steppingSeconds; }
     [[nodiscard]] Vec3 Gravity() const { return _gravity; }
 
     /// Every layer collides with every other until told otherwise. Rays ignore this table.
@@ -85,6 +88,8 @@ private:
     [[nodiscard]] RayHit MakeHit(int slot, float fraction, float length, Vec3 point, Vec3 normal) const;
 
     Vec3 _gravity;
+    /// Made before the world and gone after it: the world tells it of every pair it drops, to its end.
+    std::unique_ptr<TouchingPairs> _touching;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
@@ -95,6 +100,7 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     int _bodyCount = 0;
     std::int64_t _stepCount = 0;
+    double _steppingSeconds = 0.0;
 };
 
 }  // namespace zindora

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/touching_pairs.h"
 
 namespace zindora {
 namespace {
@@ -83,9 +84,10 @@ float SolverDamping(float damping) {
 }  // namespace
 
 RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask, kLayerCount>& layerMasks,
-                     BodyId id, const BodySettings& settings)
+                     const TouchingPairs& touching, BodyId id, const BodySettings& settings)
     : _world(world),
       _layerMasks(layerMasks),
+      _touching(touching),
       _id(id),
       _owner(settings.owner),
       _kind(settings.kind),
@@ -326,16 +328,7 @@ void RigidBody::Moved() {
 }
 
 void RigidBody::WakeNeighbours() {
-    btBroadphaseProxy* proxy = _body->getBroadphaseHandle();
-    if (proxy == nullptr) return;
-    const btBroadphasePairArray& pairs = _world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const btBroadphasePair& pair = pairs[i];
-        btBroadphaseProxy* other = pair.m_pProxy0 == proxy   ? pair.m_pProxy1
-                                   : pair.m_pProxy1 == proxy ? pair.m_pProxy0
-                                                             : nullptr;
-        if (other != nullptr) static_cast<btCollisionObject*>(other->m_clientObject)->activate();
-    }
+    if (_body->getBroadphaseHandle() != nullptr) _touching.WakeNeighbours(static_cast<int>(_id.slot));
 }
 
 void RigidBody::AfterStep() {

@@ -15,6 +15,7 @@ class btRigidBody;
 namespace zindora {
 
 class PhysicsWorld;
+class TouchingPairs;
 
 /// One solid thing of a `PhysicsWorld`: a piece on the board, the table, a wall. The world owns it and
 /// makes it in `PhysicsWorld::Add`; hold its `BodyId` rather than a reference, since a body may go at
@@ -26,8 +27,8 @@ class PhysicsWorld;
 /// `SetPose` and `SetScale`; a dynamic one gives its pose back after each step.
 class RigidBody {
 public:
-    RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask, kLayerCount>& layerMasks, BodyId id,
-              const BodySettings& settings);
+    RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask, kLayerCount>& layerMasks,
+              const TouchingPairs& touching, BodyId id, const BodySettings& settings);
     ~RigidBody();
     RigidBody(const RigidBody&) = delete;
     RigidBody& operator=(const RigidBody&) = delete;
@@ -99,6 +100,7 @@ private:
 
     btDiscreteDynamicsWorld& _world;
     const std::array<LayerMask, kLayerCount>& _layerMasks;
+    const TouchingPairs& _touching;
     BodyId _id;
     ObjectId _owner;
     BodyKind _kind;

@@ -79,6 +79,10 @@ void Renderer::RemoveMesh(MeshId mesh) {
 TextureId Renderer::AddTexture(std::string_view pngBytes) {
     return _state->textures.AddPng(pngBytes);
 }
+
+TextureId Renderer::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
+    return _state->textures.AddPicture(width, height, pixels);
+}
 TextureId Renderer::AddTexture(int width, int height, PixelFormat format,
                                std::span<const std::uint8_t> pixels) {
     return _state->textures.AddBitmap(width, height, format, pixels);

@@ -73,6 +73,10 @@ TextureId TextureStore::AddPng(std::string_view bytes) {
         std::copy_n(source, static_cast<size_t>(width) * 4,
                     pixels.begin() + static_cast<ptrdiff_t>(row) * width * 4);
     }
+    return AddPicture(width, height, pixels);
+}
+
+TextureId TextureStore::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
     // Art is drawn at twice its size and shown smaller, so it needs mipmaps to stay smooth.
     const TextureId id = AddBitmap(width, height, PixelFormat::Rgba, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -21,6 +21,8 @@ public:
 
     /// Throws when the bytes are not a picture SDL2_image can read.
     TextureId AddPng(std::string_view bytes);
+    /// Four bytes a pixel, straight alpha, rows from the top; with mipmaps, as art is shown smaller.
+    TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels);
     TextureId AddBitmap(int width, int height, PixelFormat format, std::span<const std::uint8_t> pixels);
     /// Replaces the pixels of `area` (rows from the top), as a glyph atlas grows.
     void Update(TextureId id, const PixelRect& area, std::span<const std::uint8_t> pixels);

@@ -1,7 +1,9 @@
 #include "engine/ui/sprite_library.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,22 +20,38 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::string_view kAtlasFolder = "Atlases";
 
-/// The picture's alpha, rows from the top as in the file.
-AlphaMap ReadAlpha(std::string_view bytes) {
+/// A picture file's pixels, four bytes each with straight alpha, rows from the top as in the file:
+/// decoded once for both the texture and the tap test.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+Picture Decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfacePointer loaded(IMG_Load_RW(stream, 1), SDL_FreeSurface);
     if (!loaded) throw Error("not a picture: {}", IMG_GetError());
     const SurfacePointer rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0),
                               SDL_FreeSurface);
     if (!rgba) throw Error("the picture cannot be converted: {}", SDL_GetError());
-    AlphaMap map{rgba->w, rgba->h, {}};
-    map.alpha.resize(static_cast<std::size_t>(map.width) * map.height);
-    for (int row = 0; row < map.height; ++row) {
-        const auto* pixels =
+    Picture picture{rgba->w, rgba->h, {}};
+    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    picture.pixels.resize(rowBytes * picture.height);
+    // Rows are packed, whatever pitch SDL chose.
+    for (int row = 0; row < picture.height; ++row) {
+        const auto* source =
             static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-        for (int column = 0; column < map.width; ++column)
-            map.alpha[static_cast<std::size_t>(row) * map.width + column] = pixels[column * 4 + 3];
+        std::copy_n(source, rowBytes, picture.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
     }
+    return picture;
+}
+
+AlphaMap AlphaOf(const Picture& picture) {
+    AlphaMap map{picture.width, picture.height, {}};
+    map.alpha.resize(static_cast<std::size_t>(map.width) * map.height);
+    for (std::size_t pixel = 0; pixel < map.alpha.size(); ++pixel)
+        map.alpha[pixel] = picture.pixels[pixel * 4 + 3];
     return map;
 }
 
@@ -125,8 +143,9 @@ std::unique_ptr<Sprite> SpriteLibrary::LoadPacked(const Packed& packed) {
     if (!page.alpha) {
         const auto bytes = Assets::Get().Read(page.path + ".png");
         if (!bytes) throw Error("its atlas page {} is missing", page.path);
-        page.alpha = std::make_shared<const AlphaMap>(ReadAlpha(*bytes));
-        page.texture = _textures.AddPicture(*bytes);
+        const Picture picture = Decode(*bytes);
+        page.alpha = std::make_shared<const AlphaMap>(AlphaOf(picture));
+        page.texture = _textures.AddPicture(picture.width, picture.height, picture.pixels);
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->texture = page.texture;
@@ -141,12 +160,13 @@ std::unique_ptr<Sprite> SpriteLibrary::LoadPicture(std::string_view path) const 
     const auto bytes = Assets::Get().Read(std::string(path) + ".png");
     if (!bytes) throw Error("there is no such picture");
     auto sprite = std::make_unique<Sprite>();
-    auto alpha = std::make_shared<AlphaMap>(ReadAlpha(*bytes));
+    const Picture picture = Decode(*bytes);
+    auto alpha = std::make_shared<AlphaMap>(AlphaOf(picture));
     sprite->frame.pixelSize = {alpha->width, alpha->height};
     sprite->alpha = std::move(alpha);
     if (const auto slice = Assets::Get().Read(std::string(path) + ".slice"))
         sprite->frame.border = ReadBorder(*slice, path);
-    sprite->texture = _textures.AddPicture(*bytes);
+    sprite->texture = _textures.AddPicture(picture.width, picture.height, picture.pixels);
     return sprite;
 }
 

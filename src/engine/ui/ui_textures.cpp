@@ -4,8 +4,8 @@
 
 namespace zindora {
 
-TextureId RendererTextures::AddPicture(std::string_view pngBytes) {
-    return _renderer.AddTexture(pngBytes);
+TextureId RendererTextures::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
+    return _renderer.AddPicture(width, height, pixels);
 }
 
 TextureId RendererTextures::AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) {

@@ -15,8 +15,9 @@ class Renderer;
 class UiTextureHost {
 public:
     virtual ~UiTextureHost() = default;
-    /// Throws when the bytes are not a picture.
-    [[nodiscard]] virtual TextureId AddPicture(std::string_view pngBytes) = 0;
+    /// A picture of four bytes a pixel with straight alpha, rows from the top, as a file holds it.
+    [[nodiscard]] virtual TextureId AddPicture(int width, int height,
+                                               std::span<const std::uint8_t> pixels) = 0;
     /// A page of one byte a pixel, rows from the top: the glyph atlas's distance fields.
     [[nodiscard]] virtual TextureId AddCoverage(int width, int height,
                                                 std::span<const std::uint8_t> pixels) = 0;
@@ -34,7 +35,9 @@ public:
 /// Hands out ids and keeps nothing, for a world without a window.
 class NoTextures : public UiTextureHost {
 public:
-    TextureId AddPicture(std::string_view /*pngBytes*/) override { return ++_last; }
+    TextureId AddPicture(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
+        return ++_last;
+    }
     TextureId AddCoverage(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
         return ++_last;
     }
@@ -56,7 +59,7 @@ class RendererTextures : public UiTextureHost {
 public:
     explicit RendererTextures(Renderer& renderer) : _renderer(renderer) {}
 
-    TextureId AddPicture(std::string_view pngBytes) override;
+    TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels) override;
     TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) override;
     void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                         std::span<const std::uint8_t> pixels) override;
