@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "data/design/cf_const.h"
@@ -20,6 +21,7 @@
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -255,8 +257,12 @@ void FailureControl::CloseClick() {
         return;
     }
     _done = true;
-    DB::Bag->ModifyEnergy(-1, true, "");
-    Close_({this, &FailureControl::Restart});
+    Global::ShowLvInterstitial({this,
+                                [this](const std::string&) {
+                                    DB::Bag->ModifyEnergy(-1, true, "");
+                                    Close_({this, &FailureControl::Restart});
+                                }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void FailureControl::Restart() {
@@ -268,11 +274,16 @@ void FailureControl::ClickGoHome() {
     DB::User->BombModelProbability = DB::User->BombModelProbability + 20;
     DB::Bag->ModifyEnergy(-1, true, "");
     BoosterMgr::I().SetGear(0, true);
-    Close_();
-    BlackCutDialog::Show(Unowned([] {
-        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
-        SceneMgr::LoadScene("MainScene", "GameScene", Unowned([] { BlackCutDialog::Hide(); }));
-    }));
+    Global::ShowLvInterstitial({this,
+                                [this](const std::string&) {
+                                    Close_();
+                                    BlackCutDialog::Show(Unowned([] {
+                                        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+                                        SceneMgr::LoadScene("MainScene", "GameScene",
+                                                            Unowned([] { BlackCutDialog::Hide(); }));
+                                    }));
+                                }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 }  // namespace zindora
