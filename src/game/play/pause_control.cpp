@@ -74,7 +74,8 @@ void PauseControl::restartClick() {
         return;
     }
     _leaving = true;
-    Global::ShowLvInterstitial({this, [this](const std::string&) { RestartStep(); }}, INTER_PLACE::AdInterstitial);
+    Global::ShowLvInterstitial({this, [this](const std::string&) { RestartStep(); }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void PauseControl::RestartStep() {
@@ -94,7 +95,8 @@ void PauseControl::RestartStep() {
 void PauseControl::homeClick() {
     if (_leaving) return;
     _leaving = true;
-    Global::ShowLvInterstitial({this, [this](const std::string&) { HomeStep(); }}, INTER_PLACE::AdInterstitial);
+    Global::ShowLvInterstitial({this, [this](const std::string&) { HomeStep(); }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void PauseControl::HomeStep() {

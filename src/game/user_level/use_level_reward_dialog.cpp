@@ -182,16 +182,16 @@ void UseLevelRewardDialog::ClickBtnContinue() {
         Receive();
         return;
     }
-    Global::ShowUserLevelInterstitial({this,
-                                       [this](const std::string& result) {
-                                           // A watched one counts as the level's in-level interstitial.
-                                           if (result == Global::kAdWatched) {
-                                               DispatcherMgr::Emit(
-                                                   "GameScene_User_Level_Reward_Play_Interstitial_Success");
-                                           }
-                                           Receive();
-                                       }},
-                                      INTER_PLACE::UserLevelInterstitial);
+    Global::ShowUserLevelInterstitial(
+        {this,
+         [this](const std::string& result) {
+             // A watched one counts as the level's in-level interstitial.
+             if (result == Global::kAdWatched) {
+                 DispatcherMgr::Emit("GameScene_User_Level_Reward_Play_Interstitial_Success");
+             }
+             Receive();
+         }},
+        INTER_PLACE::UserLevelInterstitial);
 }
 
 void UseLevelRewardDialog::Receive() {
