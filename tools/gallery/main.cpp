@@ -34,9 +34,18 @@ void DrawPage(const DriveSetup& base, const GalleryPage& page, const std::string
     setup.dataDir = ScratchFolder(out, page.name);
     std::filesystem::remove_all(setup.dataDir);
     Driver driver(setup, std::cout);
+    // Every install that the page starts speaks the page's language: the first, and each other
+    // phone that it switches to.
+    std::string speak;
+    if (!language.empty()) speak = "set LanguageIdentify \"" + language + "\"\nwait 0.1\nrestart\n";
     std::ostringstream script;
-    if (!language.empty()) script << "set LanguageIdentify \"" << language << "\"\nwait 0.1\nrestart\n";
-    script << page.script << "shot \"" << (out / page.name).string() << ".png\"\n";
+    script << speak;
+    std::istringstream pageLines{std::string(page.script)};
+    for (std::string line; std::getline(pageLines, line);) {
+        script << line << "\n";
+        if (line.starts_with("device ")) script << speak;
+    }
+    script << "shot \"" << (out / page.name).string() << ".png\"\n";
     std::istringstream lines(script.str());
     std::ostringstream errors;
     if (driver.Run(lines, errors) != 0) throw Error("{}: {}", page.name, errors.str());

@@ -18,12 +18,14 @@ namespace zindora::app {
     "wait 0.5\n"                                                                \
     "tap \"Startup/Main Canvas/TopRoot/Unlocknewitems/Content/Receive\"\n"
 
-// A player this far on is offered a gift pack on arriving home; pages of other screens decline it.
+// A player this far on is offered a gift pack on arriving home; pages of other screens decline it,
+// and wait for the note of an achievement reached on the way to leave.
 #define ZINDORA_DECLINE_GIFT                                  \
     "until \"Startup/Main Canvas/TopRoot/GiftPop/Close\" 5\n" \
     "wait 0.6\n"                                              \
     "tap \"Startup/Main Canvas/TopRoot/GiftPop/Close\"\n"     \
-    "gone GiftPop 2\n"
+    "gone GiftPop 2\n"                                        \
+    "gone AchiveFinishedTips 10\n"
 
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
@@ -98,6 +100,12 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
+        // The last hint used in a level: its refill from the store.
+        GalleryPage{"buy_prop_refill",
+                    "set Bag.prop.Hint 1\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
+                    "set User.maxlv 9\nplay 10\n" ZINDORA_TAP_LEVEL_START
+                    "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/PropNotEnoughDialog/Content/Buy\" 3\nwait 1\n"},
         GalleryPage{"reward_dialog", "wait 0.1\nscene DialogSamples Reward\nwait 1.5\n"},
         GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
         GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
@@ -105,6 +113,20 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"home_life", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                                  "wait 0.5\ntap \"Startup/Main "
                                  "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        GalleryPage{"home_team", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"home_rank", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                 "wait 0.5\ntap \"Startup/Main "
+                                 "Canvas/MainRoot/MainScene/Bottom/Rank\"\nwait 1\n"},
+        // The star chest full on the home page, and opened.
+        GalleryPage{"home_star_chest",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\n"
+                    "wait 1.5\n"},
+        GalleryPage{"home_star_chest_open",
+                    "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/TopBottom/Chests/Stars\"\n"
+                    "until RewardUnifyDialog 5\nwait 2\n"},
         // One account on two phones, so that both panels hold a save.
         GalleryPage{"login_comparison_dialog",
                     "wait 6\n"
@@ -134,11 +156,11 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
                     "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
                     "wait 0.6\n"},
-        GalleryPage{
-            "login_dialog",
-            "set User.maxlv 23\nuntil HomePage 10\nwait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                    "wait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
-                    "set User.maxlv 23\nwait 6\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
+                    "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "wait 3.5\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
         GalleryPage{"ad_card",
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
@@ -276,15 +298,17 @@ std::span<const GalleryPage> GalleryPages() {
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
         GalleryPage{"store_dialog",
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
+        GalleryPage{"store_gift_pack", "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                       "dialog Templates/StorePopDialog\nwait 1\n"},
         GalleryPage{
             "store_more_offers",
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
         GalleryPage{
             "billing_sheet",
-            "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
-            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Band/Buy\"\n"
-            "until BillingSheet 1\nwait 0.5\n"},
+            "set User.maxlv 3\nbilling ask\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Buy\"\n"
+            "until BillingSheet 3\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
         GalleryPage{
             "store_promotion",
@@ -298,7 +322,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The gift packs and the piggy bank.
         GalleryPage{"gift_pop",
                     "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
-                    "wait 1.5\n"},
+                    "gone AchiveFinishedTips 10\nwait 1.5\n"},
         GalleryPage{"gift_prop_dialog",
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
@@ -311,15 +335,17 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 0.3\n"},
         GalleryPage{"pig_fill",
                     "set User.maxlv 5\nset Other.pigBankGold 5800\nuntil HomePage 10\nplay 6\nwin\n"
-                    "until EndPigBankDialog 20\nwait 0.9\n"},
+                    "until EndPigBankDialog 20\nwait 0.1\n"},
         GalleryPage{
             "pig_bank",
-            "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nwait 0.5\n"
+            "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nuntil AchiveFinishedTips "
+            "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
             "wait 1\n"},
         GalleryPage{
             "pig_coins",
-            "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nwait 0.5\n"
+            "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nuntil AchiveFinishedTips "
+            "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
             "wait 1\nbilling ok\n"
             "tap \"Startup/Main Canvas/TopRoot/PigBankDialog/Content/Buy\"\n"

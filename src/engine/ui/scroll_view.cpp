@@ -50,6 +50,12 @@ void ScrollView::SetNormalizedPosition(float position) {
     PlaceContent();
 }
 
+void ScrollView::SetOffset(float offset) {
+    SyncLengths();
+    _axis.SetOffset(offset);
+    PlaceContent();
+}
+
 void ScrollView::PlaceContent() {
     if (!_content) return;
     const Vec2 at = _content->AnchoredPosition();

@@ -24,6 +24,8 @@ public:
     /// 1 at the top and 0 at the bottom; 0 at the left and 1 at the right.
     [[nodiscard]] float NormalizedPosition() const { return _axis.Normalized(); }
     void SetNormalizedPosition(float position);
+    /// Jumps the content to `offset` units from its start (its top, or its left), and stops it.
+    void SetOffset(float offset);
     /// The viewport's length along the scrolling axis.
     [[nodiscard]] float ViewportLength();
     void SetContentLength(float length);

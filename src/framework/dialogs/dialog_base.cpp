@@ -32,7 +32,11 @@ void DialogBase::Declare(Declaration<DialogBase>& declare) {
 }
 
 void DialogBase::Created() {
-    if (const auto* parts = GetComponent<DialogParts>()) {
+    // A dialog whose own node only holds the panel finds the common parts on that panel, so that
+    // the panel's dimming layer fades like any other's.
+    const auto* parts = GetComponent<DialogParts>();
+    if (parts == nullptr && tfRoot) parts = tfRoot->GetComponent<DialogParts>();
+    if (parts != nullptr) {
         if (!imgMask) imgMask = parts->mask;
         if (!tfRoot) tfRoot = parts->panel;
     }

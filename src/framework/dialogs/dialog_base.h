@@ -13,7 +13,8 @@ class Image;
 
 /// What the common dialog template (`Templates/Dialog.xml`) tells every dialog made from it: its
 /// dimming layer and its panel. A dialog's own component finds them here unless its template names
-/// others, so a variant of the template states only what it adds.
+/// others, so a variant of the template states only what it adds. A dialog whose template holds the
+/// common one as a child panel finds them on that panel.
 class DialogParts : public Component {
 public:
     static void Declare(Declaration<DialogParts>& declare);

@@ -35,8 +35,9 @@ constexpr GiftType kPackKinds[] = {GiftType::GiftPop,       GiftType::PropHint, 
                                    GiftType::PropEnergyTime};
 /// The reward cells of an item row stand three abreast.
 constexpr int kRowColumns = 3;
-/// How far below its button a locked item's tip stands.
+/// How far below its button a locked item's tip stands, and how far it keeps from the screen's edges.
 constexpr float kTipDrop = 60.0f;
+constexpr float kTipMargin = 12.0f;
 
 /// Where a node's rectangle centre stands on its canvas.
 Vec2 OnCanvas(Node& node) {
@@ -113,9 +114,16 @@ void GiftPropDialogItem::Buy(MButton& btn) {
     if (!bIsUnlock) {
         Node& tip = SceneMgr::AddTopNode<GiftTipsDialog>(GiftTipsDialog::kTemplate).GetNode();
         if (GiftTipsDialog* tips = tip.GetComponent<GiftTipsDialog>(); tips != nullptr && tips->ImaggeBg) {
-            // The note stands in the tip's own space, centred on the tip: the button's place there.
-            if (auto* rect = tips->ImaggeBg->GetComponent<UiRect>())
-                rect->SetAnchoredPosition(OnCanvas(btn.GetNode()) - OnCanvas(tip) - Vec2(0.0f, kTipDrop));
+            // The note stands in the tip's own space, centred on the tip: the button's place there,
+            // moved in as far as it takes to stay whole on the screen.
+            auto* rect = tips->ImaggeBg->GetComponent<UiRect>();
+            auto* screen = tip.GetComponent<UiRect>();
+            if (rect != nullptr && screen != nullptr) {
+                const Vec2 room = (screen->Size() - rect->Size()) / 2.0f - Vec2(kTipMargin, kTipMargin);
+                const Vec2 at = OnCanvas(btn.GetNode()) - OnCanvas(tip) - Vec2(0.0f, kTipDrop);
+                rect->SetAnchoredPosition(
+                    {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
+            }
         }
         return;
     }

@@ -8,6 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/scenes/scene_mgr.h"
+#include "game/ads/global_ads.h"
+#include "game/rewards/global_rewards.h"
+#include "game/store/iap_manager.h"
+#include "game/store/stores_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 
@@ -21,27 +27,49 @@ void PropNotEnoughDialog::Declare(Declaration<PropNotEnoughDialog>& declare) {
     declare.Handler("ClickClose", &PropNotEnoughDialog::ClickClose);
 }
 
+void PropNotEnoughDialog::Created() {
+    DialogBase::Created();
+    DispatcherMgr::On("BuySuccessCallBack",
+                      Callback<store::GiftType>(this, &PropNotEnoughDialog::_iAPBuySuc));
+}
+
+void PropNotEnoughDialog::Destroyed() {
+    DialogBase::Destroyed();
+    DispatcherMgr::Off("BuySuccessCallBack",
+                       Callback<store::GiftType>(this, &PropNotEnoughDialog::_iAPBuySuc));
+}
+
 void PropNotEnoughDialog::Show(PropID propId, bool isPause, bool isHideBanner) {
     _propId = propId;
     _isPauseGame = isPause;
     _isHideBanner = isHideBanner;
+    const auto packs = store::StoresMgr::GetCfgsByTypeAndPropID(store::BuySpotType::BuyPropTips, propId);
+    if (!packs.empty()) cfg = packs.front();
+    _hasOffer = cfg.has_value();
+    if (_isHideBanner) Global::HideBanner();
     if (_isPauseGame) DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
     if (iconImg) {
         iconImg->SetSprite(Format("Props/prop{0}", static_cast<int>(propId)));
         iconImg->SetNativeSize();
     }
-    // The shortage packs are rows of the store's catalogue, which this build does not sell from.
-    _hasOffer = false;
     if (!_hasOffer) {
         CloseSelf(false);
         return;
     }
+    const IntGrid goods = Global::ParseRewards(cfg->item);
+    if (numTex && !goods.empty()) numTex->SetText(Format("x{0}", goods[0][1]));
     Open_();
 }
 
 void PropNotEnoughDialog::ClickFull() {
-    // A purchase needs the payment service; without an offer there is nothing to buy.
-    if (!_hasOffer) CloseSelf(false);
+    if (!_hasOffer || _closing) return;
+    SceneMgr::OpenWaiting(30.0f, 0.0f);
+    LogEvent::I().Track("Items_Shop_Click").Add("Commodity_ID", store::StoresMgr::ProductId(cfg->id)).Send();
+    if (!store::IAPManager::I().Buy(*cfg)) SceneMgr::CloseWaiting();
+}
+
+void PropNotEnoughDialog::_iAPBuySuc(store::GiftType /*type*/) {
+    CloseSelf(true);
 }
 
 void PropNotEnoughDialog::ClickClose() {
@@ -50,6 +78,7 @@ void PropNotEnoughDialog::ClickClose() {
 
 void PropNotEnoughDialog::CloseSelf(bool isBuySuccess) {
     if (std::exchange(_closing, true)) return;
+    if (_isHideBanner) Global::ShowBanner();
     if (_isPauseGame) DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
     Close_(Unowned([callback = cback, isBuySuccess] { callback(isBuySuccess); }));
 }

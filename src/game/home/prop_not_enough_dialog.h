@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "data/design/store_rows.h"
 #include "data/player/prop_id.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "framework/dialogs/dialog_base.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 class Image;
@@ -25,8 +29,8 @@ public:
     /// Run once the dialog has gone, with whether a pack was bought.
     Callback<bool> cback;
 
-    /// Without a shortage pack for the prop in the store there is nothing to offer, and the dialog
-    /// closes again at once, the level let go.
+    /// The prop's shortage pack from the store. Without one there is nothing to offer, and the
+    /// dialog closes again at once, the level let go.
     void Show(PropID propId, bool isPause, bool isHideBanner);
     [[nodiscard]] bool HasOffer() const { return _hasOffer; }
 
@@ -34,7 +38,15 @@ public:
     void ClickClose();
     void CloseSelf(bool isBuySuccess);
 
+protected:
+    void Created() override;
+    void Destroyed() override;
+
 private:
+    /// Any purchase granted while the dialog is open closes it: the pack's goods come from the store.
+    void _iAPBuySuc(store::GiftType type);
+
+    std::optional<cfbt_Stores> cfg;
     PropID _propId = PropID::Hint;
     bool _isPauseGame = false;
     bool _isHideBanner = false;

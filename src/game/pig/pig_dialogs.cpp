@@ -105,6 +105,9 @@ Routine EndPigBankDialog::ShowGoldAnim() {
         progressPigImage->SetFillAmount(Fill(nowPigGold));
     }
     if (addPigGoldText) addPigGoldText->SetText(std::to_string(nowPigGold));
+    // What this win puts in, less than a level's share when it fills the bank.
+    if (auto* added = TextObj ? TextObj->GetComponentInChildren<Label>() : nullptr)
+        added->SetText(Format("+{0}", endPigGold - nowPigGold));
     const bool full = Fill(endPigGold) >= 1.0f;
     if (FullGoldObj) FullGoldObj->SetActive(full);
     if (btnSkip) btnSkip->SetInteractable(full);

@@ -190,7 +190,11 @@ bool FailureControl::EvaluateAdButton() {
                                                     CountdownText)
                           .SetEase(Ease::Linear)
                           .SetId("FailureControl_Countdown")
-                          .OnComplete({this, [this] { EvaluateAdButton(); }});
+                          .OnComplete({this, [this] {
+                                           // At the refill the day's allowances come back.
+                                           Global::ResetAdNum();
+                                           EvaluateAdButton();
+                                       }});
     }
     return false;
 }

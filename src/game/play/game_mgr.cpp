@@ -16,6 +16,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/timing/game_time_trigger_mono.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/home/model_chest_control.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/notices/notice_http_mgr.h"
@@ -153,6 +154,8 @@ void GameMgr::Init(bool isReset) {
         Logs::Common().Error("no level to play");
         return;
     }
+    // A new day's first level refills the day's advert allowances.
+    Global::ResetAdNum();
     auto& user = *DB::User;
     user.UseGoldReviveNumberTimes = 0;
     notices::NoticeHttpMgr::I().RequestNotice();

@@ -165,7 +165,7 @@ void SettingsControl::LanguagesSettled() {
 void SettingsControl::SetScrollContentPosY(int index) {
     if (!pScroll || !pCell || pScroll->Content() == nullptr) return;
     const float height = pCell->GetNode().GetOrAddComponent<UiRect>().Size().y;
-    pScroll->Content()->SetAnchoredPosition({0.0f, height * static_cast<float>(index)});
+    pScroll->SetOffset(height * static_cast<float>(index));
 }
 
 void SettingsControl::Disabled() {

@@ -19,6 +19,7 @@
 #include "framework/extend/string_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/rewards/global_messages.h"
 #include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float kSpacing = 16.0f;
 constexpr float kPadding = 30.0f;
+/// Small offers stand three to a row, as many as fit on the narrowest screen.
+constexpr std::size_t kRowOffers = 3;
 
 bool IsPropPack(GiftType type) {
     switch (type) {
@@ -50,6 +53,7 @@ ZINDORA_COMPONENT(StoreDialog);
 void StoreItem::Declare(Declaration<StoreItem>& declare) {
     declare.Field("nameTx", &StoreItem::nameTx);
     declare.Field("priceTex", &StoreItem::priceTex);
+    declare.Field("originalPriceTex", &StoreItem::originalPriceTex);
     declare.Field("buyBtn", &StoreItem::buyBtn);
     declare.Field("discountObj", &StoreItem::discountObj);
     declare.Field("discountValue", &StoreItem::discountValue);
@@ -58,6 +62,8 @@ void StoreItem::Declare(Declaration<StoreItem>& declare) {
     declare.Field("vipTx", &StoreItem::vipTx);
     declare.Field("saleObj", &StoreItem::saleObj);
     declare.Field("saleText", &StoreItem::saleText);
+    declare.Field("cdObj", &StoreItem::cdObj);
+    declare.Field("cdTex", &StoreItem::cdTex);
     declare.Field("ads", &StoreItem::ads);
     declare.Field("adsObj", &StoreItem::adsObj);
     declare.Field("itemsTran", &StoreItem::itemsTran);
@@ -89,11 +95,23 @@ void StoreItem::LoadItemIcon(const std::string& path) {
     if (itemIcon) itemIcon->SetSprite(path);
 }
 
-void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
+void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMultiple) {
     cfg = row;
+    giftCfg = gift != nullptr ? std::optional<cfbt_Gift>(*gift) : std::nullopt;
+    if (originalPriceTex && static_cast<BuySpotType>(row.sType) == BuySpotType::GiftPop) {
+        // A gift pack's discount multiplies its price into the old one.
+        const bool shown = row.discount != 0 && !row.price.empty();
+        if (Node* block = originalPriceTex->GetNode().Parent()) block->SetActive(shown);
+        if (shown)
+            originalPriceTex->SetText(
+                gifts::GiftDataMgr::MoneyStrSale(row.price, static_cast<float>(row.discount)));
+    }
+    InitCountdown();
     if (discountObj) {
-        discountObj->SetActive(row.discount != 0);
-        if (row.discount != 0) {
+        // A gift pack's discount is the multiple of its old price, shown there, not a percent.
+        const bool percent = row.discount != 0 && static_cast<BuySpotType>(row.sType) != BuySpotType::GiftPop;
+        discountObj->SetActive(percent);
+        if (percent) {
             const int badge = DiscountBadge(row.discount);
             for (std::size_t i = 0; i < discountIconObjs.size(); ++i) {
                 if (discountIconObjs[i]) discountIconObjs[i]->SetActive(static_cast<int>(i) == badge);
@@ -176,6 +194,22 @@ void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
     }
 }
 
+void StoreItem::InitCountdown() {
+    if (!cdObj) return;
+    if (!cdTex || !giftCfg) {
+        cdObj->SetActive(false);
+        return;
+    }
+    const auto data = DB::GiftStalls->GetGiftDataById(giftCfg->id);
+    if (!data) return;
+    tw.Kill();
+    tw = gifts::GiftDataMgr::CDTimer(*cdTex, data->timer, {this, [this] { refreshCallback(); }});
+}
+
+void StoreItem::Destroyed() {
+    tw.Kill();
+}
+
 void StoreItem::Buy() {
     SceneMgr::OpenWaiting(30.0f, 0.0f);
     auto& stores = Global::pStores();
@@ -202,6 +236,7 @@ void StoreItem::Buy() {
 }
 
 void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
+    declare.Field("pStorePropGiftItems", &StoreDialog::pStorePropGiftItems);
     declare.Field("bigTemplate", &StoreDialog::bigTemplate);
     declare.Field("smallTemplate", &StoreDialog::smallTemplate);
     declare.Field("spBigIcon", &StoreDialog::spBigIcon);
@@ -272,12 +307,24 @@ std::vector<cfbt_Stores> StoreDialog::FirstPageSmall(const std::vector<cfbt_Stor
 
 void StoreDialog::Start() {
     LogEvent::I().Track("Shoping_Open").Add("OpenType", "Icon").CommonAttr(true).Send();
-    // The gift packs of the home screen take the top slots once gift packs exist; without them the
-    // first page has one big pack and the two named coin packs.
-    const std::vector<float> gifts;
+    // The home screen's single gift packs take the top slots; big packs fill the slots they leave,
+    // and the two coin packs follow the gift packs' prices.
+    Node* content = scroll && scroll->Content() ? &scroll->Content()->GetNode() : &GetNode();
+    for (const auto& slot : pStorePropGiftItems) {
+        if (!slot) continue;
+        if (slot->GetNode().Parent() != content) slot->GetNode().SetParent(*content, Keep::LocalPose);
+        slot->GetNode().SetAsLastSibling();
+    }
+    std::vector<cfbt_Stores> shownGifts;
+    _refreshPropGiftItems(&shownGifts);
+    std::vector<float> gifts;
+    gifts.reserve(shownGifts.size());
+    for (const auto& row : shownGifts) gifts.push_back(row.usd);
     _cfgs.clear();
     const auto big = StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Big);
-    const std::size_t bigCount = std::min<std::size_t>(1, big.size());
+    const std::size_t free =
+        pStorePropGiftItems.size() - std::min(pStorePropGiftItems.size(), shownGifts.size());
+    const std::size_t bigCount = std::min(free, big.size());
     _cfgs.insert(_cfgs.end(), big.begin(), big.begin() + static_cast<std::ptrdiff_t>(bigCount));
     const auto small = FirstPageSmall(StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small), gifts);
     _cfgs.insert(_cfgs.end(), small.begin(), small.end());
@@ -325,14 +372,14 @@ void StoreDialog::_refreshItems() {
         const auto type = static_cast<GiftType>(row.gType);
         if (IsPropPack(type)) {
             item->LoadItemIcon(Format("Props/prop{0}", row.gType));
-            item->Init(row, vipMultiple);
+            item->Init(row, nullptr, vipMultiple);
         } else if (type == GiftType::Ads) {
             // Bought ad removal leaves the open store.
             const bool adFree = Global::pStores().AdFree();
             item->GetNode().SetActive(!adFree);
-            if (!adFree) item->Init(row, vipMultiple);
+            if (!adFree) item->Init(row, nullptr, vipMultiple);
         } else if (type == GiftType::Big || type == GiftType::Small) {
-            item->Init(row, vipMultiple);
+            item->Init(row, nullptr, vipMultiple);
         }
     }
 }
@@ -340,23 +387,65 @@ void StoreDialog::_refreshItems() {
 void StoreDialog::_refresh() {
     if (!_started) return;
     _refreshItems();
+    _refreshPropGiftItems(nullptr);
     _layout();
+}
+
+void StoreDialog::_refreshPropGiftItems(std::vector<cfbt_Stores>* collection) {
+    std::vector<cfbt_Gift> singles;
+    for (const cfbt_Gift& gift : gifts::GiftDataMgr::ins().buttonShowGifts) {
+        if (gift.storeIndex.find(',') == std::string::npos) singles.push_back(gift);
+    }
+    for (std::size_t k = pStorePropGiftItems.size(); k-- > 0;) {
+        StoreItem* slot = pStorePropGiftItems[k].Get();
+        if (slot == nullptr) continue;
+        const auto row = k < singles.size() ? gifts::GiftDataMgr::GetStoreCfg(singles[k]) : std::nullopt;
+        slot->GetNode().SetActive(row.has_value());
+        if (!row) continue;
+        if (collection != nullptr) collection->push_back(*row);
+        slot->Init(*row, &singles[k], vipMultiple);
+    }
 }
 
 void StoreDialog::_layout() {
     if (!scroll || scroll->Content() == nullptr) return;
-    float y = -kPadding;
+    // Offers flow in rows: a wide one has a row of its own, small cards share one, three at most,
+    // while they fit across, and each row is centred. The buttons stand alone.
     Node& content = scroll->Content()->GetNode();
+    const float width = scroll->Content()->Size().x;
+    std::vector<UiRect*> row;
+    float rowWidth = 0.0f;
+    float y = -kPadding;
+    const auto placeRow = [&] {
+        float x = -rowWidth / 2.0f;
+        float height = 0.0f;
+        for (UiRect* rect : row) {
+            const Vec2 size = rect->SizeDelta();
+            rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetAnchoredPosition({x + size.x / 2.0f, y});
+            x += size.x + kSpacing;
+            height = std::max(height, size.y);
+        }
+        if (!row.empty()) y -= height + kSpacing;
+        row.clear();
+        rowWidth = 0.0f;
+    };
     for (int index = 0; index < content.ChildCount(); ++index) {
         Node* child = &content.Child(index);
         if (!child->IsActiveSelf()) continue;
         auto* rect = child->GetComponent<UiRect>();
         if (rect == nullptr) continue;
-        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetAnchoredPosition({0.0f, y});
-        y -= rect->SizeDelta().y + kSpacing;
+        const bool offer = child->GetComponent<StoreItem>() != nullptr;
+        const bool joins = !row.empty() && offer &&
+                           row.front()->GetNode().GetComponent<StoreItem>() != nullptr &&
+                           row.front()->SizeDelta().x == rect->SizeDelta().x && row.size() < kRowOffers &&
+                           rowWidth + kSpacing + rect->SizeDelta().x <= width;
+        if (!row.empty() && !joins) placeRow();
+        rowWidth = row.empty() ? rect->SizeDelta().x : rowWidth + kSpacing + rect->SizeDelta().x;
+        row.push_back(rect);
     }
+    placeRow();
     scroll->SetContentLength(-y + kPadding - kSpacing);
 }
 

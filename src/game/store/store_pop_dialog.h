@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
+#include "engine/tween/tween.h"
 #include "game/store/store_types.h"
 
 namespace zindora {
@@ -21,7 +23,8 @@ class DialogShow;
 namespace zindora::store {
 
 /// One offer of the store: one catalogue row's price, discount badge, goods, doubled-reward label
-/// and ad-removal mark; its button starts the purchase.
+/// and ad-removal mark, and for a gift pack its old price and the time it has left; its button
+/// starts the purchase.
 class StoreItem : public Component {
 public:
     static void Declare(Declaration<StoreItem>& declare);
@@ -35,6 +38,7 @@ public:
 
     Ref<Label> nameTx;
     Ref<Label> priceTex;
+    Ref<Label> originalPriceTex;
     Ref<MButton> buyBtn;
     Ref<Node> discountObj;
     Ref<Label> discountValue;
@@ -43,6 +47,8 @@ public:
     Ref<Label> vipTx;
     Ref<Node> saleObj;
     Ref<Label> saleText;
+    Ref<Node> cdObj;
+    Ref<Label> cdTex;
     Ref<Node> ads;
     Ref<Node> adsObj;
     Ref<Node> itemsTran;
@@ -60,10 +66,13 @@ public:
     float itemsYAds = 13.0f;
 
     cfbt_Stores cfg;
+    /// The gift pack when this widget is one of the gift slots.
+    std::optional<cfbt_Gift> giftCfg;
     bool isCanMultipleCtrl = false;
+    /// Run when a gift pack's time runs out; the gift slots have none.
     Callback<> refreshCallback;
 
-    void Init(const cfbt_Stores& row, float vipMultiple);
+    void Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMultiple);
     void Buy();
     void LoadItemIcon(const std::string& path);
 
@@ -71,17 +80,26 @@ public:
     [[nodiscard]] static int ShownCount(int count, float vipMultiple);
     /// The discount badge for a percent: 0 for 1 to 30, 1 for 31 to 45, 2 above.
     [[nodiscard]] static int DiscountBadge(int discount);
+
+protected:
+    void Destroyed() override;
+
+private:
+    void InitCountdown();
+
+    Tween tw;
 };
 
-/// The store view: offers in a vertical scroll list, a first page of big packs and two coin packs, and a
-/// more-items button that shows every coin and prop pack. It redraws its offers in place whenever a
-/// purchase is granted or the prices come in.
+/// The store view: offers in a vertical scroll list, the home screen's single gift packs on top, a
+/// first page of big packs and two coin packs, and a more-items button that shows every coin and
+/// prop pack. It redraws its offers in place whenever a purchase is granted or the prices come in.
 class StoreDialog : public Component {
 public:
     static constexpr const char* kPopTemplate = "Templates/StorePopDialog";
 
     static void Declare(Declaration<StoreDialog>& declare);
 
+    std::vector<Ref<StoreItem>> pStorePropGiftItems;
     Ref<StoreItem> bigTemplate;
     Ref<StoreItem> smallTemplate;
     std::vector<std::string> spBigIcon;
@@ -113,6 +131,8 @@ protected:
 private:
     void InitItem_();
     void _refreshItems();
+    /// Fills the gift slots from the last down; the store rows shown go into `collection` when given.
+    void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
     void _layout();
 

@@ -318,6 +318,18 @@ TEST_F(UiTest, TheWheelScrollsTheViewUnderTheMouseAndAFlingGlidesOn) {
     EXPECT_GT(scroll.Axis().Offset(), released) << "the content glides on after the finger lifts";
 }
 
+TEST_F(UiTest, AJumpMadeByCodeHoldsWhileTheViewRuns) {
+    Node& view = AddImage(*_main, "View", {kMiddle, kMiddle, kMiddle, {}, {400, 100}});
+    Node& content = AddRect(view, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 300}});
+    auto& scroll = view.AddComponent<ScrollView>();
+    scroll.SetContent(*content.GetComponent<UiRect>());
+    Frame();
+    scroll.SetOffset(100.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FLOAT_EQ(content.GetComponent<UiRect>()->AnchoredPosition().y, 100.0f)
+        << "the second row stays in the view";
+}
+
 TEST_F(UiTest, AFingerOnTheInterfaceIsReportedToThePlayScene) {
     AddImage(*_main, "Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 200}});
     Frame();

@@ -107,6 +107,21 @@ TEST_F(DialogBaseTest, ADialogWithoutPanelOpensAndClosesAtOnceOnABlackLayer) {
     EXPECT_FALSE(SceneMgr::IsDialogShowing());
 }
 
+TEST_F(DialogBaseTest, ADialogHoldingTheCommonPanelDimsWithThatPanelsLayer) {
+    WriteAsset("Templates/HeldDialog.xml", R"(<Node name="Held">
+  <UiRect/><DialogShow tfRoot="#Panel"/>
+  <Node name="Panel"><UiRect size="600 700"/><DialogParts mask="#Panel/Mask" panel="#Panel"/>
+    <Node name="Mask"><UiRect size="4000 4000"/><Image color="#000000"/></Node>
+  </Node>
+</Node>)");
+    auto& dialog = SceneMgr::AddTopNode<DialogShow>("Templates/HeldDialog");
+    const Image* mask = dialog.GetNode().Find("Panel/Mask")->GetComponent<Image>();
+    EXPECT_EQ(dialog.imgMask.Get(), mask);
+    EXPECT_EQ(dialog.GetNode().GetComponent<Image>(), nullptr) << "no second layer over the screen";
+    Run(0.4);
+    EXPECT_NEAR(mask->Alpha(), 0.8f, 0.01f) << "the screen beneath shows through";
+}
+
 TEST_F(DialogBaseTest, ADialogDestroyedWhileClosingNeverCallsBack) {
     DialogBase& dialog = Open("Templates/PanelDialog");
     bool closed = false;
