@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "data/design/cf_const.h"
@@ -260,8 +261,12 @@ void FailureControl::CloseClick() {
         return;
     }
     _done = true;
-    DB::Bag->ModifyEnergy(-1, true, "");
-    Close_({this, &FailureControl::Restart});
+    Global::ShowLvInterstitial({this,
+                                [this](const std::string&) {
+                                    DB::Bag->ModifyEnergy(-1, true, "");
+                                    Close_({this, &FailureControl::Restart});
+                                }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void FailureControl::Restart() {
@@ -273,11 +278,16 @@ void FailureControl::ClickGoHome() {
     DB::User->BombModelProbability = DB::User->BombModelProbability + 20;
     DB::Bag->ModifyEnergy(-1, true, "");
     BoosterMgr::I().SetGear(0, true);
-    Close_();
-    BlackCutDialog::Show(Unowned([] {
-        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
-        SceneMgr::LoadScene("MainScene", "GameScene", Unowned([] { BlackCutDialog::Hide(); }));
-    }));
+    Global::ShowLvInterstitial({this,
+                                [this](const std::string&) {
+                                    Close_();
+                                    BlackCutDialog::Show(Unowned([] {
+                                        if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+                                        SceneMgr::LoadScene("MainScene", "GameScene",
+                                                            Unowned([] { BlackCutDialog::Hide(); }));
+                                    }));
+                                }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 }  // namespace zindora

@@ -12,9 +12,9 @@
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/home/energy_dialog.h"
 #include "game/play/level_data.h"
-#include "game/play/level_inter_ad.h"
 
 namespace zindora {
 namespace {
@@ -74,7 +74,8 @@ void PauseControl::restartClick() {
         return;
     }
     _leaving = true;
-    LevelInterAd::OfferLevelInterstitial(Callback<>(this, &PauseControl::RestartStep));
+    Global::ShowLvInterstitial({this, [this](const std::string&) { RestartStep(); }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void PauseControl::RestartStep() {
@@ -94,7 +95,8 @@ void PauseControl::RestartStep() {
 void PauseControl::homeClick() {
     if (_leaving) return;
     _leaving = true;
-    LevelInterAd::OfferLevelInterstitial(Callback<>(this, &PauseControl::HomeStep));
+    Global::ShowLvInterstitial({this, [this](const std::string&) { HomeStep(); }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 void PauseControl::HomeStep() {
@@ -116,10 +118,12 @@ void PauseControl::closeClick() {
     if (_leaving) return;
     _leaving = true;
     if (resumeButton) resumeButton->SetInteractable(false);
-    LevelInterAd::OfferLevelInterstitial(Callback<>(this, [this] {
-        Logs::Common().Info("Level_GamePauseClose Back");
-        if (pDialog) pDialog->ClickClose();
-    }));
+    Global::ShowLvInterstitial({this,
+                                [this](const std::string&) {
+                                    Logs::Common().Info("Level_GamePauseClose Back");
+                                    if (pDialog) pDialog->ClickClose();
+                                }},
+                               INTER_PLACE::AdInterstitial);
 }
 
 }  // namespace zindora

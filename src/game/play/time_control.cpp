@@ -49,6 +49,8 @@ void TimeControl::Created() {
     DispatcherMgr::On("InGame_Interstitial_Start", this, &TimeControl::InterstitialPause);
     DispatcherMgr::On("InGame_Interstitial_End", this, &TimeControl::InterstitialPlay);
     DispatcherMgr::On("GameScene_Platform_StartFuse", this, &TimeControl::InterstitialPlay);
+    DispatcherMgr::On("GameScene_User_Level_Reward_Play_Interstitial_Success", this,
+                      &TimeControl::ResetAdTime);
 }
 
 void TimeControl::Destroyed() {
@@ -60,6 +62,8 @@ void TimeControl::Destroyed() {
     DispatcherMgr::Off("InGame_Interstitial_Start", this, &TimeControl::InterstitialPause);
     DispatcherMgr::Off("InGame_Interstitial_End", this, &TimeControl::InterstitialPlay);
     DispatcherMgr::Off("GameScene_Platform_StartFuse", this, &TimeControl::InterstitialPlay);
+    DispatcherMgr::Off("GameScene_User_Level_Reward_Play_Interstitial_Success", this,
+                       &TimeControl::ResetAdTime);
     _countdown.Kill();
     _countUp.Kill();
 }
@@ -131,6 +135,10 @@ void TimeControl::InterstitialPlay() {
     _isPlayingInterstitial = false;
     _adTime = 0;
     Play();
+}
+
+void TimeControl::ResetAdTime() {
+    _adTime = 0;
 }
 
 void TimeControl::AddTimeByAnim(int seconds, Callback<> callback) {

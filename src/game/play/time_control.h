@@ -59,6 +59,7 @@ private:
     void StatusChanged(GameStatus status);
     void InterstitialPause();
     void InterstitialPlay();
+    void ResetAdTime();
     void StartCountdown();
     void Show(int seconds);
     void ShowBadge();

@@ -1,6 +1,7 @@
 #include "game/play/victory_control.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "data/design/cf_const.h"
@@ -19,6 +20,7 @@
 #include "framework/tween/motion_module_extend.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
@@ -188,16 +190,33 @@ void VictoryControl::ShowButtonState(bool isShowAd) {
 }
 
 void VictoryControl::ClickBtnNext() {
-    if (_leaving) return;
+    if (std::exchange(_leaving, true)) return;
     if (cf_const::watchRewardedVideoNotOutNextInterstitial) isPlayRewardAd = false;
-    StartNextLevel();
+    // A watched star double, the level after the rate prompt and the coin reward's own offer
+    // each stand in for the interstitial.
+    const int curlv = DB::User->Curlv;
+    if (isPlayRewardAd || curlv == cf_const::unlockRateUsLv + 1 || cf_const::IsOpenVictoryReward) {
+        NextLevel();
+        return;
+    }
+    HoldButtons();
+    Global::ShowNextInterstitial({this, [this](const std::string&) { NextLevel(); }}, curlv,
+                                 INTER_PLACE::AdInterstitial);
 }
 
 void VictoryControl::StartNextLevel() {
     if (std::exchange(_leaving, true)) return;
+    NextLevel();
+}
+
+void VictoryControl::HoldButtons() {
     for (const Ref<MButton>& button : {adBtn, hasBgNextBtn, noBgNextBtn, homeBtn}) {
         if (button) button->SetInteractable(false);
     }
+}
+
+void VictoryControl::NextLevel() {
+    HoldButtons();
     Close_();
     // Without sound the next level still starts; only the play scene's going leaves nothing to start.
     if (GameMgr::I() == nullptr) return;
@@ -212,10 +231,20 @@ void VictoryControl::StartNextLevel() {
 void VictoryControl::ClickHome() {
     if (std::exchange(_leaving, true)) return;
     if (homeBtn) homeBtn->SetInteractable(false);
-    GoHome();
+    GoHome(true);
 }
 
-void VictoryControl::GoHome() {
+void VictoryControl::GoHome(bool isShowInter) {
+    if (!isShowInter || cf_const::IsOpenVictoryReward) {
+        LeaveForHome();
+        return;
+    }
+    HoldButtons();
+    Global::ShowLvInterstitial({this, [this](const std::string&) { LeaveForHome(); }},
+                               INTER_PLACE::AdInterstitial);
+}
+
+void VictoryControl::LeaveForHome() {
     Close_();
     BlackCutDialog::Show(Unowned([] {
         if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();

@@ -79,7 +79,11 @@ private:
     void ShowButtonState(bool isShowAd);
     void Slide();
     void StartNextLevel();
-    void GoHome();
+    void NextLevel();
+    void HoldButtons();
+    /// Home, after the level interstitial when asked for one.
+    void GoHome(bool isShowInter);
+    void LeaveForHome();
     void SetMultiple(int value);
     void AdAnswered(std::string result);
     void StarArrived();

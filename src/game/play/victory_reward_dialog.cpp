@@ -1,5 +1,6 @@
 #include "game/play/victory_reward_dialog.h"
 
+#include <string>
 #include <utility>
 
 #include "data/design/cf_const.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 
 namespace zindora {
 
@@ -48,6 +50,11 @@ void VictoryRewardDialog::Start() {
 
 void VictoryRewardDialog::ClickTrue() {
     if (std::exchange(_done, true)) return;
+    Global::ShowNextInterstitial({this, [this](const std::string&) { Confirmed(); }}, _lv,
+                                 INTER_PLACE::AdInterstitial);
+}
+
+void VictoryRewardDialog::Confirmed() {
     if (_trueButton) _trueButton->GetNode().SetActive(false);
     DB::Bag->Modify(PropID::Money, _goldCount, true, "AdVictory");
     Close_(std::move(_onCompleted));

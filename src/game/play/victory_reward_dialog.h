@@ -26,12 +26,15 @@ public:
     Ref<Label> _valueTex;
     Ref<Node> _particle;
 
+    /// Offers the next-level interstitial; the coins follow whatever it did.
     void ClickTrue();
 
 protected:
     void Start() override;
 
 private:
+    void Confirmed();
+
     Callback<> _onCompleted;
     int _goldCount = 0;
     int _lv = 0;

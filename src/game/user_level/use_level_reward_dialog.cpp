@@ -1,8 +1,10 @@
 #include "game/user_level/use_level_reward_dialog.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
+#include "data/design/small_consts.h"
 #include "data/player/db.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
@@ -15,6 +17,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/rewarded_video.h"
 #include "game/user_level/user_level_reward_manager.h"
@@ -175,9 +178,20 @@ void UseLevelRewardDialog::AdAnswered(std::string result) {
 void UseLevelRewardDialog::ClickBtnContinue() {
     if (_closing) return;
     if (_btnContinue) _btnContinue->SetInteractable(false);
-    // The interstitial after the level-up waits for the interstitial gate; the dialog closes the
-    // way it does when none is shown.
-    Receive();
+    if (_showRewardAd || DB::User->Curlv < cfgUserLevel_const::UserInterstitialUnlockLevel) {
+        Receive();
+        return;
+    }
+    Global::ShowUserLevelInterstitial(
+        {this,
+         [this](const std::string& result) {
+             // A watched one counts as the level's in-level interstitial.
+             if (result == Global::kAdWatched) {
+                 DispatcherMgr::Emit("GameScene_User_Level_Reward_Play_Interstitial_Success");
+             }
+             Receive();
+         }},
+        INTER_PLACE::UserLevelInterstitial);
 }
 
 void UseLevelRewardDialog::Receive() {

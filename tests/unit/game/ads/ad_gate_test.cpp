@@ -9,11 +9,13 @@
 #include "data/player/db.h"
 #include "engine/core/date_text.h"
 #include "engine/scene/world.h"
+#include "framework/bus/dispatcher_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/global_ads.h"
 #include "game/ads/sdk_start.h"
+#include "game/play/level_inter_ad.h"
 #include "services/analytics/log_event.h"
 #include "services/sdk/advertising_proxy.h"
 #include "services/sdk/native_invoke.h"
@@ -198,6 +200,41 @@ TEST_F(AdGateTest, TheDailyAllowancesRefillOnceADay) {
     Sleep(86'400.0);
     Global::ResetAdNum();
     EXPECT_EQ(DB::User->SurReviveAdNum.Get(), 3);
+}
+
+TEST_F(AdGateTest, TheInLevelInterstitialWaitsArmedForAReadyAdAndEndsOnce) {
+    std::vector<std::string> heard;
+    DispatcherMgr::On("InGame_Interstitial_Start",
+                      Callback<>(Unowned([&heard] { heard.emplace_back("start"); })));
+    DispatcherMgr::On("InGame_Interstitial_End",
+                      Callback<>(Unowned([&heard] { heard.emplace_back("end"); })));
+    LevelInterAd::OnPlaySuc = [&heard] { heard.emplace_back("after"); };
+    LevelInterAd::Reset();
+    LevelInterAd::TryShow();
+    EXPECT_TRUE(heard.empty()) << "not armed";
+
+    DB::User->AdFree = true;
+    LevelInterAd::ShowPrepare();
+    EXPECT_FALSE(LevelInterAd::IsArmed()) << "ads removed";
+    DB::User->AdFree = false;
+    LevelInterAd::ShowPrepare();
+    platform->ready = false;
+    LevelInterAd::TryShow();
+    Run(0.5);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(LevelInterAd::IsArmed()) << "kept for the next fuse";
+
+    platform->ready = true;
+    platform->status = "skip";
+    LevelInterAd::TryShow();
+    LevelInterAd::TryShow();
+    Run(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "after", "end"})) << "a skipped ad ends it too";
+    EXPECT_EQ(platform->Count("showInterstitialAds AdGameInterstitial"), 1);
+    EXPECT_FALSE(LevelInterAd::IsArmed());
+    LevelInterAd::OnPlaySuc = nullptr;
+    DispatcherMgr::Off("InGame_Interstitial_Start");
+    DispatcherMgr::Off("InGame_Interstitial_End");
 }
 
 }  // namespace
