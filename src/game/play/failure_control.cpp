@@ -22,6 +22,7 @@
 #include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
+#include "game/competitions/victories_activity_mgr.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -263,6 +264,7 @@ void FailureControl::CloseClick() {
     _done = true;
     Global::ShowLvInterstitial({this,
                                 [this](const std::string&) {
+                                    competitions::VictoriesActivityMgr::I().SetData(false);
                                     DB::Bag->ModifyEnergy(-1, true, "");
                                     Close_({this, &FailureControl::Restart});
                                 }},
@@ -275,6 +277,7 @@ void FailureControl::Restart() {
 
 void FailureControl::ClickGoHome() {
     if (std::exchange(_done, true)) return;
+    competitions::VictoriesActivityMgr::I().SetData(false);
     DB::User->BombModelProbability = DB::User->BombModelProbability + 20;
     DB::Bag->ModifyEnergy(-1, true, "");
     BoosterMgr::I().SetGear(0, true);

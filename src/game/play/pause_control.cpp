@@ -13,8 +13,11 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
+#include "game/competitions/victories_activity_mgr.h"
 #include "game/home/energy_dialog.h"
+#include "game/play/booster_mgr.h"
 #include "game/play/level_data.h"
+#include "game/play/record_mgr.h"
 
 namespace zindora {
 namespace {
@@ -23,7 +26,10 @@ constexpr std::string_view kPauseTag = "Pause";
 constexpr std::string_view kHomeScene = "MainScene";
 constexpr std::string_view kGameScene = "GameScene";
 
+/// Leaving a level by restart or home: its record goes, the win streak is broken and a life is spent.
 void SpendLife() {
+    RecordMgr::I().Clear();
+    competitions::VictoriesActivityMgr::I().SetData(false);
     DB::Bag->ModifyEnergy(-1, true, "");
 }
 
@@ -101,6 +107,7 @@ void PauseControl::homeClick() {
 
 void PauseControl::HomeStep() {
     SpendLife();
+    BoosterMgr::I().SetGear(0, true);
     if (pDialog) pDialog->func_callback_close = nullptr;
     const auto goHome = Unowned([] {
         Logs::Common().Info("Level_Quit");

@@ -21,7 +21,13 @@
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
+#include "game/competitions/star_ranking_activity_mgr.h"
+#include "game/competitions/treasure_hunt_activity_mgr.h"
+#include "game/competitions/victories_activity_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
+#include "game/passes/road_to_riches_mgr.h"
+#include "game/passes/royal_pass_activity_mgr.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -60,7 +66,7 @@ void VictoryBase::ModifySumStar(int count) {
     DB::Chest->AddStar(count, false);
     DB::Bag->Modify(PropID::Star, count, true, "Victory");
     user.AddMonthIssueSumStar(count);
-    // The star medals and the monthly star ranking take their share here once the game has them.
+    competitions::StarRankingActivityMgr::I().SetStarNum(count, false);
 }
 
 void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
@@ -129,6 +135,12 @@ void VictoryControl::Start() {
         ModifySumStar(_starNum);
         BoosterMgr::I().SetGear(1, false);
         user.AddMonthIssueLevel(1);
+        competitions::VictoriesActivityMgr::I().SetData(true);
+        passes::RoyalPassActivityMgr::I().SetScore(1);
+        passes::ShortBattlePassMgr::I().SetScore(1);
+        competitions::TreasureHuntActivityMgr::I().SetScore(elements != nullptr ? elements->Data().TotalNumber
+                                                                                : 0);
+        if (user.Maxlv == cf_const::RoadToRichesUnlockLv) passes::RoadToRichesMgr::I().Initialized();
     }
     _shownStars = _starNum;
     if (starTex) starTex->SetText(Format("+{0}", _starNum));
@@ -194,6 +206,20 @@ void VictoryControl::ClickBtnNext() {
     if (cf_const::watchRewardedVideoNotOutNextInterstitial) isPlayRewardAd = false;
     // A watched star double, the level after the rate prompt and the coin reward's own offer
     // each stand in for the interstitial.
+    // The main battle pass waiting to show its dialog, or the win streak's dialog asking to pop up,
+    // takes the player home to it.
+    if (passes::RoyalPassActivityMgr::I().JudgeHasState(
+            passes::RoyalPassActivityMgr::RoyalPass_ActivityState::ActivityDialog)) {
+        SceneMgr::SetData("OpenRoyalPass");
+        GoHome(false);
+        return;
+    }
+    if (const int eject = competitions::VictoriesActivityMgr::I().JudgeAutoEject();
+        eject == 2 || eject == 3) {
+        SceneMgr::SetData("OpenVictories");
+        GoHome(true);
+        return;
+    }
     const int curlv = DB::User->Curlv;
     if (isPlayRewardAd || curlv == cf_const::unlockRateUsLv + 1 || cf_const::IsOpenVictoryReward) {
         NextLevel();

@@ -1,0 +1,22 @@
+#include "game/competitions/treasure_hunt_activity_mgr.h"
+
+namespace zindora::competitions {
+
+TreasureHuntActivityMgr& TreasureHuntActivityMgr::I() {
+    static TreasureHuntActivityMgr manager;
+    return manager;
+}
+
+void TreasureHuntActivityMgr::SetScore(int /*pieces*/) {
+    if (!JudgeOpen() || JudgeHasState(State::WaitingEnd)) return;
+}
+
+bool TreasureHuntActivityMgr::JudgeOpen() const {
+    return false;
+}
+
+bool TreasureHuntActivityMgr::JudgeHasState(State /*state*/) const {
+    return false;
+}
+
+}  // namespace zindora::competitions

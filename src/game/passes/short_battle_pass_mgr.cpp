@@ -1,0 +1,22 @@
+#include "game/passes/short_battle_pass_mgr.h"
+
+namespace zindora::passes {
+
+ShortBattlePassMgr& ShortBattlePassMgr::I() {
+    static ShortBattlePassMgr manager;
+    return manager;
+}
+
+void ShortBattlePassMgr::SetScore(int /*levels*/) {
+    if (!JudgeOpen()) return;
+}
+
+bool ShortBattlePassMgr::JudgeOpen() const {
+    return false;
+}
+
+bool ShortBattlePassMgr::JudgeHasState(State /*state*/) const {
+    return false;
+}
+
+}  // namespace zindora::passes
