@@ -97,6 +97,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     // Links the game opens are written down, never handed to this machine's browser or mail.
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
+    RegisterMonkeyCommand();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
@@ -212,6 +213,12 @@ void Driver::StepFrame() {
     _services->Follow(_device);
     _game->Frame(_device);
     CheckFaults();
+    if (_game->GetEngine().QuitRequested()) {
+        // The player left from inside the game; as on a phone, they open it again.
+        _out << "the game quit\n";
+        Stop();
+        Start();
+    }
 }
 
 void Driver::CheckFaults() {
