@@ -39,6 +39,8 @@ struct DriveSetup {
 /// and loopback replies arrive before the clock moves on, so a script repeats exactly. Drawing
 /// happens only for screenshots.
 class Driver {
+    friend class Monkey;
+
 public:
     Driver(const DriveSetup& setup, std::ostream& out);
     ~Driver();
@@ -96,6 +98,8 @@ private:
     /// answered) and `events [NAME...]` (the analytics lines written since the last
     /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
+    /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
+    void RegisterMonkeyCommand();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;
