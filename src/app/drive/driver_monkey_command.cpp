@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 8> kTyped{
     "ÑandúÑandú", "测试名字", "../../..", "0123456789012345678901234567890123456789"};
 
 /// How many of the monkey's last actions a failure lists before the screen.
-constexpr std::size_t kActionsShown = 5000;
+constexpr std::size_t kActionsShown = 60;
 
 /// A failure that already says where the monkey stood.
 class MonkeyFailure : public Error {
