@@ -99,7 +99,7 @@ public:
                 Act();
             }
         }
-        _driver._out << "monkey: " << _made << " actions, " << _levels << " levels played, " << _seeks
+        _driver._out << "monkey: " << _made << " actions, " << _levels << " times in play, " << _seeks
                      << " times it looked for one\n";
     }
 
