@@ -117,6 +117,7 @@ public:
         throw MonkeyFailure("the monkey failed (repeat it with seed {}): {}", _seed, what);
     }
 
+private:
     void Check() {
         if (DB::Bag.Get() != nullptr) {
             for (const auto& [name, count] : DB::Bag->Prop.Get()) {
@@ -135,7 +136,6 @@ public:
         }
     }
 
-private:
     [[nodiscard]] double Now() const { return _driver._device.uptime; }
 
     int Roll(int below) { return _random.Range(0, below); }
