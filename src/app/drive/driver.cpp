@@ -214,12 +214,14 @@ void Driver::StepFrame() {
     _services->Follow(_device);
     _game->Frame(_device);
     CheckFaults();
-    if (_game->GetEngine().QuitRequested()) {
-        // The player left from inside the game; as on a phone, they open it again.
-        _out << "the game quit\n";
-        Stop();
-        Start();
-    }
+}
+
+void Driver::FollowQuit() {
+    if (!_game->GetEngine().QuitRequested()) return;
+    // The player left from inside the game; as on a phone, they open it again.
+    _out << "the game quit\n";
+    Stop();
+    Start();
 }
 
 void Driver::CheckFaults() {
@@ -244,6 +246,7 @@ void Driver::Execute(const ScriptLine& line) {
     if (command == _commands.end()) throw Error("there is no command {}", line.verb);
     command->second(line);
     CheckFaults();
+    FollowQuit();
 }
 
 int Driver::Run(std::istream& script, std::ostream& errors) {

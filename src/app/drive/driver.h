@@ -63,6 +63,9 @@ private:
     void Start();
     void Stop();
     void StepFrame();
+    /// Once a command is over: a game that asked to quit is quit and started again. Not between
+    /// frames, where a command may still hold what the game owns.
+    void FollowQuit();
     /// Runs frames until the boot has left the loading screen and its fade has lifted.
     void WaitForBoot();
     /// A point of the screenshot, in its pixels from the top-left corner, as interface units.

@@ -98,6 +98,7 @@ public:
             } else {
                 Act();
             }
+            _driver.FollowQuit();
         }
         _driver._out << "monkey: " << _made << " actions, " << _levels << " times in play, " << _seeks
                      << " times it looked for one\n";
@@ -272,6 +273,7 @@ private:
         const double since = Now();
         int idle = 0;
         while (!InLevel()) {
+            _driver.FollowQuit();
             if (Now() - since > kSeekSeconds)
                 Fail(fmt::format("no level within {} s of looking, {} s after the last one", kSeekSeconds,
                                  Format("{0:F0}", Now() - _lastLevel)));
