@@ -70,7 +70,7 @@ int RunWindowedGame(const Options& options) {
     window.StartTextInput();
     auto nextFrame = std::chrono::steady_clock::now();
     bool levelOpened = !options.level.has_value();
-    while (PumpEvents(window, game)) {
+    while (!game.GetEngine().QuitRequested() && PumpEvents(window, game)) {
         game.Frame(ReadDeviceClock());
         if (!levelOpened) {
             levelOpened = true;

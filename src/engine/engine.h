@@ -60,6 +60,10 @@ public:
     void Focus(bool focused);
     /// Ends the world as a quit does, with every hook and the last commit; `Frame` must not follow.
     void Quit();
+    /// The player asks to leave from inside the game (the settings' quit). The world cannot end
+    /// under the handler that asks, so the host ends its loop after this frame and quits.
+    void RequestQuit() { _quitRequested = true; }
+    [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
 
     [[nodiscard]] World& Tree() { return _world; }
     [[nodiscard]] PhysicsWorld& Physics() { return _physics; }
@@ -99,6 +103,7 @@ private:
     /// Game time that the physics has not stepped through yet.
     double _unsteppedTime = 0.0;
     bool _quit = false;
+    bool _quitRequested = false;
 };
 
 }  // namespace zindora

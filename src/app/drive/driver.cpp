@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
 #include "engine/platform/device_services.h"
+#include "engine/platform/memory_use.h"
 #include "engine/ui/label.h"
 #include "engine/world3d/body.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -99,6 +100,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     // Links the game opens are written down, never handed to this machine's browser or mail.
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
+    RegisterMonkeyCommand();
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
@@ -216,6 +218,14 @@ void Driver::StepFrame() {
     CheckFaults();
 }
 
+void Driver::FollowQuit() {
+    if (!_game->GetEngine().QuitRequested()) return;
+    // The player left from inside the game; as on a phone, they open it again.
+    _out << "the game quit\n";
+    Stop();
+    Start();
+}
+
 void Driver::CheckFaults() {
     if (FaultCount() == _faultsSeen) return;
     _faultsSeen = FaultCount();
@@ -238,6 +248,7 @@ void Driver::Execute(const ScriptLine& line) {
     if (command == _commands.end()) throw Error("there is no command {}", line.verb);
     command->second(line);
     CheckFaults();
+    FollowQuit();
 }
 
 int Driver::Run(std::istream& script, std::ostream& errors) {
@@ -361,6 +372,27 @@ void Driver::RegisterCommands() {
         }
         touches.PointerUp(0, to);
         StepFrame();
+    };
+    // `heap` prints what the heap holds and how many nodes and bodies the tree has: a game that
+    // plays on in one process must come back to the same figures.
+    _commands["heap"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 0);
+        int nodes = 0;
+        int bodies = 0;
+        const std::function<void(Node&)> count = [&](Node& node) {
+            ++nodes;
+            if (node.GetComponent<Body>() != nullptr) ++bodies;
+            for (int i = 0; i < node.ChildCount(); ++i) count(node.Child(i));
+        };
+        World& world = _game->GetEngine().Tree();
+        count(world.Root());
+        count(world.PersistentRoot());
+        const MemoryUse heap = ReadMemoryUse();
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        _out << Format("heap {0:F1} MB in use, {1:F1} MB taken, {2} nodes, {3} bodies",
+                       static_cast<double>(heap.allocated) / kMegabyte,
+                       static_cast<double>(heap.reserved) / kMegabyte, nodes, bodies)
+             << '\n';
     };
     _commands["screen"] = [this](const ScriptLine& line) {
         ExpectWords(line, 0);

@@ -39,6 +39,8 @@ struct DriveSetup {
 /// and loopback replies arrive before the clock moves on, so a script repeats exactly. Drawing
 /// happens only for screenshots.
 class Driver {
+    friend class Monkey;
+
 public:
     Driver(const DriveSetup& setup, std::ostream& out);
     ~Driver();
@@ -61,6 +63,9 @@ private:
     void Start();
     void Stop();
     void StepFrame();
+    /// Once a command is over: a game that asked to quit is quit and started again. Not between
+    /// frames, where a command may still hold what the game owns.
+    void FollowQuit();
     /// Runs frames until the boot has left the loading screen and its fade has lifted.
     void WaitForBoot();
     /// A point of the screenshot, in its pixels from the top-left corner, as interface units.
@@ -96,6 +101,8 @@ private:
     /// answered) and `events [NAME...]` (the analytics lines written since the last
     /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
+    /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
+    void RegisterMonkeyCommand();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;

@@ -111,4 +111,12 @@ std::optional<Vec2> PlayBot::NextTap(Goal goal) {
     return goal == Goal::Win ? ToWin(seen, tray, freeSlots) : ToLose(seen, tray);
 }
 
+std::vector<Vec2> PlayBot::ReachablePoints() {
+    std::vector<Vec2> points;
+    for (const auto& [id, list] : Reachable()) {
+        for (const Seen& seen : list) points.push_back(seen.point);
+    }
+    return points;
+}
+
 }  // namespace zindora::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// The interface point of the next tap, or nothing when no piece can be reached.
     [[nodiscard]] static std::optional<Vec2> NextTap(Goal goal);
+    /// Where each piece that a tap would reach lies, in interface points: what a player may press.
+    [[nodiscard]] static std::vector<Vec2> ReachablePoints();
 };
 
 }  // namespace zindora::app

@@ -39,6 +39,14 @@ void ListView::SetRows(std::span<const int> kinds) {
         if (kind < 0 || kind >= static_cast<int>(_rowTemplates.size()))
             throw Error("{}: no row template for kind {}", GetNode().Path(), kind);
     }
+    // The rows shown are of the old list's kinds: they go back to their pools before the kinds
+    // change, also those whose places the new list no longer has.
+    for (const Shown& shown : _shown) {
+        if (!shown.row) continue;
+        shown.row->SetActive(false);
+        _pool.Give(_list.KindOf(shown.index), shown.row);
+    }
+    _shown.clear();
     _list.Reset(kinds);
     Refresh();
 }

@@ -192,8 +192,7 @@ bool GiftDataMgr::IsComplete(const cfbt_Gift& cfg) {
     if (items <= 1) return true;
     player::GiftStalls& stalls = *DB::GiftStalls;
     if (cfg.isUnlockAll) {
-        const std::string bought = stalls.GiftBuyData.GetOr(Key(cfg.id), std::string());
-        return StringExtend::ToStr(bought, ',').size() >= items;
+        return stalls.GetGiftBuyData(cfg.id).size() >= items;
     }
     return stalls.GetGiftUnlockData(cfg.id) >= static_cast<int>(items);
 }

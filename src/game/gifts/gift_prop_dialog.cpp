@@ -12,7 +12,6 @@
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
-#include "framework/extend/string_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/grid_layout_center.h"
 #include "framework/ui/m_button.h"
@@ -67,8 +66,7 @@ void GiftPropDialogItem::Declare(Declaration<GiftPropDialogItem>& declare) {
 GiftPropDialogItem::Status GiftPropDialogItem::StatusOf(const cfbt_Gift& cfg, int stroreIndex, int position) {
     player::GiftStalls& stalls = *DB::GiftStalls;
     if (cfg.isUnlockAll) {
-        const std::string bought = stalls.GiftBuyData.GetOr(std::to_string(cfg.id), std::string());
-        const std::vector<int> indexes = StringExtend::ToInt(bought, ',');
+        const std::vector<int> indexes = stalls.GetGiftBuyData(cfg.id);
         return {false, std::find(indexes.begin(), indexes.end(), stroreIndex) != indexes.end()};
     }
     const int steps = stalls.GetGiftUnlockData(cfg.id);

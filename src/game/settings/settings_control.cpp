@@ -266,7 +266,7 @@ void SettingsControl::ClickCopyUid(MButton& /*button*/) {
 
 void SettingsControl::ClickQuitBtn(MButton& /*button*/) {
     Message(kQuitAsk, true, Unowned([](bool yes) {
-                if (yes && Engine::Exists()) Engine::Get().Quit();
+                if (yes && Engine::Exists()) Engine::Get().RequestQuit();
             }));
 }
 

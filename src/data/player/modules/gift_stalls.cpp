@@ -5,6 +5,8 @@
 #include "data/design/cf_const.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/core/strings.h"
 #include "framework/extend/string_extend.h"
 
 namespace zindora::player {
@@ -175,6 +177,20 @@ int GiftStalls::GetGiftTypeIndexData(int type) const {
 
 int GiftStalls::GetGiftUnlockData(int id) const {
     return GiftUnlockData.GetOr(Key(id), 0);
+}
+
+std::vector<int> GiftStalls::GetGiftBuyData(int id) const {
+    std::vector<int> bought;
+    const std::string* text = GiftBuyData.Find(Key(id));
+    if (text == nullptr || text->empty()) return bought;
+    for (const std::string_view part : Split(*text, ',')) {
+        if (const auto index = ParseInt(part)) {
+            bought.push_back(*index);
+        } else {
+            Log::Warning("the items bought of gift {} hold \"{}\", which is no store index", id, part);
+        }
+    }
+    return bought;
 }
 
 void GiftStalls::AddGiftBuyData(int id, int storeIndex) {

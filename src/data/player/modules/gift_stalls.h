@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/design/store_rows.h"
 #include "data/player/abs_data_model.h"
@@ -61,6 +62,8 @@ public:
     void SetGiftDataPop(const cfbt_Gift& cfg);
     [[nodiscard]] int GetGiftTypeIndexData(int type) const;
     [[nodiscard]] int GetGiftUnlockData(int id) const;
+    /// The store indexes of a pack's items bought so far, in the order bought; none when none is.
+    [[nodiscard]] std::vector<int> GetGiftBuyData(int id) const;
     void AddGiftBuyData(int id, int storeIndex);
     void RemoveGiftBuyData(int id);
     /// Raises the days away to the longest absence less one, then marks today.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,24 @@ TEST_F(UiScreen, TheListMakesOnlyTheRowsInViewAndReusesThem) {
     const Node& row = *list.RowAt(150);
     const Vec2 top = UiCanvas::Apply(_canvas->ToCanvas(row), row.GetComponent<UiRect>()->LocalRect().max);
     EXPECT_NEAR(top.y, view.max.y, 0.5f);
+}
+
+TEST_F(UiScreen, AListGivenFewerRowsThanItShowsKeepsTheRowsLeftAndReusesTheOthers) {
+    auto& list = *screen.Find("Dialog/List")->GetComponent<ListView>();
+    const int made = list.MadeCount();
+    // A tab with two rows after one that filled the view; then the first kind alone, in their places.
+    const std::vector<int> two{1, 0};
+    list.SetRows(two);
+    Frame();
+    ASSERT_NE(list.RowAt(1), nullptr);
+    EXPECT_STREQ(SampleRowText(*list.RowAt(1)), "Row 1");
+    EXPECT_EQ(list.RowAt(2), nullptr);
+    const std::vector<int> rows(8, 0);
+    list.SetRows(rows);
+    Frame();
+    ASSERT_NE(list.RowAt(7), nullptr);
+    EXPECT_STREQ(SampleRowText(*list.RowAt(7)), "Row 7");
+    EXPECT_LE(list.MadeCount(), made + 2) << "the rows of the longer list were reused";
 }
 
 TEST_F(UiScreen, AScreenOfInterfaceTakesAFewDrawCalls) {

@@ -182,14 +182,23 @@ TEST_F(GiftDataMgrTest, AStepPackCountsItsStepsFreesItsSlotAndRaisesTheTier) {
     EXPECT_TRUE(gifts.buttonShowGifts.empty());
 }
 
-TEST_F(GiftDataMgrTest, AnUnlockAllPackIsCompleteWhenEveryItemIsBoughtAndStartsEmptyOnASlot) {
+TEST_F(GiftDataMgrTest, AnUnlockAllPackSellsItsItemsInAnyOrderAndIsCompleteWhenEveryOneIsBought) {
     Pack(1, 2, true);
     Offer(GiftTriggerType::Cheap, "1");
     DB::GiftStalls->AddGiftBuyData(1, 11);
     GiftDataMgr& gifts = GiftDataMgr::ins();
     gifts.GetTriggerMain();
     EXPECT_FALSE(DB::GiftStalls->GiftBuyData.Find("1"));
+    // Every item is on sale at once, none bought yet, and any may be bought first.
+    using Item = gifts::GiftPropDialogItem;
+    const cfbt_Gift pack = gifts.buttonShowGifts.front();
+    for (const int index : {10, 11}) {
+        EXPECT_FALSE(Item::StatusOf(pack, index, index - 10).bought);
+        EXPECT_FALSE(Item::StatusOf(pack, index, index - 10).locked);
+    }
     gifts.DealBuyGift(*GiftDataMgr::GetStoreCfgByIndex(11));
+    EXPECT_TRUE(Item::StatusOf(pack, 11, 1).bought);
+    EXPECT_FALSE(Item::StatusOf(pack, 10, 0).bought);
     EXPECT_FALSE(GiftDataMgr::IsComplete(gifts.buttonShowGifts.front()));
     gifts.DealBuyGift(*GiftDataMgr::GetStoreCfgByIndex(10));
     EXPECT_TRUE(DB::GiftStalls->GetGiftDataById(1)->isBuy);
