@@ -25,6 +25,7 @@
 #include "game/competitions/treasure_hunt_activity_mgr.h"
 #include "game/competitions/victories_activity_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
+#include "game/medals/medal_mgr.h"
 #include "game/passes/road_to_riches_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/short_battle_pass_mgr.h"
@@ -63,6 +64,7 @@ void VictoryBase::Declare(Declaration<VictoryBase>& declare) {
 void VictoryBase::ModifySumStar(int count) {
     auto& user = *DB::User;
     user.SumStar = user.SumStar + count;
+    medals::MedalMgr::I().CheckUpMedal();
     DB::Chest->AddStar(count, false);
     DB::Bag->Modify(PropID::Star, count, true, "Victory");
     user.AddMonthIssueSumStar(count);
