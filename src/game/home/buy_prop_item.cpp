@@ -40,7 +40,7 @@ void BuyPropItem::Init(const cfbt_Stores& row) {
     if (discountObj) discountObj->SetActive(row.discount > 0);
     if (TextNum) {
         TextNum->SetText(prop == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", count)
-                                                                        : Format("x{0}", count));
+                                                                      : Format("x{0}", count));
     }
     if (priceTex) priceTex->SetText(row.price.empty() ? store::StoresMgr::DollarPrice(row.usd) : row.price);
 }

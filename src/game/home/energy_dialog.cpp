@@ -40,18 +40,19 @@ EnergyDialog& EnergyDialog::Create(Callback<> cback, Callback<> goldInsufficient
 }
 
 void EnergyDialog::Created() {
-    DispatcherMgr::On("BuySuccessCallBack", Callback<store::GiftType>(this, &EnergyDialog::_BuySucc));
+    DispatcherMgr::On("BuySuccessCallBack", Callback<store::GiftType>(this, &EnergyDialog::BuySucc_));
 }
 
 void EnergyDialog::Destroyed() {
-    DispatcherMgr::Off("BuySuccessCallBack", Callback<store::GiftType>(this, &EnergyDialog::_BuySucc));
+    DispatcherMgr::Off("BuySuccessCallBack", Callback<store::GiftType>(this, &EnergyDialog::BuySucc_));
 }
 
 void EnergyDialog::Start() {
     if (goldTex) goldTex->SetText(Format("{0}", cf_const::buyEnergyNeedGold));
     if (goldEnergyNumTex) goldEnergyNumTex->SetText(Format("+{0}", cf_const::buyOnecGetEnergyNum));
     if (adEnergyNumTex) adEnergyNumTex->SetText(Format("+{0}", cf_const::watchOnecAdGetEnergyNum));
-    const auto packs = store::StoresMgr::GetCfgsByTypeAndPropID(store::BuySpotType::BuyProp, PropID::EnergyTime);
+    const auto packs =
+        store::StoresMgr::GetCfgsByTypeAndPropID(store::BuySpotType::BuyProp, PropID::EnergyTime);
     if (items.size() < packs.size()) Log::Error("number error {} {}", items.size(), packs.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         BuyPropItem* slot = items[i].Get();
@@ -85,7 +86,7 @@ void EnergyDialog::AdAnswered(std::string result) {
     _cback();
 }
 
-void EnergyDialog::_BuySucc(store::GiftType type) {
+void EnergyDialog::BuySucc_(store::GiftType type) {
     // The store grants the unlimited time; purchases of anything else leave the dialog open.
     if (type != store::GiftType::PropEnergyTime || std::exchange(_done, true)) return;
     if (pDialog) pDialog->Close_();

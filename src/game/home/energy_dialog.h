@@ -16,10 +16,10 @@ namespace zindora::home {
 
 class BuyPropItem;
 
-/// Where the player gets lives when he has none or wants more: a fixed number for coins, or one
-/// for a rewarded ad, or a store pack of unlimited lives. Opened by the lives counter's plus and by the level button when lives are
-/// out; the opener says what follows once lives were had and what to do when coins are short.
-/// Every way out closes the dialog before it calls back.
+/// Where the player gets lives when he has none or wants more: a fixed number for coins, one for a
+/// rewarded ad, or a store pack of unlimited lives for some hours. Opened by the lives counter's plus
+/// and by the level button when lives are out; the opener says what follows once lives were had and
+/// what to do when coins are short. Every way out closes the dialog before it calls back.
 class EnergyDialog : public Component {
 public:
     static void Declare(Declaration<EnergyDialog>& declare);
@@ -45,7 +45,7 @@ protected:
     void Destroyed() override;
 
 private:
-    void _BuySucc(store::GiftType type);
+    void BuySucc_(store::GiftType type);
     void AdAnswered(std::string result);
 
     Callback<> _cback;
