@@ -97,7 +97,13 @@ std::span<const GalleryPage> GalleryPages() {
                     "server notices tests/fixtures/notices/notices.json\n"
                     "until \"Startup/Main Canvas/TopRoot/NoticeLEDDialog\" 10\n"
                     "wait 3\n"},
-        GalleryPage{"buy_prop", "set User.surHintAdNum 3\nwait 0.1\nscene DialogSamples BuyProp\nwait 1\n"},
+        // A hint wanted in a level past the one from which the store sells packs: its three packs
+        // under the coin and ad offers.
+        GalleryPage{"buy_prop",
+                    "set Bag.prop.Hint 0\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
+                    "set User.maxlv 9\nset User.surHintAdNum 3\nplay 10\n" ZINDORA_TAP_LEVEL_START
+                    "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/BuyPropDialog/Close\" 3\nwait 1\n"},
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
         // The last hint used in a level: its refill from the store.

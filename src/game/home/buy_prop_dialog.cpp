@@ -14,16 +14,19 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/home/buy_prop_item.h"
 #include "game/play/free_gold.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
 
 namespace zindora::home {
 namespace {
 
 constexpr float kTopFadeSeconds = 0.6f;
-/// Said when coins are short away from home, where the shop tab cannot be reached.
+/// How far the offers and the hero rise above the bottom of the panel to make room for the packs.
+constexpr float kPacksRise = 240.0f;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void BuyPropDialog::Declare(Declaration<BuyPropDialog>& declare) {
     declare.Field("topUI", &BuyPropDialog::topUI);
     declare.Field("free", &BuyPropDialog::free);
     declare.Field("tfItemsRoot", &BuyPropDialog::tfItemsRoot);
+    declare.Field("tfOffers", &BuyPropDialog::tfOffers);
     declare.Field("items", &BuyPropDialog::items);
     declare.Handler("ClickBuy", &BuyPropDialog::ClickBuy);
     declare.Handler("ClickAdv", &BuyPropDialog::ClickAdv);
@@ -80,9 +84,7 @@ bool BuyPropDialog::AdOffered(PropID prop) {
 }
 
 bool BuyPropDialog::PacksOffered() {
-    // Packs are sold through the payment service, which this build of the game does not start.
-    const bool paymentReady = false;
-    return paymentReady && DB::User->Curlv + 1 >= cf_const::lvBuyProp;
+    return DB::User->Curlv + 1 >= cf_const::lvBuyProp && store::IAPManager::I().isInitialized();
 }
 
 float BuyPropDialog::RootHeight(bool packs, bool ad) {
@@ -117,9 +119,13 @@ void BuyPropDialog::Init(PropID kpropid, REWARD_PLACE kPlace) {
     if (goldPropNumTex) goldPropNumTex->SetText(Format("x{0}", _nCount));
     _packs = PacksOffered();
     if (tfItemsRoot) tfItemsRoot->SetActive(_packs);
-    for (const Ref<Node>& slot : items) {
-        // No pack rows reach the dialog while the store is closed, so every slot stays empty.
-        if (slot) slot->SetActive(false);
+    if (_packs) {
+        FillPacks();
+        if (tfOffers) tfOffers->SetAnchoredPosition(tfOffers->AnchoredPosition() + Vec2{0, kPacksRise});
+        if (auto* hero = imgIco ? imgIco->GetNode().GetComponent<UiRect>() : nullptr) {
+            hero->SetAnchoredPosition(hero->AnchoredPosition() + Vec2{0, kPacksRise / 2});
+            hero->SetSizeDelta(hero->SizeDelta() - Vec2{0, kPacksRise});
+        }
     }
     if (btnAdv) btnAdv->GetNode().SetActive(ad);
     if (adOfferObj) adOfferObj->SetActive(ad);
@@ -128,7 +134,18 @@ void BuyPropDialog::Init(PropID kpropid, REWARD_PLACE kPlace) {
     }
 }
 
+void BuyPropDialog::FillPacks() {
+    const auto rows = store::StoresMgr::GetCfgsByTypeAndPropID(store::BuySpotType::BuyProp, _kPropId);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        BuyPropItem* slot = items[i].Get();
+        if (slot == nullptr) continue;
+        slot->GetNode().SetActive(i < rows.size());
+        if (i < rows.size()) slot->Init(rows[i]);
+    }
+}
+
 void BuyPropDialog::Start() {
+    DispatcherMgr::On("BuySuccessCallBack", Callback<store::GiftType>(this, &BuyPropDialog::OnBuySuccess));
     if (topUI) {
         topUI->SetAlpha(0);
         _topTw = UiTweens::Fade(*this, *topUI, 1.0f, kTopFadeSeconds);
@@ -138,6 +155,7 @@ void BuyPropDialog::Start() {
 void BuyPropDialog::Destroyed() {
     DialogBase::Destroyed();
     _topTw.Kill();
+    DispatcherMgr::Off("BuySuccessCallBack", Callback<store::GiftType>(this, &BuyPropDialog::OnBuySuccess));
 }
 
 void BuyPropDialog::Resume() {
@@ -169,6 +187,13 @@ void BuyPropDialog::AdAnswered(std::string result) {
     Field<int>& remaining = *TermsOf(_kPropId).remaining;
     remaining = remaining.Get() - 1;
     func_callback_adv();
+    Resume();
+    Close_();
+}
+
+void BuyPropDialog::OnBuySuccess(store::GiftType type) {
+    // The store grants the pack; a pack of another prop leaves the dialog as it is.
+    if (static_cast<int>(type) != static_cast<int>(_kPropId) || std::exchange(_done, true)) return;
     Resume();
     Close_();
 }

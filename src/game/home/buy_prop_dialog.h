@@ -9,16 +9,20 @@
 #include "engine/tween/tween.h"
 #include "framework/dialogs/dialog_base.h"
 #include "game/rewards/reward_type.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 class Group;
 class Image;
 class Label;
 class FreeGold;
+class UiRect;
 class MButton;
 }  // namespace zindora
 
 namespace zindora::home {
+
+class BuyPropItem;
 
 /// Where the player gets a prop he has none of, opened by the play scene's prop buttons and, for
 /// the magnet, by the level start dialog: a handful for coins, or one use for a rewarded ad
@@ -60,8 +64,10 @@ public:
     Ref<Group> topUI;
     Ref<FreeGold> free;
     Ref<Node> tfItemsRoot;
+    /// The coin and ad offers, raised above the packs while they show.
+    Ref<UiRect> tfOffers;
     /// The store-pack slots; three are used.
-    std::vector<Ref<Node>> items;
+    std::vector<Ref<BuyPropItem>> items;
 
     /// Run after a watched ad: the caller uses the prop at once.
     Callback<> func_callback_adv;
@@ -81,6 +87,8 @@ protected:
 
 private:
     void Init(PropID kpropid, REWARD_PLACE kPlace);
+    void FillPacks();
+    void OnBuySuccess(store::GiftType type);
     void Resume();
     void AdAnswered(std::string result);
 

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +94,32 @@ TEST_F(DesignDataTest, TheShippedFilesHoldEveryConstantAndEveryTableReads) {
         DataCfg::Init();
     } catch (const Error& error) {
         ADD_FAILURE() << error.what();
+    }
+}
+
+// The buy dialogs draw three packs of the prop they sell (the lives dialog: of unlimited lives),
+// each of a single good that is the prop its offer kind names, cheaper by the piece as it grows.
+TEST_F(DesignDataTest, EveryPropTheBuyDialogsSellHasUpToThreePacksOfItself) {
+    const Json rows =
+        ReadShipped(std::filesystem::path(app::BuiltInAssetFolders().back()) / "Json/cfbt_Stores.json");
+    constexpr int kBuyProp = 6;
+    for (const int prop : {10, 11, 12, 14, 15, 21}) {
+        std::vector<std::pair<int, double>> packs;
+        for (const Json& row : rows) {
+            if (row["sType"] != kBuyProp || row["gType"] != prop) continue;
+            const std::string item = row["item"];
+            const auto bar = item.find('|');
+            ASSERT_NE(bar, std::string::npos) << item;
+            EXPECT_EQ(item.find(','), std::string::npos) << item;
+            EXPECT_EQ(std::stoi(item.substr(0, bar)), prop) << item;
+            packs.emplace_back(std::stoi(item.substr(bar + 1)), row["usd"].get<double>());
+        }
+        EXPECT_GE(packs.size(), 1U) << prop;
+        EXPECT_LE(packs.size(), 3U) << prop;
+        for (std::size_t i = 1; i < packs.size(); ++i) {
+            EXPECT_GT(packs[i].first, packs[i - 1].first) << prop;
+            EXPECT_LT(packs[i].second / packs[i].first, packs[i - 1].second / packs[i - 1].first) << prop;
+        }
     }
 }
 
