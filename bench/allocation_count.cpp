@@ -1,11 +1,11 @@
-// Counts what this program allocates, thread by thread, so that a frame can be shown to allocate
-// nothing. Every form of `new` goes through the plain one or its aligned twin; `delete` is left alone.
+// Every form of `new` goes through the plain one or its aligned twin, and every form pairs with
+// `free`, so that memory never crosses between these forms and a sanitizer's.
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#include "bench/bench_game.h"
+#include "bench/allocation_count.h"
 
 namespace {
 
@@ -42,6 +42,16 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
 void* operator new[](std::size_t size, std::align_val_t alignment) {
     return AllocateAligned(size, alignment);
 }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -58,5 +68,11 @@ void operator delete(void* memory, std::align_val_t /*alignment*/) noexcept {
     std::free(memory);
 }
 void operator delete[](void* memory, std::align_val_t /*alignment*/) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }

@@ -19,9 +19,6 @@ namespace zindora::bench {
 /// machine is doing.
 [[nodiscard]] double ThreadSeconds();
 
-/// Allocations made on this thread since the program started.
-[[nodiscard]] std::uint64_t ThreadAllocations();
-
 /// The game offscreen on the drive's virtual clock, in a data folder of its own that goes with it,
 /// played into a level and filled with toys of the level's kinds.
 class PlayBench {

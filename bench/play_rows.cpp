@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "bench/allocation_count.h"
 #include "bench/bench_game.h"
 #include "engine/core/error.h"
 #include "engine/physics/physics_world.h"

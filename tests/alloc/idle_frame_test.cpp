@@ -1,60 +1,17 @@
 // A frame in which nothing new happens must not allocate: a phone's game runs for hours, and
-// allocation in every frame shows as stutter. This binary counts every allocation of the process,
-// so it stands apart from the other tests.
+// allocation in every frame shows as stutter. This binary replaces the allocation operators to count
+// them, so it stands apart from the other tests. The frames run on this thread, and only this
+// thread's allocations count: the software renderer's own workers are not the game's.
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "bench/allocation_count.h"
 #include "engine/engine.h"
 #include "engine/platform/offscreen_context.h"
 #include "engine/scene/component_type.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-// Every form that pairs with free, so that memory never crosses between our forms and the
-// sanitizer's.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace zindora {
 namespace {
@@ -113,9 +70,9 @@ TEST(IdleFrame, AllocatesNothing) {
 
     double now = 0.0;
     for (int frame = 0; frame < 120; ++frame) engine.Frame(At(now += 1.0 / 60.0));
-    const long before = allocations.load();
+    const std::uint64_t before = bench::ThreadAllocations();
     for (int frame = 0; frame < 240; ++frame) engine.Frame(At(now += 1.0 / 60.0));
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(bench::ThreadAllocations() - before, 0U);
 }
 
 }  // namespace
@@ -124,9 +81,9 @@ TEST(IdleFrame, AllocatesNothing) {
 namespace zindora::app {
 namespace {
 
-// The whole game at rest: the sample scene's pile asleep, its list and field still, every frame
-// drawn. Named with the drawing tests, which run without the leak check that Mesa's drivers trip.
-TEST(RendererIdleFrame, TheSampleSceneAllocatesNothingOnceThePileSleeps) {
+// The whole game at rest: a first start's level with its pile asleep and the tutorial's hand
+// waiting, every frame drawn. Named with the drawing tests, which run without the leak check that Mesa's drivers trip.
+TEST(RendererIdleFrame, TheFirstLevelAllocatesNothingOnceThePileSleeps) {
     const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-game";
     std::filesystem::remove_all(folder);
     OffscreenContext context;
@@ -147,15 +104,15 @@ TEST(RendererIdleFrame, TheSampleSceneAllocatesNothingOnceThePileSleeps) {
         if (draw) game.Draw();
     };
     for (int i = 0; i < 60 * 12; ++i) frame(i % 60 == 0);
-    const long beforeFrames = allocations.load();
+    const std::uint64_t beforeFrames = bench::ThreadAllocations();
     for (int i = 0; i < 60; ++i) frame(false);
-    EXPECT_EQ(allocations.load() - beforeFrames, 0) << "in frames";
+    EXPECT_EQ(bench::ThreadAllocations() - beforeFrames, 0U) << "in frames";
     // The software driver compiles a shader variant the first time a pass meets a new state, which
     // allocates inside the driver; a second of drawn frames lets it meet them all.
     for (int i = 0; i < 60; ++i) frame(true);
-    const long beforeDrawing = allocations.load();
+    const std::uint64_t beforeDrawing = bench::ThreadAllocations();
     for (int i = 0; i < 30; ++i) frame(true);
-    EXPECT_EQ(allocations.load() - beforeDrawing, 0) << "in drawn frames";
+    EXPECT_EQ(bench::ThreadAllocations() - beforeDrawing, 0U) << "in drawn frames";
 }
 
 }  // namespace

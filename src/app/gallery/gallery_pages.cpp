@@ -29,14 +29,6 @@ namespace zindora::app {
 
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
-        GalleryPage{"sample_scene", "start _SceneTemplates/SampleScene\nwait 4\n"},
-        GalleryPage{"sample_dialog",
-                    "start _SceneTemplates/SampleScene\n"
-                    "wait 2\n"
-                    "tap SampleScene/Canvas/Hud/Name\n"
-                    "type Zindora\n"
-                    "tap SampleScene/Canvas/Hud/Hello\n"
-                    "wait 1\n"},
         GalleryPage{"msg_box", "wait 0.1\nscene DialogSamples MsgBox\nwait 1\n"},
         GalleryPage{"msg_box_two", "wait 0.1\nscene DialogSamples MsgBoxTwo\nwait 1\n"},
         GalleryPage{"retry_dialog", "wait 0.1\nscene DialogSamples Retry\nwait 1\n"},

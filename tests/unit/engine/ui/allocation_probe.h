@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace zindora::test {
 
@@ -9,11 +10,11 @@ namespace zindora::test {
 class AllocationProbe {
 public:
     AllocationProbe();
-    ~AllocationProbe();
-    AllocationProbe(const AllocationProbe&) = delete;
-    AllocationProbe& operator=(const AllocationProbe&) = delete;
 
     [[nodiscard]] std::size_t Count() const;
+
+private:
+    std::uint64_t _before;
 };
 
 }  // namespace zindora::test

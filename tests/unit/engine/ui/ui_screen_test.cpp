@@ -119,7 +119,7 @@ TEST_F(UiScreen, AListGivenFewerRowsThanItShowsKeepsTheRowsLeftAndReusesTheOther
 TEST_F(UiScreen, AScreenOfInterfaceTakesAFewDrawCalls) {
     std::size_t calls = 0;
     for (const auto& layer : _ui.Collect()) calls += layer->list.Batches().size();
-    EXPECT_LE(calls, 12u) << "the issue allows 30; rows share their calls";
+    EXPECT_LE(calls, 12u) << "a screen may take 30; rows share their calls";
 
     // Nothing changed: a frame and its lists again, and not one allocation.
     std::size_t allocations = 0;
