@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include "app/drive/play_bot.h"
+#include "data/design/cf_const.h"
+#include "data/design/data_cfg.h"
+#include "data/design/json_io.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
@@ -544,6 +547,27 @@ void Driver::RegisterDeveloperCommands() {
         Stop();
         _setup.assets = SourceRoot() / line.words[0];
         Start();
+    };
+    // `constant NAME VALUE` gives one of the design constants another value (a JSON value, as the
+    // file would hold it) until the next start, for a script that needs one rule moved.
+    _commands["constant"] = [this](const ScriptLine& line) {
+        ExpectWords(line, 2);
+        // The boot loads the design data a few frames in, and would undo a value set before.
+        for (double waited = 0; DataCfg::cfgModels.empty(); waited += kFrameSeconds) {
+            if (waited >= kDefaultUntilSeconds)
+                throw Error("the design data was not loaded within {} seconds", waited);
+            StepFrame();
+        }
+        WaitForBoot();
+        const auto value = JsonDoc::Parse(line.words[1]);
+        if (!value) throw Error("{} is no JSON value", line.words[1]);
+        bool found = false;
+        cf_const::VisitConstants([&](const char* name, auto& constant) {
+            if (line.words[0] != name) return;
+            found = true;
+            ReadJson(value->Root(), constant);
+        });
+        if (!found) throw Error("there is no constant {}", line.words[0]);
     };
     _commands["scene"] = [this](const ScriptLine& line) {
         if (line.words.empty() || line.words.size() > 2)
