@@ -1,11 +1,11 @@
 // Every form of `new` goes through the plain one or its aligned twin, and every form pairs with
 // `free`, so that memory never crosses between these forms and a sanitizer's.
 
+#include "bench/allocation_count.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#include "bench/allocation_count.h"
 
 namespace {
 

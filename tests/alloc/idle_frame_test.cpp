@@ -3,8 +3,6 @@
 // them, so it stands apart from the other tests. The frames run on this thread, and only this
 // thread's allocations count: the software renderer's own workers are not the game's.
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "app/game.h"
@@ -12,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/platform/offscreen_context.h"
 #include "engine/scene/component_type.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora {
 namespace {
@@ -48,10 +47,9 @@ DeviceTime At(double seconds) {
 namespace {
 
 TEST(IdleFrame, AllocatesNothing) {
-    const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-frame";
-    std::filesystem::remove_all(folder);
+    const test::ScratchFolder folder("idle-frame");
     EngineSetup setup;
-    setup.dataDir = folder;
+    setup.dataDir = folder.Path();
     setup.start = At(0.0);
     setup.audio = AudioOutput::Silent;
     Engine engine(setup);
@@ -82,15 +80,15 @@ namespace zindora::app {
 namespace {
 
 // The whole game at rest: a first start's level with its pile asleep and the tutorial's hand
-// waiting, every frame drawn. Named with the drawing tests, which run without the leak check that Mesa's drivers trip.
+// waiting, every frame drawn. Named with the drawing tests, which run without the leak check that
+// Mesa's drivers trip.
 TEST(RendererIdleFrame, TheFirstLevelAllocatesNothingOnceThePileSleeps) {
-    const auto folder = std::filesystem::temp_directory_path() / "zindora-idle-game";
-    std::filesystem::remove_all(folder);
+    const test::ScratchFolder folder("idle-game");
     OffscreenContext context;
     Game::Setup setup;
     setup.width = 180;
     setup.height = 320;
-    setup.engine.dataDir = folder;
+    setup.engine.dataDir = folder.Path();
     setup.engine.assetFolders = BuiltInAssetFolders();
     setup.engine.seed = 3;
     setup.engine.httpTiming = HttpTiming::EngineClock;

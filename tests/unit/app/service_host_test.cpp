@@ -7,22 +7,15 @@
 #include "engine/core/error.h"
 #include "framework/resources/load_mgr.h"
 #include "services/server_config.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::app {
 namespace {
 
 class ServiceHostTest : public testing::Test {
 protected:
-    ServiceHostTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("zindora-host-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~ServiceHostTest() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    test::ScratchFolder scratch{"host"};
+    const std::filesystem::path& folder = scratch.Path();
 };
 
 TEST_F(ServiceHostTest, WithoutSettingsTheGameStartsItsOwnServiceAndTakesItsKeys) {

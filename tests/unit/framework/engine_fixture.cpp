@@ -10,10 +10,6 @@
 namespace zindora::test {
 
 EngineTest::EngineTest() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() /
-              (std::string("zindora-framework-") + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(AssetFolder());
     device.uptime = 1000.0;
     device.wall = WallTime(std::chrono::seconds(1'798'761'600));  // 2027-01-01 00:00:00 UTC
@@ -25,7 +21,6 @@ EngineTest::~EngineTest() {
     // Services of the process that belonged to this engine's world.
     GTimeCycle::Release();
     GTimer::Release();
-    std::filesystem::remove_all(_folder);
 }
 
 void EngineTest::Start() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::test {
 
@@ -42,7 +43,8 @@ public:
 private:
     void Start();
 
-    std::filesystem::path _folder;
+    ScratchFolder _scratch{"framework"};
+    const std::filesystem::path& _folder = _scratch.Path();
     std::unique_ptr<Engine> _engine;
 };
 

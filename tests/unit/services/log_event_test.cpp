@@ -17,6 +17,7 @@
 #include "services/sdk/analytics_sdks.h"
 #include "services/sdk/native_invoke.h"
 #include "unit/data/data_fixture.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::test {
 namespace {
@@ -222,9 +223,8 @@ TEST_F(LogEventTest, BagChangesAreReportedByKindAndTheListenerIsHeldOnce) {
 }
 
 TEST(AnalyticsSinkTest, WritesLinesMasksSecretsAndStaysBounded) {
-    const auto folder = std::filesystem::temp_directory_path() / "zindora-sink-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test::ScratchFolder scratch("sink");
+    const std::filesystem::path& folder = scratch.Path();
     AnalyticsSink sink(folder, 400);
     sink.MarkSecret("device-1234");
     Json entry = Json::object();

@@ -8,10 +8,6 @@
 namespace zindora::test {
 
 ServicesTest::ServicesTest() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    _serviceDir = std::filesystem::temp_directory_path() /
-                  (std::string("zindora-service-") + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(_serviceDir);
     _service = std::make_unique<server::GameService>(server::GameService::Setup{.dataDir = _serviceDir});
     ServerConfig config;
     config.serviceUrl = config.contentUrl = config.webUrl = _service->BaseUrl();
@@ -26,7 +22,6 @@ ServicesTest::ServicesTest() {
 ServicesTest::~ServicesTest() {
     _service.reset();
     ServerConfig::Set({});
-    std::filesystem::remove_all(_serviceDir);
 }
 
 void ServicesTest::Settle() {

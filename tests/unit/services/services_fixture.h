@@ -6,6 +6,7 @@
 
 #include "server/game_service.h"
 #include "unit/framework/engine_fixture.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::test {
 
@@ -23,7 +24,8 @@ public:
     void WriteContent(const std::string& path, const std::string& text) const;
 
 private:
-    std::filesystem::path _serviceDir;
+    ScratchFolder _serviceScratch{"service"};
+    const std::filesystem::path& _serviceDir = _serviceScratch.Path();
     std::unique_ptr<server::GameService> _service;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
 #include "unit/engine/scene/probe.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::test {
 namespace {
@@ -24,21 +25,17 @@ constexpr Color kRed{1, 0, 0, 1};
 /// The shipped fixtures, with a folder of the test's own laid over them.
 class SceneTemplates : public ::testing::Test {
 protected:
-    SceneTemplates()
-        : _folder(fs::temp_directory_path() /
-                  fmt::format("scene-templates-{}",
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          _assets({_folder.string(), "tests/fixtures/scene"}) {
+    SceneTemplates() : _assets({_folder.string(), "tests/fixtures/scene"}) {
         fs::create_directories(_folder / "Templates");
         LifeProbe::Journal().clear();
     }
-    ~SceneTemplates() override { fs::remove_all(_folder); }
 
     void Write(const std::string& path, std::string_view text) const {
         std::ofstream(_folder / (path + ".xml")) << text;
     }
 
-    fs::path _folder;
+    test::ScratchFolder _scratch{"scene-templates"};
+    const fs::path& _folder = _scratch.Path();
     Assets _assets;
     std::optional<World> _world{std::in_place};
 };

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -13,6 +12,7 @@
 #include "engine/world3d/mesh_view.h"
 #include "engine/world3d/world3d.h"
 #include "engine/world3d/world_camera.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora::testing {
 
@@ -21,11 +21,7 @@ namespace zindora::testing {
 class World3DTest : public ::testing::Test {
 protected:
     World3DTest()
-        : _folder(std::filesystem::temp_directory_path() /
-                  fmt::format("world3d-{}-{}",
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name(), ::getpid())),
-          engine(Setup(_folder)),
-          world3d(engine.Physics(), engine.Tree(), engine.beforePhysicsStep) {
+        : engine(Setup(_folder)), world3d(engine.Physics(), engine.Tree(), engine.beforePhysicsStep) {
         world3d.Resources().Attach([this](const MeshData&) { return ++uploads; },
                                    [this](std::string_view) { return ++uploads; });
         world3d.Resources().AddMesh("Test/ball", primitives::Ellipsoid(Vec3(0.5f), {}, 12, 8));
@@ -35,13 +31,9 @@ protected:
         eye.SetLocalPosition({0.0f, 20.0f, 0.0f});
         camera = &eye.AddComponent<WorldCamera>();
     }
-    ~World3DTest() override {
-        engine.Quit();
-        std::filesystem::remove_all(_folder);
-    }
+    ~World3DTest() override { engine.Quit(); }
 
     static EngineSetup Setup(const std::filesystem::path& folder) {
-        std::filesystem::remove_all(folder);
         EngineSetup setup;
         setup.dataDir = folder / "data";
         setup.assetFolders = {(folder / "assets").string()};
@@ -74,7 +66,8 @@ protected:
         return hit && hit->body != nullptr ? hit->body->GetNode().Name() : "";
     }
 
-    std::filesystem::path _folder;
+    test::ScratchFolder _scratch{"world3d"};
+    const std::filesystem::path& _folder = _scratch.Path();
     Engine engine;
     World3D world3d;
     Node* scene = nullptr;

@@ -21,6 +21,7 @@
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "unit/scratch_folder.h"
 
 namespace zindora {
 namespace {
@@ -30,27 +31,20 @@ constexpr std::string_view kTop = "\"Startup/Main Canvas/TopRoot/";
 class RendererCommonDialogs : public ::testing::Test {
 protected:
     RendererCommonDialogs() {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("zindora-dialogs-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
         // A quiet first scene of the drive's fixtures, so that no boot opens or closes anything.
         const std::filesystem::path fixtures =
             std::filesystem::path(app::BuiltInAssetFolders().back()).parent_path() / "tests/fixtures/drive";
-        _driver =
-            std::make_unique<app::Driver>(app::DriveSetup{.dataDir = _folder, .assets = fixtures}, _out);
+        _driver = std::make_unique<app::Driver>(
+            app::DriveSetup{.dataDir = _scratch.Path(), .assets = fixtures}, _out);
         _driver->Wait(0.1);
     }
-    ~RendererCommonDialogs() override {
-        _driver.reset();
-        std::filesystem::remove_all(_folder);
-    }
+    ~RendererCommonDialogs() override { _driver.reset(); }
 
     void Run(std::string_view line) { _driver->Execute(app::ScriptLine::Parse(1, line)); }
     void Tap(std::string_view path) { Run("tap " + std::string(kTop) + std::string(path) + "\""); }
     void Wait(double seconds) { _driver->Wait(seconds); }
 
-    std::filesystem::path _folder;
+    test::ScratchFolder _scratch{"dialogs"};
     std::ostringstream _out;
     std::unique_ptr<app::Driver> _driver;
 };
