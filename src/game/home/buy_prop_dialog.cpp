@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/global_ads.h"
 #include "game/home/buy_prop_item.h"
 #include "game/play/free_gold.h"
 #include "game/rewards/global_messages.h"
@@ -95,6 +96,7 @@ float BuyPropDialog::RootHeight(bool packs, bool ad) {
 void BuyPropDialog::Show(PropID kpropid, REWARD_PLACE kPlace, bool isPause, bool isHideBanner) {
     _isHideBanner = isHideBanner;
     _isPauseGame = isPause;
+    if (_isHideBanner) Global::HideBanner();
     if (_isPauseGame) DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
     Init(kpropid, kPlace);
     Open_({this, [this] {
@@ -162,6 +164,10 @@ void BuyPropDialog::Resume() {
     if (_isPauseGame) DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
 }
 
+void BuyPropDialog::RestoreBanner() const {
+    if (_isHideBanner) Global::ShowBanner();
+}
+
 void BuyPropDialog::ClickBuy() {
     if (std::exchange(_done, true)) return;
     if (buyBtn) buyBtn->SetInteractable(false);
@@ -173,6 +179,7 @@ void BuyPropDialog::ClickBuy() {
         Global::pStores().PopStoreDialog(store::GiftTriggerType::Gold, true, true);
         return;
     }
+    RestoreBanner();
     DB::Bag->Modify(PropID::Money, -_nPrice, true, std::string(kPauseTag));
     DB::Bag->Modify(_kPropId, _nCount, true, std::string(kPauseTag));
 }
@@ -188,13 +195,16 @@ void BuyPropDialog::AdAnswered(std::string result) {
     remaining = remaining.Get() - 1;
     func_callback_adv();
     Resume();
-    Close_();
+    Close_(Unowned([hidden = _isHideBanner] {
+        if (hidden) Global::ShowBanner();
+    }));
 }
 
 void BuyPropDialog::OnBuySuccess(store::GiftType type) {
     // The store grants the pack; a pack of another prop leaves the dialog as it is.
     if (static_cast<int>(type) != static_cast<int>(_kPropId) || std::exchange(_done, true)) return;
     Resume();
+    RestoreBanner();
     Close_();
 }
 
@@ -202,7 +212,10 @@ void BuyPropDialog::ClickClose() {
     if (std::exchange(_done, true)) return;
     if (closeBtn) closeBtn->SetInteractable(false);
     Resume();
-    Close_(Unowned([callback = func_callback_close] { callback(false); }));
+    Close_(Unowned([callback = func_callback_close, hidden = _isHideBanner] {
+        if (hidden) Global::ShowBanner();
+        callback(false);
+    }));
 }
 
 }  // namespace zindora::home

@@ -90,6 +90,8 @@ private:
     void FillPacks();
     void OnBuySuccess(store::GiftType type);
     void Resume();
+    /// The banner comes back when this dialog hid it.
+    void RestoreBanner() const;
     void AdAnswered(std::string result);
 
     REWARD_PLACE _kPlace = REWARD_PLACE::None;
