@@ -8,6 +8,7 @@
 
 #include "app/drive/script_line.h"
 #include "engine/core/error.h"
+#include "engine/physics/physics_world.h"
 #include "engine/world3d/body.h"
 #include "game/play/element.h"
 #include "game/play/elements_mgr.h"
@@ -49,9 +50,11 @@ void PlayBench::Execute(const std::string& line) {
     _driver->Execute(app::ScriptLine::Parse(1, line));
 }
 
-void PlayBench::StartLevel(int level) {
+void PlayBench::StartLevel(int level, SleepRule rule) {
     // A new player's first start leads into the first level; a start with a save goes home.
-    Run(fmt::format("start _SceneTemplates/Startup\nwait 0.1\nplay {}\n", level));
+    Run("start _SceneTemplates/Startup\nwait 0.1\n");
+    Game().GetEngine().Physics().SetSleepRule(rule);
+    Run(fmt::format("play {}\n", level));
     for (double waited = 0; ElementsMgr::I() == nullptr || !ElementsMgr::I()->IsShown(); waited += 1.0 / 60) {
         if (waited > kLandingSeconds) throw Error("level {} showed no board in {} seconds", level, waited);
         Frame();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/drive/driver.h"
+#include "engine/physics/rigid_body.h"
 
 namespace zindora {
 class Body;
@@ -32,8 +33,9 @@ public:
     void Run(const std::string& script);
     /// Runs one drive command on its own, without the frame a script's next line would wait for.
     void Execute(const std::string& line);
-    /// Starts a level and waits until its first wave has landed, with time enough on its clock.
-    void StartLevel(int level);
+    /// Starts a level under the sleep rule and waits until its first wave has landed, with time enough
+    /// on its clock.
+    void StartLevel(int level, SleepRule rule = SleepRule::Game);
     /// Drops triples of the board's kinds until `pieces` are shown on it; the new ones fall together.
     void FillBoard(int pieces);
     /// One frame of a sixtieth of a second, without drawing.

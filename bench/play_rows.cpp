@@ -159,22 +159,39 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
 }
 
 std::vector<Row> SleepRows(const std::vector<std::uint64_t>& seeds) {
-    std::vector<Row> rows;
-    for (const std::uint64_t seed : seeds) {
+    struct Settled {
+        int pieces = 0;
+        double asleep = 0;
+        int unsupported = 0;
+    };
+    const auto settle = [](std::uint64_t seed, SleepRule rule) {
         PlayBench play(seed);
-        play.StartLevel(kLevel);
+        play.StartLevel(kLevel, rule);
         Settle(play);
         play.FillBoard(kSleepingPile);
-        const int pieces = play.Pieces();
-        const double asleep = Settle(play);
-        const int unsupported = Unsupported(play);
-        rows.push_back({.what = fmt::format("a pile of {} asleep, seed {}", pieces, seed),
-                        .figure = fmt::format("{:.2f} s", asleep),
+        Settled settled{.pieces = play.Pieces()};
+        settled.asleep = Settle(play);
+        settled.unsupported = Unsupported(play);
+        return settled;
+    };
+    std::vector<Row> rows;
+    for (const std::uint64_t seed : seeds) {
+        const Settled game = settle(seed, SleepRule::Game);
+        const Settled bullet = settle(seed, SleepRule::BulletDefaults);
+        rows.push_back({.what = fmt::format("a pile of {} asleep, seed {}", game.pieces, seed),
+                        .figure = fmt::format("{:.2f} s", game.asleep),
                         .yardstick = "4 s",
-                        .ratio = asleep / 4.0,
+                        .ratio = game.asleep / 4.0,
                         .bar = "<= 1",
-                        .met = asleep <= 4.0 && unsupported == 0,
-                        .note = fmt::format("{} pieces slept in the air", unsupported)});
+                        .met = game.asleep <= 4.0 && game.unsupported == 0,
+                        .note = fmt::format("{} pieces slept in the air", game.unsupported)});
+        rows.push_back(
+            {.what = fmt::format("the same under Bullet's defaults, seed {}", seed),
+             .figure = fmt::format("{:.2f} s", bullet.asleep),
+             .yardstick = fmt::format("{:.2f} s the game's", game.asleep),
+             .ratio = bullet.asleep / game.asleep,
+             .note = fmt::format("Bullet's sleeping thresholds and no damping; {} pieces slept in the air",
+                                 bullet.unsupported)});
     }
     return rows;
 }

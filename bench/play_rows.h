@@ -12,7 +12,8 @@ namespace zindora::bench {
 [[nodiscard]] std::vector<Row> PlayRows(std::uint64_t seed);
 
 /// A pile of 200 dropped on a level's board: the game seconds until it is all asleep, and no piece
-/// asleep in the air, on each seed.
+/// asleep in the air, on each seed; beside each, the same pile under Bullet's default sleeping and
+/// damping.
 [[nodiscard]] std::vector<Row> SleepRows(const std::vector<std::uint64_t>& seeds);
 
 }  // namespace zindora::bench

@@ -65,6 +65,7 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
     Slot& slot = _slots[index];
     const BodyId id{index, slot.generation + 1};
     slot.body = std::make_unique<RigidBody>(*_world, _layerMasks, *_touching, id, settings);
+    if (_sleepRule != SleepRule::Game) slot.body->UseSleepRule(_sleepRule);
     slot.generation = id.generation;
     _freeSlots.pop_back();
     ++_bodyCount;
@@ -106,6 +107,14 @@ void PhysicsWorld::Step() {
     _world->updateAabbs();
     _steppingSeconds += stepped - start + ThreadSeconds() - corrected;
     ++_stepCount;
+}
+
+void PhysicsWorld::SetSleepRule(SleepRule rule) {
+    if (rule == _sleepRule) return;
+    _sleepRule = rule;
+    for (const Slot& slot : _slots) {
+        if (slot.body != nullptr) slot.body->UseSleepRule(rule);
+    }
 }
 
 void PhysicsWorld::SetLayersCollide(int layer, int other, bool collide) {

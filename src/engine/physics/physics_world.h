@@ -70,6 +70,11 @@ public:
     [[nodiscard]] double SteppingSeconds() const { return _steppingSeconds; }
     [[nodiscard]] Vec3 Gravity() const { return _gravity; }
 
+    /// `SleepRule::Game` unless told otherwise; it holds for the bodies there and those to come, and
+    /// a change wakes every body.
+    void SetSleepRule(SleepRule rule);
+    [[nodiscard]] SleepRule GetSleepRule() const { return _sleepRule; }
+
     /// Every layer collides with every other until told otherwise. Rays ignore this table.
     void SetLayersCollide(int layer, int other, bool collide);
     [[nodiscard]] bool LayersCollide(int layer, int other) const;
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::array<LayerMask, kLayerCount> _layerMasks{};
+    SleepRule _sleepRule = SleepRule::Game;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
     int _bodyCount = 0;

@@ -22,6 +22,9 @@ constexpr float kSmallestScale = 0.001f;
 constexpr float kSleepingSpeed = 0.5f;
 constexpr float kSleepingTurn = 0.8f;
 constexpr float kRollingFriction = 0.02f;
+// Bullet's own, for comparison.
+constexpr float kBulletSleepingSpeed = 0.8f;
+constexpr float kBulletSleepingTurn = 1.0f;
 
 Vec3 MeanOf(const std::vector<Vec3>& corners) {
     Vec3 sum{};
@@ -94,7 +97,9 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask,
       _frozen(settings.frozen),
       _useGravity(settings.useGravity),
       _layer(settings.layer),
-      _mass(settings.mass) {
+      _mass(settings.mass),
+      _linearDamping(settings.linearDamping),
+      _angularDamping(settings.angularDamping) {
     CheckSettings(settings);
     if (const auto* hull = std::get_if<HullCollider>(&settings.collider)) _centre = MeanOf(hull->corners);
     _shape = MakeShape(settings.collider, _centre);
@@ -104,8 +109,7 @@ RigidBody::RigidBody(btDiscreteDynamicsWorld& world, const std::array<LayerMask,
     _body->setUserIndex2(static_cast<int>(id.generation));
     _body->setFriction(std::sqrt(std::max(settings.friction, 0.0f)));
     _body->setRestitution(std::sqrt(std::max(settings.restitution, 0.0f)));
-    _body->setDamping(SolverDamping(settings.linearDamping), SolverDamping(settings.angularDamping));
-    _body->setSleepingThresholds(kSleepingSpeed, kSleepingTurn);
+    UseSleepRule(SleepRule::Game);
     _body->setRollingFriction(kRollingFriction);
     _body->setSpinningFriction(kRollingFriction);
     SetTrigger(settings.isTrigger);
@@ -246,6 +250,17 @@ bool RigidBody::IsSleeping() const {
 
 void RigidBody::WakeUp() {
     if (_kind != BodyKind::Static) _body->activate(true);
+}
+
+void RigidBody::UseSleepRule(SleepRule rule) {
+    if (rule == SleepRule::BulletDefaults) {
+        _body->setDamping(0.0f, 0.0f);
+        _body->setSleepingThresholds(kBulletSleepingSpeed, kBulletSleepingTurn);
+    } else {
+        _body->setDamping(SolverDamping(_linearDamping), SolverDamping(_angularDamping));
+        _body->setSleepingThresholds(kSleepingSpeed, kSleepingTurn);
+    }
+    if (InWorld()) WakeUp();
 }
 
 RigidBody::Motion RigidBody::EffectiveMotion() const {

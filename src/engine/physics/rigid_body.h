@@ -17,6 +17,14 @@ namespace zindora {
 class PhysicsWorld;
 class TouchingPairs;
 
+/// How the bodies of a world damp and fall asleep.
+enum class SleepRule {
+    /// The game's: its own thresholds, and each body's damping as its settings give it.
+    Game,
+    /// Bullet's defaults, for comparison: its own thresholds and no damping.
+    BulletDefaults,
+};
+
 /// One solid thing of a `PhysicsWorld`: a piece on the board, the table, a wall. The world owns it and
 /// makes it in `PhysicsWorld::Add`; hold its `BodyId` rather than a reference, since a body may go at
 /// any time.
@@ -97,6 +105,8 @@ private:
     void AfterStep();
     /// Undoes what the solver let slip along frozen axes.
     void KeepFrozenAxes();
+    /// Takes a rule's sleeping thresholds and damping, and wakes.
+    void UseSleepRule(SleepRule rule);
 
     btDiscreteDynamicsWorld& _world;
     const std::array<LayerMask, kLayerCount>& _layerMasks;
@@ -109,6 +119,8 @@ private:
     bool _enabled = true;
     int _layer;
     float _mass;
+    float _linearDamping;
+    float _angularDamping;
     Vec3 _scale{1.0f};
     /// The centre of mass in the node's unscaled space.
     Vec3 _centre{};

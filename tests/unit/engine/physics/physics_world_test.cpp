@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -189,6 +190,24 @@ TEST(PhysicsWorld, LetsBodiesSleepBesideFollowersThatStayPut) {
 
     held.SetScale(Vec3(1.5f));
     EXPECT_FALSE(world.Get(crate).IsSleeping());
+}
+
+TEST(PhysicsWorld, BulletsDefaultsDampNothingForBodiesAlreadyThereAndToCome) {
+    // A second of drifting in empty space: the game's damping takes 1 - e^-0.2 of the speed away.
+    const auto drift = [](SleepRule rule, bool ruleFirst) {
+        PhysicsWorld world(Vec3(0.0f));
+        if (ruleFirst) world.SetSleepRule(rule);
+        RigidBody& body = world.Get(world.Add(Crate({0.0f, 0.0f, 0.0f})));
+        if (!ruleFirst) world.SetSleepRule(rule);
+        body.SetLinearVelocity({2.0f, 0.0f, 0.0f});
+        for (int step = 0; step < 60; ++step) world.Step();
+        return body.LinearVelocity().x;
+    };
+    for (const bool ruleFirst : {true, false}) {
+        SCOPED_TRACE(ruleFirst ? "rule first" : "body first");
+        EXPECT_NEAR(drift(SleepRule::Game, ruleFirst), 2.0f * std::exp(-0.2f), 0.02f);
+        EXPECT_NEAR(drift(SleepRule::BulletDefaults, ruleFirst), 2.0f, 1e-4f);
+    }
 }
 
 TEST(PhysicsWorld, ForgetsRemovedBodiesForGood) {
