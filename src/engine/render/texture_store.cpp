@@ -84,6 +84,23 @@ TextureId TextureStore::AddPicture(int width, int height, std::span<const std::u
     return id;
 }
 
+TextureId TextureStore::AddPicture(std::span<const MipLevel> levels) {
+    if (levels.empty()) throw Error("a picture needs at least one level");
+    const MipLevel& top = levels.front();
+    const TextureId id = AddBitmap(top.width, top.height, PixelFormat::Rgba, top.pixels);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        const MipLevel& smaller = levels[level];
+        if (smaller.pixels.size() != static_cast<size_t>(smaller.width) * smaller.height * 4)
+            throw Error("a {}x{} level needs {} bytes, not {}", smaller.width, smaller.height,
+                        static_cast<size_t>(smaller.width) * smaller.height * 4, smaller.pixels.size());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_SRGB8_ALPHA8, smaller.width, smaller.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, smaller.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return id;
+}
+
 TextureId TextureStore::AddBitmap(int width, int height, PixelFormat format,
                                   std::span<const std::uint8_t> pixels) {
     if (width <= 0 || height <= 0) throw Error("a texture of {}x{} pixels is empty", width, height);

@@ -8,6 +8,10 @@ TextureId RendererTextures::AddPicture(int width, int height, std::span<const st
     return _renderer.AddPicture(width, height, pixels);
 }
 
+TextureId RendererTextures::AddMipmapped(std::span<const MipLevel> levels) {
+    return _renderer.AddPicture(levels);
+}
+
 TextureId RendererTextures::AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) {
     return _renderer.AddTexture(width, height, PixelFormat::Alpha, pixels);
 }

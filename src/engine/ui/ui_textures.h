@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/render/mip_levels.h"
 #include "engine/render/texture_id.h"
 
 namespace zindora {
@@ -18,6 +19,8 @@ public:
     /// A picture of four bytes a pixel with straight alpha, rows from the top, as a file holds it.
     [[nodiscard]] virtual TextureId AddPicture(int width, int height,
                                                std::span<const std::uint8_t> pixels) = 0;
+    /// The same with every smaller level made already (`MipLevels`).
+    [[nodiscard]] virtual TextureId AddMipmapped(std::span<const MipLevel> levels) = 0;
     /// A page of one byte a pixel, rows from the top: the glyph atlas's distance fields.
     [[nodiscard]] virtual TextureId AddCoverage(int width, int height,
                                                 std::span<const std::uint8_t> pixels) = 0;
@@ -38,6 +41,7 @@ public:
     TextureId AddPicture(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
         return ++_last;
     }
+    TextureId AddMipmapped(std::span<const MipLevel> /*levels*/) override { return ++_last; }
     TextureId AddCoverage(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
         return ++_last;
     }
@@ -60,6 +64,7 @@ public:
     explicit RendererTextures(Renderer& renderer) : _renderer(renderer) {}
 
     TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels) override;
+    TextureId AddMipmapped(std::span<const MipLevel> levels) override;
     TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) override;
     void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                         std::span<const std::uint8_t> pixels) override;
