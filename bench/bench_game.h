@@ -22,6 +22,10 @@ namespace zindora::bench {
 /// Allocations made on this thread since the program started.
 [[nodiscard]] std::uint64_t ThreadAllocations();
 
+/// The bytes that `new` holds now, on every thread: the C++ code's heap, ours and the standard
+/// library's, without what C libraries take with `malloc`.
+[[nodiscard]] std::int64_t HeldByNew();
+
 /// The game offscreen on the drive's virtual clock, in a data folder of its own that goes with it,
 /// played into a level and filled with toys of the level's kinds.
 class PlayBench {

@@ -82,6 +82,7 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
     int drawCalls = 0;
     double drawnSeconds = 0;
     std::size_t heap = 0;
+    std::int64_t heldByNew = 0;
     {
         PlayBench play(seed);
         play.StartLevel(kLevel);
@@ -114,6 +115,7 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
         drawnSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
         drawCalls = renderer.DrawCalls();
         heap = mallinfo2().uordblks;
+        heldByNew = HeldByNew();
     }
     const double fallingFrame = falling / kFallingFrames;
     const double bulletFrame = bullet / kFallingFrames;
@@ -146,9 +148,18 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
                     .ratio = static_cast<double>(heap) / 100e6,
                     .bar = "< 1",
                     .met = heap < 100'000'000,
-                    .note =
+                    .note = fmt::format(
                         "what malloc holds at rest, the local service and the GL driver included: a software "
-                        "renderer keeps its textures there"});
+                        "renderer keeps its textures there; {:.1f} MB of it taken by C libraries (the driver, "
+                        "SQLite, the decoders)",
+                        (static_cast<double>(heap) - static_cast<double>(heldByNew)) / 1e6)});
+    rows.push_back({.what = "heap in play, the game's own",
+                    .figure = fmt::format("{:.1f} MB", static_cast<double>(heldByNew) / 1e6),
+                    .yardstick = "100 MB",
+                    .ratio = static_cast<double>(heldByNew) / 100e6,
+                    .bar = "< 1",
+                    .met = heldByNew < 100'000'000,
+                    .note = "what new holds at rest, the local service and the standard library included"});
     rows.push_back({.what = "frame rate on the software renderer",
                     .figure = fmt::format("{:.1f} fps", kDrawnFrames / drawnSeconds),
                     .yardstick = "60 fps",

@@ -27,12 +27,7 @@ void Image::Declare(Declaration<Image>& declare) {
 }
 
 void Image::Created() {
-    if (_nativeSize) {
-        SetNativeSize();
-    } else if (!_sprite.empty() && UiSystem::Exists()) {
-        // Its atlas decodes while the rest of the screen is built.
-        UiSystem::Get().Sprites().Prepare(_sprite);
-    }
+    if (_nativeSize) SetNativeSize();
 }
 
 void Image::SetSprite(std::string_view path) {

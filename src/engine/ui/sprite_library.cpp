@@ -88,12 +88,6 @@ const Sprite* SpriteLibrary::Resolve(std::string_view path, bool warn) {
     return found->second.get();
 }
 
-void SpriteLibrary::Prepare(std::string_view path) {
-    if (path.empty() || _sprites.contains(path)) return;
-    ReadAtlases();
-    if (const auto packed = _packed.find(path); packed != _packed.end()) DecodeAtlas(_pages[packed->second.page].atlas);
-}
-
 std::vector<std::string> SpriteLibrary::Below(std::string_view folder) {
     ReadAtlases();
     std::vector<std::string> paths = Assets::Get().List(folder, ".png");

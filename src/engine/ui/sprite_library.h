@@ -44,10 +44,6 @@ public:
     /// Null, and nothing said, for a path that names no picture: for callers that try a themed
     /// picture and fall back on another.
     [[nodiscard]] const Sprite* TryFind(std::string_view path);
-    /// Starts decoding, away from this thread, the atlas that holds `path`, unless it is decoded or
-    /// being decoded: for an image that is made now and drawn soon. A picture of its own waits for
-    /// its first use.
-    void Prepare(std::string_view path);
     /// The paths of the sprites below a folder ("Props" gives "Props/prop0", ...), packed or not.
     [[nodiscard]] std::vector<std::string> Below(std::string_view folder);
 

@@ -102,8 +102,6 @@ TEST_F(SpriteLibraryTest, AnAtlasPageThatCannotBeDecodedGivesNullEachTimeAndSpoi
         Write(file.path, file.path.ends_with(".png") ? std::string("not a picture") : file.bytes);
     }
     SpriteLibrary& library = _ui.Sprites();
-    library.Prepare("Broken/a");
-    library.Prepare("Skin/button_green");
     EXPECT_EQ(library.TryFind("Broken/a"), nullptr);
     EXPECT_EQ(library.TryFind("Broken/b"), nullptr) << "the failed page is tried again, and fails again";
     EXPECT_NE(library.Find("Skin/button_green"), nullptr);
