@@ -142,17 +142,18 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
                     .ratio = static_cast<double>(drawCalls) / kinds,
                     .bar = "<= 40",
                     .met = drawCalls <= 40});
-    rows.push_back({.what = "heap in play",
-                    .figure = fmt::format("{:.1f} MB", static_cast<double>(heap) / 1e6),
-                    .yardstick = "100 MB",
-                    .ratio = static_cast<double>(heap) / 100e6,
-                    .bar = "< 1",
-                    .met = heap < 100'000'000,
-                    .note = fmt::format(
-                        "what malloc holds at rest, the local service and the GL driver included: a software "
-                        "renderer keeps its textures there; {:.1f} MB of it taken by C libraries (the driver, "
-                        "SQLite, the decoders)",
-                        (static_cast<double>(heap) - static_cast<double>(heldByNew)) / 1e6)});
+    rows.push_back(
+        {.what = "heap in play",
+         .figure = fmt::format("{:.1f} MB", static_cast<double>(heap) / 1e6),
+         .yardstick = "100 MB",
+         .ratio = static_cast<double>(heap) / 100e6,
+         .bar = "< 1",
+         .met = heap < 100'000'000,
+         .note = fmt::format(
+             "what malloc holds at rest, the local service and the GL driver included: a software "
+             "renderer keeps its textures there; {:.1f} MB of it taken by C libraries (the driver, "
+             "SQLite, the decoders)",
+             (static_cast<double>(heap) - static_cast<double>(heldByNew)) / 1e6)});
     rows.push_back({.what = "heap in play, the game's own",
                     .figure = fmt::format("{:.1f} MB", static_cast<double>(heldByNew) / 1e6),
                     .yardstick = "100 MB",

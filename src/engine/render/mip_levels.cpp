@@ -48,15 +48,13 @@ MipLevel HalfLevel(const MipLevel& level) {
     // A side of one pixel is not halved: its two source pixels along it are one.
     const int stepX = level.width > 1 ? 1 : 0;
     const int stepY = level.height > 1 ? 1 : 0;
-    const auto at = [&level](int x, int y) {
-        return (static_cast<std::size_t>(y) * level.width + x) * 4;
-    };
+    const auto at = [&level](int x, int y) { return (static_cast<std::size_t>(y) * level.width + x) * 4; };
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
             const int left = x * 2;
             const int top = y * 2;
-            const std::array<std::size_t, 4> corners{at(left, top), at(left + stepX, top), at(left, top + stepY),
-                                                     at(left + stepX, top + stepY)};
+            const std::array<std::size_t, 4> corners{at(left, top), at(left + stepX, top),
+                                                     at(left, top + stepY), at(left + stepX, top + stepY)};
             std::uint8_t* out = &half.pixels[(static_cast<std::size_t>(y) * half.width + x) * 4];
             for (int channel = 0; channel < 3; ++channel) {
                 float sum = 0;

@@ -41,10 +41,8 @@ public:
 
     /// Throws when the bytes are not a picture.
     [[nodiscard]] TextureId AddTexture(std::string_view pngBytes);
-    /// A decoded picture: four bytes a pixel with straight alpha, rows from the top, mipmapped as
-    /// `AddTexture` makes a file's.
-    [[nodiscard]] TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels);
-    /// The same with its levels made already, off this thread if need be.
+    /// A decoded picture with its levels made already (`MipLevels`), off this thread if need be: four
+    /// bytes a pixel with straight alpha, rows from the top, mipmapped as `AddTexture` makes a file's.
     [[nodiscard]] TextureId AddPicture(std::span<const MipLevel> levels);
     [[nodiscard]] TextureId AddTexture(int width, int height, PixelFormat format,
                                        std::span<const std::uint8_t> pixels);

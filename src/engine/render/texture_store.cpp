@@ -100,7 +100,8 @@ TextureId TextureStore::AddPicture(std::span<const MipLevel> levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // One allocation for the whole chain, filled level by level.
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_SRGB8_ALPHA8, top.width, top.height);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_SRGB8_ALPHA8, top.width,
+                   top.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const MipLevel& pixels = levels[level];

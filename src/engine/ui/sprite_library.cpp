@@ -147,7 +147,7 @@ std::unique_ptr<Sprite> SpriteLibrary::LoadPacked(const Packed& packed) {
         if (!page.decoding.valid()) throw Error("its atlas page {} is missing", page.path);
         // A page that fails to decode is tried again when a sprite of it is next asked for.
         Decoded decoded = page.decoding.get();
-        page.texture = _textures.AddMipmapped(decoded.levels);
+        page.texture = _textures.AddPicture(decoded.levels);
         page.alpha = std::make_shared<const AlphaMap>(std::move(decoded.alpha));
     }
     auto sprite = std::make_unique<Sprite>();
@@ -182,13 +182,15 @@ std::unique_ptr<Sprite> SpriteLibrary::LoadPicture(std::string_view path) const 
     const auto bytes = Assets::Get().Read(std::string(path) + ".png");
     if (!bytes) throw Error("there is no such picture");
     auto sprite = std::make_unique<Sprite>();
-    const Picture picture = Decode(*bytes);
+    Picture picture = Decode(*bytes);
     auto alpha = std::make_shared<AlphaMap>(AlphaOf(picture));
     sprite->frame.pixelSize = {alpha->width, alpha->height};
     sprite->alpha = std::move(alpha);
     if (const auto slice = Assets::Get().Read(std::string(path) + ".slice"))
         sprite->frame.border = ReadBorder(*slice, path);
-    sprite->texture = _textures.AddPicture(picture.width, picture.height, picture.pixels);
+    // Its mipmaps are made here, as an atlas page's are: far cheaper than the software renderer's.
+    sprite->texture =
+        _textures.AddPicture(MipLevels(picture.width, picture.height, std::move(picture.pixels)));
     return sprite;
 }
 

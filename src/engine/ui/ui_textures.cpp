@@ -4,11 +4,7 @@
 
 namespace zindora {
 
-TextureId RendererTextures::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
-    return _renderer.AddPicture(width, height, pixels);
-}
-
-TextureId RendererTextures::AddMipmapped(std::span<const MipLevel> levels) {
+TextureId RendererTextures::AddPicture(std::span<const MipLevel> levels) {
     return _renderer.AddPicture(levels);
 }
 

@@ -27,16 +27,29 @@ TEST(MipLevels, HalveColourInLinearLightAndAlphaAsItIs) {
     };
     const std::vector<Case> cases{
         // Half the light of white is not 128 but 188 in sRGB.
-        {"black and white", 2, 2, {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}},
+        {"black and white",
+         2,
+         2,
+         {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}},
          {188, 188, 188, 255}},
-        {"one colour stays", 2, 2, {{90, 20, 200, 64}, {90, 20, 200, 64}, {90, 20, 200, 64}, {90, 20, 200, 64}},
+        {"one colour stays",
+         2,
+         2,
+         {{90, 20, 200, 64}, {90, 20, 200, 64}, {90, 20, 200, 64}, {90, 20, 200, 64}},
          {90, 20, 200, 64}},
-        {"alpha is averaged straight", 2, 2, {{0, 0, 0, 0}, {0, 0, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 255}},
+        {"alpha is averaged straight",
+         2,
+         2,
+         {{0, 0, 0, 0}, {0, 0, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 255}},
          {0, 0, 0, 128}},
         {"a row of two", 2, 1, {{255, 0, 0, 255}, {0, 0, 0, 255}}, {188, 0, 0, 255}},
         {"a column of two", 1, 2, {{0, 0, 255, 255}, {0, 0, 0, 255}}, {0, 0, 188, 255}},
         // An odd side loses its last pixel, as the level is half the size rounded down.
-        {"three wide", 3, 1, {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}}, {255, 255, 255, 255}},
+        {"three wide",
+         3,
+         1,
+         {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}},
+         {255, 255, 255, 255}},
     };
     for (const Case& c : cases) {
         const std::vector<MipLevel> levels = MipLevels(c.width, c.height, Pixels(c.pixels));
