@@ -83,6 +83,7 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
     int drawCalls = 0;
     double drawnSeconds = 0;
     std::size_t heap = 0;
+    std::int64_t heldByNew = 0;
     {
         PlayBench play(seed);
         play.StartLevel(kLevel);
@@ -115,6 +116,7 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
         drawnSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
         drawCalls = renderer.DrawCalls();
         heap = mallinfo2().uordblks;
+        heldByNew = HeldByNew();
     }
     const double fallingFrame = falling / kFallingFrames;
     const double bulletFrame = bullet / kFallingFrames;
@@ -141,15 +143,25 @@ std::vector<Row> PlayRows(std::uint64_t seed) {
                     .ratio = static_cast<double>(drawCalls) / kinds,
                     .bar = "<= 40",
                     .met = drawCalls <= 40});
-    rows.push_back({.what = "heap in play",
-                    .figure = fmt::format("{:.1f} MB", static_cast<double>(heap) / 1e6),
+    rows.push_back(
+        {.what = "heap in play",
+         .figure = fmt::format("{:.1f} MB", static_cast<double>(heap) / 1e6),
+         .yardstick = "100 MB",
+         .ratio = static_cast<double>(heap) / 100e6,
+         .bar = "< 1",
+         .met = heap < 100'000'000,
+         .note = fmt::format(
+             "what malloc holds at rest, the local service and the GL driver included: a software "
+             "renderer keeps its textures there; {:.1f} MB of it taken by C libraries (the driver, "
+             "SQLite, the decoders)",
+             (static_cast<double>(heap) - static_cast<double>(heldByNew)) / 1e6)});
+    rows.push_back({.what = "heap in play, the game's own",
+                    .figure = fmt::format("{:.1f} MB", static_cast<double>(heldByNew) / 1e6),
                     .yardstick = "100 MB",
-                    .ratio = static_cast<double>(heap) / 100e6,
+                    .ratio = static_cast<double>(heldByNew) / 100e6,
                     .bar = "< 1",
-                    .met = heap < 100'000'000,
-                    .note =
-                        "what malloc holds at rest, the local service and the GL driver included: a software "
-                        "renderer keeps its textures there"});
+                    .met = heldByNew < 100'000'000,
+                    .note = "what new holds at rest, the local service and the standard library included"});
     rows.push_back({.what = "frame rate on the software renderer",
                     .figure = fmt::format("{:.1f} fps", kDrawnFrames / drawnSeconds),
                     .yardstick = "60 fps",

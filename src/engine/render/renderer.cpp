@@ -80,8 +80,8 @@ TextureId Renderer::AddTexture(std::string_view pngBytes) {
     return _state->textures.AddPng(pngBytes);
 }
 
-TextureId Renderer::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
-    return _state->textures.AddPicture(width, height, pixels);
+TextureId Renderer::AddPicture(std::span<const MipLevel> levels) {
+    return _state->textures.AddPicture(levels);
 }
 TextureId Renderer::AddTexture(int width, int height, PixelFormat format,
                                std::span<const std::uint8_t> pixels) {

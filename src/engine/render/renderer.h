@@ -9,6 +9,7 @@
 
 #include "engine/core/mesh_data.h"
 #include "engine/render/canvas.h"
+#include "engine/render/mip_levels.h"
 #include "engine/render/texture_id.h"
 
 namespace zindora {
@@ -40,9 +41,9 @@ public:
 
     /// Throws when the bytes are not a picture.
     [[nodiscard]] TextureId AddTexture(std::string_view pngBytes);
-    /// A decoded picture: four bytes a pixel with straight alpha, rows from the top, mipmapped as
-    /// `AddTexture` makes a file's.
-    [[nodiscard]] TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels);
+    /// A decoded picture with its levels made already (`MipLevels`), off this thread if need be: four
+    /// bytes a pixel with straight alpha, rows from the top, mipmapped as `AddTexture` makes a file's.
+    [[nodiscard]] TextureId AddPicture(std::span<const MipLevel> levels);
     [[nodiscard]] TextureId AddTexture(int width, int height, PixelFormat format,
                                        std::span<const std::uint8_t> pixels);
     /// Replaces part of a texture, rows from the top; for a glyph atlas that gains glyphs.

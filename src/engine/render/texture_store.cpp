@@ -84,6 +84,33 @@ TextureId TextureStore::AddPicture(int width, int height, std::span<const std::u
     return id;
 }
 
+TextureId TextureStore::AddPicture(std::span<const MipLevel> levels) {
+    if (levels.empty()) throw Error("a picture needs at least one level");
+    for (const MipLevel& level : levels) {
+        if (level.width <= 0 || level.height <= 0 ||
+            level.pixels.size() != static_cast<size_t>(level.width) * level.height * 4)
+            throw Error("a {}x{} level cannot have {} bytes", level.width, level.height, level.pixels.size());
+    }
+    const MipLevel& top = levels.front();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // One allocation for the whole chain, filled level by level.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_SRGB8_ALPHA8, top.width,
+                   top.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const MipLevel& pixels = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, pixels.width, pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.pixels.data());
+    }
+    return Store({texture, top.width, top.height, PixelFormat::Rgba});
+}
+
 TextureId TextureStore::AddBitmap(int width, int height, PixelFormat format,
                                   std::span<const std::uint8_t> pixels) {
     if (width <= 0 || height <= 0) throw Error("a texture of {}x{} pixels is empty", width, height);

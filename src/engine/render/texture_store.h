@@ -7,6 +7,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/gl.h"
+#include "engine/render/mip_levels.h"
 #include "engine/render/texture_id.h"
 
 namespace zindora {
@@ -23,6 +24,8 @@ public:
     TextureId AddPng(std::string_view bytes);
     /// Four bytes a pixel, straight alpha, rows from the top; with mipmaps, as art is shown smaller.
     TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels);
+    /// The same with its levels made already (`MipLevels`), so that the upload is all the GL does.
+    TextureId AddPicture(std::span<const MipLevel> levels);
     TextureId AddBitmap(int width, int height, PixelFormat format, std::span<const std::uint8_t> pixels);
     /// Replaces the pixels of `area` (rows from the top), as a glyph atlas grows.
     void Update(TextureId id, const PixelRect& area, std::span<const std::uint8_t> pixels);

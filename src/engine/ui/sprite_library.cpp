@@ -106,12 +106,14 @@ void SpriteLibrary::ReadAtlases() {
     for (const std::string& atlas : Assets::Get().List(kAtlasFolder, ".atlas")) {
         std::istringstream lines(Assets::Get().Read(atlas + ".atlas").value_or(""));
         const std::size_t firstPage = _pages.size();
+        const std::size_t atlasIndex = _atlasCount++;
         for (std::string line; std::getline(lines, line);) {
             std::istringstream words(line);
             std::string path;
             words >> path;
             if (path == "page") {
                 Page& page = _pages.emplace_back();
+                page.atlas = atlasIndex;
                 words >> page.path >> page.size.x >> page.size.y;
                 continue;
             }
@@ -141,11 +143,12 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(std::string_view path) {
 std::unique_ptr<Sprite> SpriteLibrary::LoadPacked(const Packed& packed) {
     Page& page = _pages[packed.page];
     if (!page.alpha) {
-        const auto bytes = Assets::Get().Read(page.path + ".png");
-        if (!bytes) throw Error("its atlas page {} is missing", page.path);
-        const Picture picture = Decode(*bytes);
-        page.alpha = std::make_shared<const AlphaMap>(AlphaOf(picture));
-        page.texture = _textures.AddPicture(picture.width, picture.height, picture.pixels);
+        DecodeAtlas(page.atlas);
+        if (!page.decoding.valid()) throw Error("its atlas page {} is missing", page.path);
+        // A page that fails to decode is tried again when a sprite of it is next asked for.
+        Decoded decoded = page.decoding.get();
+        page.texture = _textures.AddPicture(decoded.levels);
+        page.alpha = std::make_shared<const AlphaMap>(std::move(decoded.alpha));
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->texture = page.texture;
@@ -156,17 +159,38 @@ std::unique_ptr<Sprite> SpriteLibrary::LoadPacked(const Packed& packed) {
     return sprite;
 }
 
+void SpriteLibrary::DecodeAtlas(std::size_t atlas) {
+    // The PNG reader is set up here, once, before any thread decodes with it.
+    static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    static_cast<void>(pngReady);
+    for (Page& page : _pages) {
+        if (page.atlas != atlas || page.decoding.valid() || page.alpha) continue;
+        // The file is read here, as the assets are the main thread's; only its decoding moves.
+        auto bytes = Assets::Get().Read(page.path + ".png");
+        if (!bytes) continue;
+        page.decoding = std::async(std::launch::async, [bytes = std::move(*bytes)] {
+            Picture picture = Decode(bytes);
+            Decoded decoded;
+            decoded.alpha = AlphaOf(picture);
+            decoded.levels = MipLevels(picture.width, picture.height, std::move(picture.pixels));
+            return decoded;
+        });
+    }
+}
+
 std::unique_ptr<Sprite> SpriteLibrary::LoadPicture(std::string_view path) const {
     const auto bytes = Assets::Get().Read(std::string(path) + ".png");
     if (!bytes) throw Error("there is no such picture");
     auto sprite = std::make_unique<Sprite>();
-    const Picture picture = Decode(*bytes);
+    Picture picture = Decode(*bytes);
     auto alpha = std::make_shared<AlphaMap>(AlphaOf(picture));
     sprite->frame.pixelSize = {alpha->width, alpha->height};
     sprite->alpha = std::move(alpha);
     if (const auto slice = Assets::Get().Read(std::string(path) + ".slice"))
         sprite->frame.border = ReadBorder(*slice, path);
-    sprite->texture = _textures.AddPicture(picture.width, picture.height, picture.pixels);
+    // Its mipmaps are made here, as an atlas page's are: far cheaper than the software renderer's.
+    sprite->texture =
+        _textures.AddPicture(MipLevels(picture.width, picture.height, std::move(picture.pixels)));
     return sprite;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/mip_levels.h"
 #include "engine/render/texture_id.h"
 #include "engine/ui/image_geometry.h"
 
@@ -27,7 +29,9 @@ struct Sprite {
 /// sprite's page, its place there and its nine-slice borders. A sprite that no atlas holds is a PNG
 /// of its own ("Props/prop2.png"), with its borders in pixels, "left bottom right top", in a side
 /// file beside it ("Props/prop2.slice"). A page becomes a texture when its first sprite is asked
-/// for; sprites and pages are kept for the run.
+/// for; sprites and pages are kept for the run. The first sprite asked of an atlas starts the decoding
+/// of all its pages at once, each on a thread of its own, as an atlas holds what is shown together: the
+/// page asked for is waited for, and the others are ready, or nearly, when their turn comes.
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(UiTextureHost& textures) : _textures(textures), _serial(++_lastSerial) {}
@@ -44,10 +48,18 @@ public:
     [[nodiscard]] std::vector<std::string> Below(std::string_view folder);
 
 private:
-    /// An atlas page: its picture's resource path and size, and once a sprite of it is used, its texture.
+    /// An atlas page's pixels, decoded away from the GL: its levels for the texture and its alpha.
+    struct Decoded {
+        std::vector<MipLevel> levels;
+        AlphaMap alpha;
+    };
+    /// An atlas page: its picture's resource path and size, its decoding once its atlas is in use, and
+    /// once a sprite of it is used, its texture.
     struct Page {
         std::string path;
+        std::size_t atlas = 0;
         Vec2 size{};
+        std::future<Decoded> decoding;
         TextureId texture = kWhiteTexture;
         std::shared_ptr<const AlphaMap> alpha;
     };
@@ -63,11 +75,14 @@ private:
     [[nodiscard]] std::unique_ptr<Sprite> Load(std::string_view path);
     [[nodiscard]] std::unique_ptr<Sprite> LoadPacked(const Packed& packed);
     [[nodiscard]] std::unique_ptr<Sprite> LoadPicture(std::string_view path) const;
+    /// Starts decoding every page of `atlas` that is not started yet.
+    void DecodeAtlas(std::size_t atlas);
 
     inline static std::uint64_t _lastSerial = 0;
     UiTextureHost& _textures;
     std::uint64_t _serial;
     bool _atlasesRead = false;
+    std::size_t _atlasCount = 0;
     std::vector<Page> _pages;
     std::map<std::string, Packed, std::less<>> _packed;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> _sprites;

@@ -4,8 +4,8 @@
 
 namespace zindora {
 
-TextureId RendererTextures::AddPicture(int width, int height, std::span<const std::uint8_t> pixels) {
-    return _renderer.AddPicture(width, height, pixels);
+TextureId RendererTextures::AddPicture(std::span<const MipLevel> levels) {
+    return _renderer.AddPicture(levels);
 }
 
 TextureId RendererTextures::AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/render/mip_levels.h"
 #include "engine/render/texture_id.h"
 
 namespace zindora {
@@ -15,9 +16,9 @@ class Renderer;
 class UiTextureHost {
 public:
     virtual ~UiTextureHost() = default;
-    /// A picture of four bytes a pixel with straight alpha, rows from the top, as a file holds it.
-    [[nodiscard]] virtual TextureId AddPicture(int width, int height,
-                                               std::span<const std::uint8_t> pixels) = 0;
+    /// A picture with every smaller level made already (`MipLevels`): four bytes a pixel with straight
+    /// alpha, rows from the top, as a file holds it.
+    [[nodiscard]] virtual TextureId AddPicture(std::span<const MipLevel> levels) = 0;
     /// A page of one byte a pixel, rows from the top: the glyph atlas's distance fields.
     [[nodiscard]] virtual TextureId AddCoverage(int width, int height,
                                                 std::span<const std::uint8_t> pixels) = 0;
@@ -35,9 +36,7 @@ public:
 /// Hands out ids and keeps nothing, for a world without a window.
 class NoTextures : public UiTextureHost {
 public:
-    TextureId AddPicture(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
-        return ++_last;
-    }
+    TextureId AddPicture(std::span<const MipLevel> /*levels*/) override { return ++_last; }
     TextureId AddCoverage(int /*width*/, int /*height*/, std::span<const std::uint8_t> /*pixels*/) override {
         return ++_last;
     }
@@ -59,7 +58,7 @@ class RendererTextures : public UiTextureHost {
 public:
     explicit RendererTextures(Renderer& renderer) : _renderer(renderer) {}
 
-    TextureId AddPicture(int width, int height, std::span<const std::uint8_t> pixels) override;
+    TextureId AddPicture(std::span<const MipLevel> levels) override;
     TextureId AddCoverage(int width, int height, std::span<const std::uint8_t> pixels) override;
     void UpdateCoverage(TextureId texture, int x, int y, int width, int height,
                         std::span<const std::uint8_t> pixels) override;

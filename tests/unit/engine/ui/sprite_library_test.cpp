@@ -94,5 +94,18 @@ TEST_F(SpriteLibraryTest, PicturesThatNoAtlasHoldsStandAloneAndMissingOnesAreNul
     EXPECT_EQ(library.Below("Backgrounds"), std::vector<std::string>{"Backgrounds/home"});
 }
 
+TEST_F(SpriteLibraryTest, AnAtlasPageThatCannotBeDecodedGivesNullEachTimeAndSpoilsNoOtherPage) {
+    const std::vector<build::PackedSprite> sprites{{"Broken/a", HalfOpaque(8, 8, 1), {}},
+                                                   {"Broken/b", HalfOpaque(8, 8, 2), {}}};
+    for (const build::BuiltFile& file : build::AtlasPacker::Pack("Atlases/broken", sprites)) {
+        // The index stays good; the page is garbage.
+        Write(file.path, file.path.ends_with(".png") ? std::string("not a picture") : file.bytes);
+    }
+    SpriteLibrary& library = _ui.Sprites();
+    EXPECT_EQ(library.TryFind("Broken/a"), nullptr);
+    EXPECT_EQ(library.TryFind("Broken/b"), nullptr) << "the failed page is tried again, and fails again";
+    EXPECT_NE(library.Find("Skin/button_green"), nullptr);
+}
+
 }  // namespace
 }  // namespace zindora::test
