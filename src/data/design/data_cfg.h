@@ -23,7 +23,7 @@ using RowsByKey = OrderedMap<std::string, Row>;
 /// The game's design data, one container per table ("Json/" + the table name; the container is the
 /// name with an "s"), loaded in this order with the constant sets in between. Every feature reads
 /// them; nothing writes them after the load. A later `Init` replaces the rows, so a feature keeps a
-/// row only while it works with it.
+/// row only while it works with it. The tables are defined in data_cfg.cpp, in the order declared here.
 class DataCfg {
 private:
     static void LoadFirstConstants();
