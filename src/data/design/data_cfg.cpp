@@ -8,6 +8,66 @@
 
 namespace zindora {
 
+// Defined here alone, so that only this file builds the tables' code; they register in this order,
+// which is the order of the load.
+DesignTable<RowsById<CardSystemCardBox>> DataCfg::CardSystemCardBoxs{"CardSystemCardBox"};
+DesignTable<RowsById<CardSystemCardBoxGroups>> DataCfg::CardSystemCardBoxGroupss{"CardSystemCardBoxGroups"};
+DesignTable<RowsById<CardSystemCards>> DataCfg::CardSystemCardss{"CardSystemCards"};
+DesignTable<RowsById<CardSystemGroup>> DataCfg::CardSystemGroups{"CardSystemGroup"};
+DesignTable<Rows<design::FacebookAdValue>> DataCfg::FacebookAdValues{"FacebookAdValue"};
+DesignTable<Rows<VictoriesActivityReward>> DataCfg::VictoriesActivityRewards{"VictoriesActivityReward",
+                                                                             LoadFirstConstants};
+DesignTable<Rows<cfbt_Gift>> DataCfg::cfbt_Gifts{"cfbt_Gift"};
+DesignTable<Rows<cfbt_GiftStalls>> DataCfg::cfbt_GiftStallss{"cfbt_GiftStalls"};
+std::function<void()> DataCfg::storesLoaded;
+DesignTable<Rows<cfbt_Stores>> DataCfg::cfbt_Storess{"cfbt_Stores", [] {
+                                                         if (storesLoaded) storesLoaded();
+                                                     }};
+DesignTable<Rows<cfgActivityEntranceInformation>> DataCfg::cfgActivityEntranceInformations{
+    "cfgActivityEntranceInformation"};
+DesignTable<RowsById<Rows<cfgBakingTovlarLevel>>> DataCfg::cfgBakingTovlarLevels{"cfgBakingTovlarLevel"};
+DesignTable<Rows<cfgFestival>> DataCfg::cfgFestivals{"cfgFestival"};
+DesignTable<Rows<cfgFestivalPointInformation>> DataCfg::cfgFestivalPointInformations{
+    "cfgFestivalPointInformation"};
+DesignTable<Rows<cfgLevelChest>> DataCfg::cfgLevelChests{"cfgLevelChest"};
+DesignTable<Rows<cfgLevelDifficulty>> DataCfg::cfgLevelDifficultys{"cfgLevelDifficulty"};
+DesignTable<RowsById<cfgLevelFixed>> DataCfg::cfgLevelFixeds{"cfgLevelFixed"};
+DesignTable<Rows<cfgLevelRandom>> DataCfg::cfgLevelRandoms{"cfgLevelRandom"};
+DesignTable<Rows<cfgLevelUnlock>> DataCfg::cfgLevelUnlocks{"cfgLevelUnlock"};
+DesignTable<Rows<cfgLuckyPrize>> DataCfg::cfgLuckyPrizes{"cfgLuckyPrize"};
+DesignTable<Rows<cfgMail>> DataCfg::cfgMails{"cfgMail"};
+DesignTable<Rows<cfgModelChest>> DataCfg::cfgModelChests{"cfgModelChest"};
+DesignTable<Rows<cfgMonthRankingActivityReward>> DataCfg::cfgMonthRankingActivityRewards{
+    "cfgMonthRankingActivityReward"};
+DesignTable<Rows<cfgPropIceBreakingGift>> DataCfg::cfgPropIceBreakingGifts{"cfgPropIceBreakingGift"};
+DesignTable<Rows<cfgRecallReward>> DataCfg::cfgRecallRewards{"cfgRecallReward"};
+DesignTable<Rows<cfgRechargeActivityReward>> DataCfg::cfgRechargeActivityRewards{"cfgRechargeActivityReward"};
+DesignTable<RowsByKey<Rows<cfgRoadToRichesReward>>> DataCfg::cfgRoadToRichesRewards{"cfgRoadToRichesReward"};
+DesignTable<Rows<cfgRoyalPassActivityReward>> DataCfg::cfgRoyalPassActivityRewards{
+    "cfgRoyalPassActivityReward"};
+DesignTable<Rows<cfgShortBattlePass>> DataCfg::cfgShortBattlePasss{"cfgShortBattlePass"};
+DesignTable<RowsById<Rows<cfgShortBattlePassReward>>> DataCfg::cfgShortBattlePassRewards{
+    "cfgShortBattlePassReward"};
+DesignTable<Rows<cfgSignBoardReward>> DataCfg::cfgSignBoardRewards{"cfgSignBoardReward"};
+DesignTable<Rows<cfgSpecialBlockReward>> DataCfg::cfgSpecialBlockRewards{"cfgSpecialBlockReward",
+                                                                         LoadSpecialBlockConstants};
+DesignTable<RowsById<cfgSpecialModelFuntion>> DataCfg::cfgSpecialModelFuntions{"cfgSpecialModelFuntion"};
+DesignTable<RowsByKey<Rows<cfgStarRankingActivityReward>>> DataCfg::cfgStarRankingActivityRewards{
+    "cfgStarRankingActivityReward"};
+DesignTable<RowsById<cfgSynthetic>> DataCfg::cfgSynthetics{"cfgSynthetic"};
+DesignTable<Rows<cfgTreasureHuntActivityRankingReward>> DataCfg::cfgTreasureHuntActivityRankingRewards{
+    "cfgTreasureHuntActivityRankingReward"};
+DesignTable<Rows<cfgTreasureHuntActivityReward>> DataCfg::cfgTreasureHuntActivityRewards{
+    "cfgTreasureHuntActivityReward"};
+DesignTable<Rows<cfgUnlockNewItem>> DataCfg::cfgUnlockNewItems{"cfgUnlockNewItem"};
+DesignTable<RowsById<cfgUserLevel>> DataCfg::cfgUserLevels{"cfgUserLevel", LoadUserLevelConstants};
+DesignTable<Rows<cfg_TeamBadge>> DataCfg::cfg_TeamBadges{"cfg_TeamBadge"};
+DesignTable<Rows<cfg_achive>> DataCfg::cfg_achives{"cfg_achive"};
+DesignTable<Rows<cfg_achiveScore>> DataCfg::cfg_achiveScores{"cfg_achiveScore"};
+DesignTable<Rows<cfg_medal>> DataCfg::cfg_medals{"cfg_medal"};
+RowsById<cfgModel> DataCfg::cfgModels;
+OrderedMap<int, Rows<cfgMonthRankingActivityReward>> DataCfg::cfgMonthRankingActivityRewardGroups;
+
 void DataCfg::Init() {
     Clear();
     for (DesignTableBase* table : DesignTableBase::All()) table->Load();

@@ -23,7 +23,7 @@ using RowsByKey = OrderedMap<std::string, Row>;
 /// The game's design data, one container per table ("Json/" + the table name; the container is the
 /// name with an "s"), loaded in this order with the constant sets in between. Every feature reads
 /// them; nothing writes them after the load. A later `Init` replaces the rows, so a feature keeps a
-/// row only while it works with it.
+/// row only while it works with it. The tables are defined in data_cfg.cpp, in the order declared here.
 class DataCfg {
 private:
     static void LoadFirstConstants();
@@ -38,72 +38,55 @@ public:
     static void Init();
     static void Clear();
 
-    static inline DesignTable<RowsById<CardSystemCardBox>> CardSystemCardBoxs{"CardSystemCardBox"};
-    static inline DesignTable<RowsById<CardSystemCardBoxGroups>> CardSystemCardBoxGroupss{
-        "CardSystemCardBoxGroups"};
-    static inline DesignTable<RowsById<CardSystemCards>> CardSystemCardss{"CardSystemCards"};
-    static inline DesignTable<RowsById<CardSystemGroup>> CardSystemGroups{"CardSystemGroup"};
-    static inline DesignTable<Rows<design::FacebookAdValue>> FacebookAdValues{"FacebookAdValue"};
-    static inline DesignTable<Rows<VictoriesActivityReward>> VictoriesActivityRewards{
-        "VictoriesActivityReward", LoadFirstConstants};
-    static inline DesignTable<Rows<cfbt_Gift>> cfbt_Gifts{"cfbt_Gift"};
-    static inline DesignTable<Rows<cfbt_GiftStalls>> cfbt_GiftStallss{"cfbt_GiftStalls"};
+    static DesignTable<RowsById<CardSystemCardBox>> CardSystemCardBoxs;
+    static DesignTable<RowsById<CardSystemCardBoxGroups>> CardSystemCardBoxGroupss;
+    static DesignTable<RowsById<CardSystemCards>> CardSystemCardss;
+    static DesignTable<RowsById<CardSystemGroup>> CardSystemGroups;
+    static DesignTable<Rows<design::FacebookAdValue>> FacebookAdValues;
+    static DesignTable<Rows<VictoriesActivityReward>> VictoriesActivityRewards;
+    static DesignTable<Rows<cfbt_Gift>> cfbt_Gifts;
+    static DesignTable<Rows<cfbt_GiftStalls>> cfbt_GiftStallss;
     /// Runs after every load of the catalogue: where the store writes its known prices in again.
-    static inline std::function<void()> storesLoaded;
-    static inline DesignTable<Rows<cfbt_Stores>> cfbt_Storess{"cfbt_Stores", [] {
-                                                                  if (storesLoaded) storesLoaded();
-                                                              }};
-    static inline DesignTable<Rows<cfgActivityEntranceInformation>> cfgActivityEntranceInformations{
-        "cfgActivityEntranceInformation"};
-    static inline DesignTable<RowsById<Rows<cfgBakingTovlarLevel>>> cfgBakingTovlarLevels{
-        "cfgBakingTovlarLevel"};
-    static inline DesignTable<Rows<cfgFestival>> cfgFestivals{"cfgFestival"};
-    static inline DesignTable<Rows<cfgFestivalPointInformation>> cfgFestivalPointInformations{
-        "cfgFestivalPointInformation"};
-    static inline DesignTable<Rows<cfgLevelChest>> cfgLevelChests{"cfgLevelChest"};
-    static inline DesignTable<Rows<cfgLevelDifficulty>> cfgLevelDifficultys{"cfgLevelDifficulty"};
-    static inline DesignTable<RowsById<cfgLevelFixed>> cfgLevelFixeds{"cfgLevelFixed"};
-    static inline DesignTable<Rows<cfgLevelRandom>> cfgLevelRandoms{"cfgLevelRandom"};
-    static inline DesignTable<Rows<cfgLevelUnlock>> cfgLevelUnlocks{"cfgLevelUnlock"};
-    static inline DesignTable<Rows<cfgLuckyPrize>> cfgLuckyPrizes{"cfgLuckyPrize"};
-    static inline DesignTable<Rows<cfgMail>> cfgMails{"cfgMail"};
-    static inline DesignTable<Rows<cfgModelChest>> cfgModelChests{"cfgModelChest"};
-    static inline DesignTable<Rows<cfgMonthRankingActivityReward>> cfgMonthRankingActivityRewards{
-        "cfgMonthRankingActivityReward"};
-    static inline DesignTable<Rows<cfgPropIceBreakingGift>> cfgPropIceBreakingGifts{"cfgPropIceBreakingGift"};
-    static inline DesignTable<Rows<cfgRecallReward>> cfgRecallRewards{"cfgRecallReward"};
-    static inline DesignTable<Rows<cfgRechargeActivityReward>> cfgRechargeActivityRewards{
-        "cfgRechargeActivityReward"};
-    static inline DesignTable<RowsByKey<Rows<cfgRoadToRichesReward>>> cfgRoadToRichesRewards{
-        "cfgRoadToRichesReward"};
-    static inline DesignTable<Rows<cfgRoyalPassActivityReward>> cfgRoyalPassActivityRewards{
-        "cfgRoyalPassActivityReward"};
-    static inline DesignTable<Rows<cfgShortBattlePass>> cfgShortBattlePasss{"cfgShortBattlePass"};
-    static inline DesignTable<RowsById<Rows<cfgShortBattlePassReward>>> cfgShortBattlePassRewards{
-        "cfgShortBattlePassReward"};
-    static inline DesignTable<Rows<cfgSignBoardReward>> cfgSignBoardRewards{"cfgSignBoardReward"};
-    static inline DesignTable<Rows<cfgSpecialBlockReward>> cfgSpecialBlockRewards{"cfgSpecialBlockReward",
-                                                                                  LoadSpecialBlockConstants};
-    static inline DesignTable<RowsById<cfgSpecialModelFuntion>> cfgSpecialModelFuntions{
-        "cfgSpecialModelFuntion"};
-    static inline DesignTable<RowsByKey<Rows<cfgStarRankingActivityReward>>> cfgStarRankingActivityRewards{
-        "cfgStarRankingActivityReward"};
-    static inline DesignTable<RowsById<cfgSynthetic>> cfgSynthetics{"cfgSynthetic"};
-    static inline DesignTable<Rows<cfgTreasureHuntActivityRankingReward>>
-        cfgTreasureHuntActivityRankingRewards{"cfgTreasureHuntActivityRankingReward"};
-    static inline DesignTable<Rows<cfgTreasureHuntActivityReward>> cfgTreasureHuntActivityRewards{
-        "cfgTreasureHuntActivityReward"};
-    static inline DesignTable<Rows<cfgUnlockNewItem>> cfgUnlockNewItems{"cfgUnlockNewItem"};
-    static inline DesignTable<RowsById<cfgUserLevel>> cfgUserLevels{"cfgUserLevel", LoadUserLevelConstants};
-    static inline DesignTable<Rows<cfg_TeamBadge>> cfg_TeamBadges{"cfg_TeamBadge"};
-    static inline DesignTable<Rows<cfg_achive>> cfg_achives{"cfg_achive"};
-    static inline DesignTable<Rows<cfg_achiveScore>> cfg_achiveScores{"cfg_achiveScore"};
-    static inline DesignTable<Rows<cfg_medal>> cfg_medals{"cfg_medal"};
+    static std::function<void()> storesLoaded;
+    static DesignTable<Rows<cfbt_Stores>> cfbt_Storess;
+    static DesignTable<Rows<cfgActivityEntranceInformation>> cfgActivityEntranceInformations;
+    static DesignTable<RowsById<Rows<cfgBakingTovlarLevel>>> cfgBakingTovlarLevels;
+    static DesignTable<Rows<cfgFestival>> cfgFestivals;
+    static DesignTable<Rows<cfgFestivalPointInformation>> cfgFestivalPointInformations;
+    static DesignTable<Rows<cfgLevelChest>> cfgLevelChests;
+    static DesignTable<Rows<cfgLevelDifficulty>> cfgLevelDifficultys;
+    static DesignTable<RowsById<cfgLevelFixed>> cfgLevelFixeds;
+    static DesignTable<Rows<cfgLevelRandom>> cfgLevelRandoms;
+    static DesignTable<Rows<cfgLevelUnlock>> cfgLevelUnlocks;
+    static DesignTable<Rows<cfgLuckyPrize>> cfgLuckyPrizes;
+    static DesignTable<Rows<cfgMail>> cfgMails;
+    static DesignTable<Rows<cfgModelChest>> cfgModelChests;
+    static DesignTable<Rows<cfgMonthRankingActivityReward>> cfgMonthRankingActivityRewards;
+    static DesignTable<Rows<cfgPropIceBreakingGift>> cfgPropIceBreakingGifts;
+    static DesignTable<Rows<cfgRecallReward>> cfgRecallRewards;
+    static DesignTable<Rows<cfgRechargeActivityReward>> cfgRechargeActivityRewards;
+    static DesignTable<RowsByKey<Rows<cfgRoadToRichesReward>>> cfgRoadToRichesRewards;
+    static DesignTable<Rows<cfgRoyalPassActivityReward>> cfgRoyalPassActivityRewards;
+    static DesignTable<Rows<cfgShortBattlePass>> cfgShortBattlePasss;
+    static DesignTable<RowsById<Rows<cfgShortBattlePassReward>>> cfgShortBattlePassRewards;
+    static DesignTable<Rows<cfgSignBoardReward>> cfgSignBoardRewards;
+    static DesignTable<Rows<cfgSpecialBlockReward>> cfgSpecialBlockRewards;
+    static DesignTable<RowsById<cfgSpecialModelFuntion>> cfgSpecialModelFuntions;
+    static DesignTable<RowsByKey<Rows<cfgStarRankingActivityReward>>> cfgStarRankingActivityRewards;
+    static DesignTable<RowsById<cfgSynthetic>> cfgSynthetics;
+    static DesignTable<Rows<cfgTreasureHuntActivityRankingReward>> cfgTreasureHuntActivityRankingRewards;
+    static DesignTable<Rows<cfgTreasureHuntActivityReward>> cfgTreasureHuntActivityRewards;
+    static DesignTable<Rows<cfgUnlockNewItem>> cfgUnlockNewItems;
+    static DesignTable<RowsById<cfgUserLevel>> cfgUserLevels;
+    static DesignTable<Rows<cfg_TeamBadge>> cfg_TeamBadges;
+    static DesignTable<Rows<cfg_achive>> cfg_achives;
+    static DesignTable<Rows<cfg_achiveScore>> cfg_achiveScores;
+    static DesignTable<Rows<cfg_medal>> cfg_medals;
 
     /// Loaded after the tables; every model's `id` is its key.
-    static inline RowsById<cfgModel> cfgModels;
+    static RowsById<cfgModel> cfgModels;
     /// The month-ranking rewards by group, each group in file order.
-    static inline OrderedMap<int, Rows<cfgMonthRankingActivityReward>> cfgMonthRankingActivityRewardGroups;
+    static OrderedMap<int, Rows<cfgMonthRankingActivityReward>> cfgMonthRankingActivityRewardGroups;
 };
 
 }  // namespace zindora

@@ -39,8 +39,10 @@
 
 namespace zindora {
 
-/// Where `DB` keeps one live module; the slots make themselves known in the order they are declared,
-/// which is the order in which `DB::Init` creates the tables and every bulk step visits them.
+/// Where `DB` keeps one live module; the slots make themselves known in the order they are defined
+/// (db.cpp, in the order declared below), which is the order in which `DB::Init` creates the tables
+/// and every bulk step visits them. They are defined in that one file so that only it builds the
+/// tables' code.
 class DBSlotBase {
 public:
     using Creator = std::function<void(AbsDispatchServlet& owner)>;
@@ -70,37 +72,37 @@ public:
     /// The same with another owner, as tests give it.
     static void Init(AbsDispatchServlet& owner);
 
-    static inline DBSlot<player::Account> Account;
-    static inline DBSlot<player::Achieve> Achieve;
-    static inline DBSlot<player::Bag> Bag;
-    static inline DBSlot<player::BakingTovlarActivity> BakingTovlarActivity;
-    static inline DBSlot<player::Booster> Booster;
-    static inline DBSlot<player::CardSystem> CardSystem;
-    static inline DBSlot<player::Chest> Chest;
-    static inline DBSlot<player::FacebookAdValue> FacebookAdValue;
-    static inline DBSlot<player::GiftStalls> GiftStalls;
-    static inline DBSlot<player::House3DTask> House3DTask;
-    static inline DBSlot<player::Login> Login;
-    static inline DBSlot<player::Mail> Mail;
-    static inline DBSlot<player::MonthRankingActivity> MonthRankingActivity;
-    static inline DBSlot<player::Other> Other;
-    static inline DBSlot<player::PropIceBreakingGift> PropIceBreakingGift;
-    static inline DBSlot<player::Recall> Recall;
-    static inline DBSlot<player::RechargeActivity> RechargeActivity;
-    static inline DBSlot<player::RoyalPassActivity> RoyalPassActivity;
-    static inline DBSlot<player::ShortBattlePass> ShortBattlePass;
-    static inline DBSlot<player::SignBoard> SignBoard;
-    static inline DBSlot<player::SpecialBlockData> SpecialBlockData;
-    static inline DBSlot<player::StarRankingActivity> StarRankingActivity;
-    static inline DBSlot<player::StoreMultipleActivity> StoreMultipleActivity;
-    static inline DBSlot<player::Synthetic> Synthetic;
-    static inline DBSlot<player::Team> Team;
-    static inline DBSlot<player::Tmp> Tmp;
-    static inline DBSlot<player::Track> Track;
-    static inline DBSlot<player::TreasureHuntActivity> TreasureHuntActivity;
-    static inline DBSlot<player::User> User;
-    static inline DBSlot<player::UserLevelReward> UserLevelReward;
-    static inline DBSlot<player::VictoriesActivity> VictoriesActivity;
+    static DBSlot<player::Account> Account;
+    static DBSlot<player::Achieve> Achieve;
+    static DBSlot<player::Bag> Bag;
+    static DBSlot<player::BakingTovlarActivity> BakingTovlarActivity;
+    static DBSlot<player::Booster> Booster;
+    static DBSlot<player::CardSystem> CardSystem;
+    static DBSlot<player::Chest> Chest;
+    static DBSlot<player::FacebookAdValue> FacebookAdValue;
+    static DBSlot<player::GiftStalls> GiftStalls;
+    static DBSlot<player::House3DTask> House3DTask;
+    static DBSlot<player::Login> Login;
+    static DBSlot<player::Mail> Mail;
+    static DBSlot<player::MonthRankingActivity> MonthRankingActivity;
+    static DBSlot<player::Other> Other;
+    static DBSlot<player::PropIceBreakingGift> PropIceBreakingGift;
+    static DBSlot<player::Recall> Recall;
+    static DBSlot<player::RechargeActivity> RechargeActivity;
+    static DBSlot<player::RoyalPassActivity> RoyalPassActivity;
+    static DBSlot<player::ShortBattlePass> ShortBattlePass;
+    static DBSlot<player::SignBoard> SignBoard;
+    static DBSlot<player::SpecialBlockData> SpecialBlockData;
+    static DBSlot<player::StarRankingActivity> StarRankingActivity;
+    static DBSlot<player::StoreMultipleActivity> StoreMultipleActivity;
+    static DBSlot<player::Synthetic> Synthetic;
+    static DBSlot<player::Team> Team;
+    static DBSlot<player::Tmp> Tmp;
+    static DBSlot<player::Track> Track;
+    static DBSlot<player::TreasureHuntActivity> TreasureHuntActivity;
+    static DBSlot<player::User> User;
+    static DBSlot<player::UserLevelReward> UserLevelReward;
+    static DBSlot<player::VictoriesActivity> VictoriesActivity;
 };
 
 }  // namespace zindora
