@@ -226,7 +226,8 @@ int GameService::Finish(MHD_Connection* connection, Connection& pending, const c
     {
         const std::scoped_lock lock(_mutex);
         failing = _failing.contains(record.path);
-        if (const auto spoilt = _garbage.find(record.path); spoilt != _garbage.end()) garbage = spoilt->second;
+        if (const auto spoilt = _garbage.find(record.path); spoilt != _garbage.end())
+            garbage = spoilt->second;
         const auto delay = _delays.find(record.path);
         if (!pending.wasHeld && delay != _delays.end()) {
             pending.wasHeld = true;

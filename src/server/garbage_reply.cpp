@@ -29,41 +29,39 @@ void SpoilValues(Json& value, Garbage kind, bool& flip) {
     }
     flip = !flip;
     switch (kind) {
-    case Garbage::Types:
-        if (value.is_string())
-            value = flip ? Json(-7) : Json(Json::array({1, 2}));
-        else if (value.is_number())
-            value = flip ? Json("NaN") : Json("12 apples");
-        else if (value.is_boolean())
-            value = "true";
-        else
-            value = Json::object({{"null", nullptr}});
-        return;
-    case Garbage::Huge:
-        if (value.is_number_float())
-            value = flip ? 1e308 : -1e308;
-        else if (value.is_number())
-            value = flip ? Json(std::numeric_limits<std::uint64_t>::max())
-                         : Json(std::numeric_limits<std::int64_t>::min());
-        else if (value.is_string())
-            value = std::string(100'000, flip ? 'W' : '9');
-        return;
-    case Garbage::Negative:
-        if (value.is_number_float())
-            value = -1.5 - std::abs(value.get<double>());
-        else if (value.is_number())
-            value = -1 - static_cast<std::int64_t>(std::min(std::abs(value.get<double>()), 9e18));
-        return;
-    case Garbage::Controls:
-        if (value.is_string())
-            value = value.get<std::string>() + std::string(kControls);
-        return;
-    case Garbage::Bytes:
-        if (value.is_string()) value = kRawMark;
-        return;
-    case Garbage::Empty:
-    case Garbage::Cut:
-        return;
+        case Garbage::Types:
+            if (value.is_string())
+                value = flip ? Json(-7) : Json(Json::array({1, 2}));
+            else if (value.is_number())
+                value = flip ? Json("NaN") : Json("12 apples");
+            else if (value.is_boolean())
+                value = "true";
+            else
+                value = Json::object({{"null", nullptr}});
+            return;
+        case Garbage::Huge:
+            if (value.is_number_float())
+                value = flip ? 1e308 : -1e308;
+            else if (value.is_number())
+                value = flip ? Json(std::numeric_limits<std::uint64_t>::max())
+                             : Json(std::numeric_limits<std::int64_t>::min());
+            else if (value.is_string())
+                value = std::string(100'000, flip ? 'W' : '9');
+            return;
+        case Garbage::Negative:
+            if (value.is_number_float())
+                value = -1.5 - std::abs(value.get<double>());
+            else if (value.is_number())
+                value = -1 - static_cast<std::int64_t>(std::min(std::abs(value.get<double>()), 9e18));
+            return;
+        case Garbage::Controls:
+            if (value.is_string()) value = value.get<std::string>() + std::string(kControls);
+            return;
+        case Garbage::Bytes:
+            if (value.is_string()) value = kRawMark;
+            return;
+        case Garbage::Empty:
+        case Garbage::Cut: return;
     }
 }
 
@@ -97,7 +95,8 @@ std::string Spoil(std::string_view body, Garbage kind) {
     // and an overlong NUL among control bytes.
     const std::string written = JsonText(Json(kRawMark));
     const std::string raw = "\"\xff\xfe name \x80\xc0\x80\x1b\"";
-    for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at + raw.size()))
+    for (std::size_t at = text.find(written); at != std::string::npos;
+         at = text.find(written, at + raw.size()))
         text.replace(at, written.size(), raw);
     return text;
 }

@@ -82,7 +82,8 @@ void Driver::RegisterServerCommands() {
             if (words[2] == "off") return service.SetGarbage(words[1], std::nullopt);
             const auto kind = server::GarbageNamed(words[2]);
             if (!kind)
-                throw Error("{} is no garbage: empty, cut, types, huge, negative, controls, bytes or off", words[2]);
+                throw Error("{} is no garbage: empty, cut, types, huge, negative, controls, bytes or off",
+                            words[2]);
             return service.SetGarbage(words[1], kind);
         }
         if (what == "clock" && words.size() == 2) {
@@ -110,7 +111,8 @@ void Driver::RegisterServerCommands() {
         }
         if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
         throw Error(
-            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], garbage PATH KIND|off, "
+            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], garbage PATH "
+            "KIND|off, "
             "clock SECONDS, "
             "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE",
             line.rest);
