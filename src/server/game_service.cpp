@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "server/exchange.h"
@@ -221,9 +222,12 @@ int GameService::Finish(MHD_Connection* connection, Connection& pending, const c
                         const char* method) {
     ServiceRequest record{.method = method, .path = url};
     bool failing = false;
+    std::optional<Garbage> garbage;
     {
         const std::scoped_lock lock(_mutex);
         failing = _failing.contains(record.path);
+        if (const auto spoilt = _garbage.find(record.path); spoilt != _garbage.end())
+            garbage = spoilt->second;
         const auto delay = _delays.find(record.path);
         if (!pending.wasHeld && delay != _delays.end()) {
             pending.wasHeld = true;
@@ -246,6 +250,13 @@ int GameService::Finish(MHD_Connection* connection, Connection& pending, const c
     } catch (const std::exception& failure) {
         Log::Error("service: {} {} failed: {}", record.method, record.path, failure.what());
         reply = Reply::Refusal(500, "the service failed");
+    }
+    if (garbage) {
+        if (reply.file) {
+            reply.body = ReadFile(*reply.file).value_or("");
+            reply.file.reset();
+        }
+        reply.body = Spoil(reply.body, *garbage);
     }
     return Send(connection, record, reply);
 }
@@ -331,10 +342,19 @@ void GameService::SetFailing(const std::string& path, bool failing) {
         _failing.erase(path);
 }
 
+void GameService::SetGarbage(const std::string& path, std::optional<Garbage> kind) {
+    const std::scoped_lock lock(_mutex);
+    if (kind)
+        _garbage.insert_or_assign(path, *kind);
+    else
+        _garbage.erase(path);
+}
+
 void GameService::ClearFaults() {
     const std::scoped_lock lock(_mutex);
     _delays.clear();
     _failing.clear();
+    _garbage.clear();
 }
 
 void GameService::SetClock(WallTime wall) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "server/garbage_reply.h"
 #include "server/service_clock.h"
 #include "server/service_settings.h"
 
@@ -92,7 +93,10 @@ public:
     void SetDelay(const std::string& path, double seconds);
     /// Requests to exactly this path fail with 500 and change nothing, until switched off.
     void SetFailing(const std::string& path, bool failing);
-    /// Ends every delay and failure.
+    /// Replies to exactly this path are spoilt so, after the request is handled as ever (what it
+    /// changes stays changed), until switched off with nothing.
+    void SetGarbage(const std::string& path, std::optional<Garbage> kind);
+    /// Ends every delay, failure and garbage.
     void ClearFaults();
     /// The service's date reads `wall` from now on, and runs on from there.
     void SetClock(WallTime wall);
@@ -139,6 +143,7 @@ private:
     bool _quit = false;
     std::map<std::string, double> _delays;
     std::set<std::string> _failing;
+    std::map<std::string, Garbage> _garbage;
     std::vector<Connection*> _held;
     std::deque<ServiceRequest> _record;
     std::uint64_t _steps = 0;

@@ -66,7 +66,7 @@ void ExpectStored(server::GameService& service, const std::string& userText, con
 void Driver::RegisterServerCommands() {
     _commands["server"] = [this](const ScriptLine& line) {
         const auto& words = line.words;
-        if (words.empty()) throw Error("server takes down, up, delay, fail or clock");
+        if (words.empty()) throw Error("server takes down, up, delay, fail, garbage or clock");
         server::GameService& service = LocalService();
         const std::string& what = words[0];
         if ((what == "down" || what == "up") && words.size() == 1) return service.SetDown(what == "down");
@@ -78,6 +78,14 @@ void Driver::RegisterServerCommands() {
         }
         if (what == "fail" && (words.size() == 2 || (words.size() == 3 && words[2] == "off")))
             return service.SetFailing(words[1], words.size() == 2);
+        if (what == "garbage" && words.size() == 3) {
+            if (words[2] == "off") return service.SetGarbage(words[1], std::nullopt);
+            const auto kind = server::GarbageNamed(words[2]);
+            if (!kind)
+                throw Error("{} is no garbage: empty, cut, types, huge, negative, controls, bytes or off",
+                            words[2]);
+            return service.SetGarbage(words[1], kind);
+        }
         if (what == "clock" && words.size() == 2) {
             const auto seconds = ParseDouble(words[1]);
             if (!seconds || !std::isfinite(*seconds)) throw Error("{} is not a number of seconds", words[1]);
@@ -103,7 +111,9 @@ void Driver::RegisterServerCommands() {
         }
         if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
         throw Error(
-            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], clock SECONDS, "
+            "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], garbage PATH "
+            "KIND|off, "
+            "clock SECONDS, "
             "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE",
             line.rest);
     };

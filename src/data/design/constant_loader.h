@@ -28,6 +28,23 @@ public:
         });
     }
 
+    /// Throws `Error` naming the constant, as `Load` would, when the document does not read as the
+    /// class's constants; the constants in use stay as they are.
+    template <class Constants>
+    static void Check(const Json& document) {
+        if (!json_io::IsObject(document)) throw Error("must hold one JSON object");
+        Constants::VisitConstants([&](const char* name, const auto& constant) {
+            const Json* found = json_io::Find(document, name);
+            if (found == nullptr) return;
+            auto copy = constant;
+            try {
+                ReadJson(*found, copy);
+            } catch (const Error& error) {
+                throw Error("constant {}: {}", name, error.what());
+            }
+        });
+    }
+
     /// The names a class declares, for the check of the shipped files.
     template <class Constants>
     [[nodiscard]] static std::vector<std::string> Names() {

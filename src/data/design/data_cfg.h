@@ -37,6 +37,11 @@ public:
     /// Throws `Error` naming the file, row and field of design data that does not read.
     static void Init();
     static void Clear();
+    /// Throws `Error` naming the row and field, or the constant, when `file` (a path below the
+    /// tables' folder with its ".json", as a download names it) holds a table or constant set of the
+    /// game, as itself or as the player's group reads it, and `document` does not read as that.
+    /// Other files pass. Changes nothing in use.
+    static void CheckTable(std::string_view file, const Json& document);
 
     static DesignTable<RowsById<CardSystemCardBox>> CardSystemCardBoxs;
     static DesignTable<RowsById<CardSystemCardBoxGroups>> CardSystemCardBoxGroupss;

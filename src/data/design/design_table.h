@@ -31,6 +31,9 @@ public:
     /// Empties the container and fills it from the resource; a missing resource leaves it empty.
     /// Throws `Error` naming the file, the row and the field of data that does not read.
     void Load();
+    /// Throws `Error` naming the row and field, as `Load` would, when the document does not read as
+    /// this table; the rows in use stay as they are.
+    virtual void Check(const Json& document) const = 0;
 
     [[nodiscard]] static const std::vector<DesignTableBase*>& All();
 
@@ -97,6 +100,10 @@ public:
         : DesignTableBase(std::move(name), std::move(then)) {}
 
     void Clear() override { Container::clear(); }
+    void Check(const Json& document) const override {
+        Container rows;
+        ReadTable(document, rows);
+    }
     [[nodiscard]] std::vector<std::string> Columns() const override {
         return ColumnNames<typename decltype(RowOf<Container>())::type>();
     }

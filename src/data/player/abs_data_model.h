@@ -37,8 +37,8 @@ public:
     /// Whole numbers and fractions as such, truth values as 1 or 0, texts as they are, the rest as
     /// JSON text.
     virtual void WriteLocal(KeyValueStore& store, const std::string& key) const = 0;
-    /// A missing key or a value that does not read leaves the field as it is.
-    virtual void ReadLocal(const KeyValueStore& store, const std::string& key) = 0;
+    /// A missing key or a value that does not read leaves the field as it is; false for the latter.
+    virtual bool ReadLocal(const KeyValueStore& store, const std::string& key) = 0;
     virtual void DeleteLocal(KeyValueStore& store, const std::string& key) const;
     /// Takes the other module's value of the same field. Throws `Error` for a field of another type.
     virtual void CopyFrom(const FieldBase& other) = 0;

@@ -140,7 +140,11 @@ void AssembleTable::InitLocalData() {
 }
 
 void AssembleTable::ReadLocalData() {
-    for (FieldBase* field : _data->DataFields()) field->ReadLocal(Store(), LocalKey(field->Name()));
+    for (FieldBase* field : _data->DataFields()) {
+        const std::string key = LocalKey(field->Name());
+        if (!field->ReadLocal(Store(), key))
+            Log::Warning("The saved {} does not read as its field; the field keeps its start value", key);
+    }
     _data->ReadLocalData();
 }
 

@@ -51,18 +51,27 @@ public:
             store.SetString(key, ToJsonText(_value));
         }
     }
-    void ReadLocal(const KeyValueStore& store, const std::string& key) override {
-        if (!store.Has(key)) return;
+    bool ReadLocal(const KeyValueStore& store, const std::string& key) override {
+        if (!store.Has(key)) return true;
         if constexpr (std::is_same_v<T, bool>) {
-            _value = store.GetInt(key).value_or(0) == 1;
+            const auto stored = store.GetInt(key);
+            if (stored) _value = *stored == 1;
+            return stored.has_value();
         } else if constexpr (std::is_same_v<T, int>) {
-            _value = store.GetInt(key).value_or(0);
+            const auto stored = store.GetInt(key);
+            if (stored) _value = *stored;
+            return stored.has_value();
         } else if constexpr (std::is_same_v<T, float>) {
-            if (const auto stored = store.GetFloat(key)) _value = *stored;
+            const auto stored = store.GetFloat(key);
+            if (stored) _value = *stored;
+            return stored.has_value();
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (const auto stored = store.GetString(key)) _value = std::string(*stored);
-        } else if (const auto stored = store.GetString(key)) {
-            (void)FromJsonText(*stored, _value);
+            const auto stored = store.GetString(key);
+            if (stored) _value = std::string(*stored);
+            return stored.has_value();
+        } else {
+            const auto stored = store.GetString(key);
+            return stored && FromJsonText(*stored, _value);
         }
     }
     void CopyFrom(const FieldBase& other) override {

@@ -62,14 +62,23 @@ std::string DataManager::PostBody(std::string_view dbname, const DataInfo& info)
 }
 
 std::optional<DataInfo> DataManager::ReadEnvelope(const HttpResult* result) {
-    if (result == nullptr || result->body.empty()) return std::nullopt;
-    const auto parsed = TryParseJson(result->body);
-    if (!parsed) return std::nullopt;
+    if (result == nullptr) return std::nullopt;
+    JsonError error;
+    const auto parsed = TryParseJson(result->body, &error);
+    if (!parsed) {
+        Log::Warning("The data service's reply is no JSON ({}); it counts as failed", error.Describe());
+        return std::nullopt;
+    }
     try {
         DataInfo envelope = DataInfo::FromJson(*parsed);
-        if (envelope.code != kSuccessCode) return std::nullopt;
+        if (envelope.code != kSuccessCode) {
+            Log::Warning("The data service answered code {} ({}); it counts as failed", envelope.code,
+                         envelope.msg.value_or(""));
+            return std::nullopt;
+        }
         return envelope;
-    } catch (const Error&) {
+    } catch (const Error& failure) {
+        Log::Warning("The data service's reply does not read ({}); it counts as failed", failure.what());
         return std::nullopt;
     }
 }
@@ -119,7 +128,7 @@ bool HttpManager::Classify(const HttpResult& result) {
             return false;
         case HttpOutcome::Aborted: Log::Warning("Request Aborted!"); return false;
         case HttpOutcome::TimedOut: Log::Error("Connection Timed Out!"); return false;
-        case HttpOutcome::Refused: return false;
+        case HttpOutcome::Refused: Log::Error("Request not sent: {}", result.error); return false;
     }
     return false;
 }

@@ -10,8 +10,9 @@ void SecretField::WriteLocal(KeyValueStore& store, const std::string& key) const
     TokenVault::I().Stage(_userid.Get(), Value());
 }
 
-void SecretField::ReadLocal(const KeyValueStore& /*store*/, const std::string& /*key*/) {
+bool SecretField::ReadLocal(const KeyValueStore& /*store*/, const std::string& /*key*/) {
     Mutable() = TokenVault::I().Read(_userid.Get()).value_or(std::string());
+    return true;
 }
 
 void SecretField::DeleteLocal(KeyValueStore& store, const std::string& key) const {

@@ -19,7 +19,7 @@ public:
     }
 
     void WriteLocal(KeyValueStore& store, const std::string& key) const override;
-    void ReadLocal(const KeyValueStore& store, const std::string& key) override;
+    bool ReadLocal(const KeyValueStore& store, const std::string& key) override;
     void DeleteLocal(KeyValueStore& store, const std::string& key) const override;
 
 private:

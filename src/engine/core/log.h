@@ -10,7 +10,8 @@ namespace zindora {
 
 enum class LogSeverity { Info, Warning, Error, Exception };
 
-/// The engine's log: lines go to the console and to every listener. Any thread may write.
+/// The engine's log: lines go to the console and to every listener. Any thread may write. Control
+/// characters other than line breaks and tabs, and bytes that are no UTF-8, are written as "\xNN".
 class Log {
 public:
     using Listener = std::function<void(LogSeverity, std::string_view)>;

@@ -120,7 +120,7 @@ std::optional<std::string> LoadMgr::Shipped(std::string_view path) {
 }
 
 std::optional<std::string> LoadMgr::LoadText(std::string_view path, std::string_view extension) {
-    const std::string real = State().mapping ? State().mapping(path) : std::string(path);
+    const std::string real = MappedPath(path);
     const std::string file = real + std::string(extension);
     if (const auto downloaded = GetPath(file); downloaded && std::filesystem::is_regular_file(*downloaded)) {
         if (auto text = ReadFile(*downloaded)) return text;
@@ -133,6 +133,10 @@ std::optional<std::string> LoadMgr::LoadText(std::string_view path, std::string_
 Json LoadMgr::LoadJson(std::string_view path) {
     const auto text = LoadText(path, ".json");
     return text ? ParseJson(*text) : Json();
+}
+
+std::string LoadMgr::MappedPath(std::string_view path) {
+    return State().mapping ? State().mapping(path) : std::string(path);
 }
 
 void LoadMgr::SetPathMapping(PathMapping mapping) {

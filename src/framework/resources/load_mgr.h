@@ -81,6 +81,8 @@ public:
     /// The player's group decides which table a path names; the data layer fills this.
     using PathMapping = std::function<std::string(std::string_view path)>;
     static void SetPathMapping(PathMapping mapping);
+    /// The path the player's group reads in place of `path`; `path` itself without a mapping.
+    [[nodiscard]] static std::string MappedPath(std::string_view path);
     /// Where downloaded files of this game version lie: the data folder, then the version.
     static void SetVersionFolder(std::filesystem::path folder);
     /// The place of a downloaded file in the version folder; nothing when none is set or the name

@@ -4,6 +4,7 @@
 
 #include "data/player/db.h"
 #include "data/sync/data_manager.h"
+#include "engine/core/log.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/msg_box_dialog.h"
 #include "framework/scenes/scene_mgr.h"
@@ -65,6 +66,7 @@ void DataCenterLoginMgr::SignIn(const std::string& platform) {
     if (!_storedPlatform) _storedPlatform = DB::Account->LoginPlatform.Get();
     DB::Account->LoginPlatform.Mutable() = platform;
     if (!pAuth || !pAuth->HasToken()) {
+        Log::Warning("The login reply holds no token with its user; the login fails");
         SceneMgr::CloseWaiting();
         LoginFail_();
         DB::Account->LoginPlatform.Mutable() = *std::exchange(_storedPlatform, std::nullopt);

@@ -1,5 +1,6 @@
 #include "game/account/own_server_login.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/resources/storage_mgr.h"
@@ -112,6 +113,7 @@ void OwnServerLogin::OnLoginRequestFinished(const HttpResult* response) {
     }
     std::optional<ServerInfo> info = ServerInfo::Read(response->body);
     if (!info) {
+        Log::Warning("The login reply is no JSON object; the login fails");
         _onLoginCallback(type, 0, std::nullopt);
         return;
     }

@@ -77,6 +77,9 @@ void ServerDateTimeMgr::OnResult(const ResultInfo& info) {
     const auto root = OwnHttp::ParsingServerData::SendInfo<std::string>(info);
     if (root && root->code == 1 && root->Data) {
         const auto parsed = ParseServerTime(*root->Data);
+        if (!parsed)
+            Log::Warning("The server's time is no time ({} bytes, not {} digits); the device clock stands in",
+                         root->Data->size(), kTimeTextLength);
         Take(parsed.value_or(DateTime::UtcNow()));
         return;
     }

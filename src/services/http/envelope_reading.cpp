@@ -4,9 +4,13 @@
 
 namespace zindora {
 
-std::optional<EnvelopeFields> EnvelopeFields::Read(std::string_view body) {
-    auto parsed = TryParseJson(body);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+std::optional<EnvelopeFields> EnvelopeFields::Read(std::string_view body, std::string* why) {
+    JsonError error;
+    auto parsed = TryParseJson(body, &error);
+    if (!parsed || !parsed->is_object()) {
+        if (why != nullptr) *why = parsed ? "no JSON object" : "no JSON: " + error.Describe();
+        return std::nullopt;
+    }
     EnvelopeFields fields;
     if (const Json* code = FindMemberIgnoringCase(*parsed, "code"))
         fields.code = JsonToInt(*code).value_or(0);

@@ -23,7 +23,9 @@ struct EnvelopeFields {
     /// The "data" member, or null when missing.
     JsonDoc data;
 
-    [[nodiscard]] static std::optional<EnvelopeFields> Read(std::string_view body);
+    /// Nothing for a body that is no JSON object; `why`, when given, learns what is wrong and where.
+    [[nodiscard]] static std::optional<EnvelopeFields> Read(std::string_view body,
+                                                            std::string* why = nullptr);
 };
 
 /// A payload member as `T`: nothing for null or a value of another shape. Records read themselves

@@ -10,7 +10,9 @@ std::optional<EnvelopeFields> ParsingServerData::Fields(const ResultInfo& info,
     std::optional<EnvelopeFields> fields;
     if (info.State == RequestState::Success && info.Response) {
         Log::Info("Reply to {}: {} bytes", info.Key, info.Response->body.size());
-        fields = EnvelopeFields::Read(info.Response->body);
+        std::string why;
+        fields = EnvelopeFields::Read(info.Response->body, &why);
+        if (!fields) Log::Warning("The reply to {} is unreadable ({}); it counts as failed", info.Key, why);
     }
     if (fields) {
         root.code = fields->code;

@@ -80,19 +80,19 @@ public:
     std::vector<HttpHeader> headers;
 
     [[nodiscard]] ServerDataRootBase SendInfo(std::string_view key, const HttpResult* resp) {
-        auto root = EnvelopeParse::Base(resp);
+        auto root = EnvelopeParse::Base(resp, key);
         Parsed(key, root);
         return root;
     }
     template <class T>
     [[nodiscard]] ServerDataRoot<T> SendInfo(std::string_view key, const HttpResult* resp) {
-        auto root = EnvelopeParse::Root<T>(resp);
+        auto root = EnvelopeParse::Root<T>(resp, key);
         Parsed(key, root);
         return root;
     }
     template <class T>
     [[nodiscard]] ServerDataListRoot<T> SendListInfo(std::string_view key, const HttpResult* resp) {
-        auto root = EnvelopeParse::ListRoot<T>(resp);
+        auto root = EnvelopeParse::ListRoot<T>(resp, key);
         Parsed(key, root);
         return root;
     }

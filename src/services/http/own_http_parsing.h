@@ -48,7 +48,10 @@ public:
         ServerDataRoot<T> root;
         const auto fields = Fields(info, root);
         if (!fields) return std::nullopt;
-        if (*fields) ReadPayload((*fields)->data.Root(), root.Data);
+        if (*fields) {
+            ReadPayload((*fields)->data.Root(), root.Data);
+            if (!root.Data) NoteUnread(info, (*fields)->data);
+        }
         return root;
     }
     template <class T>
@@ -68,6 +71,8 @@ private:
     /// held when it was read.
     static std::optional<std::optional<EnvelopeFields>> Fields(const ResultInfo& info,
                                                                ServerDataRootBase& root);
+    /// Logs a payload that is there but did not read.
+    static void NoteUnread(const ResultInfo& info, const JsonDoc& data);
 };
 
 }  // namespace zindora::OwnHttp

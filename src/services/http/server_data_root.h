@@ -36,27 +36,34 @@ struct ServerDataListRoot : ServerDataRootBase {
 /// no response or its body is no JSON object.
 class EnvelopeParse {
 public:
-    [[nodiscard]] static ServerDataRootBase Base(const HttpResult* resp);
+    /// `key` names the request in the log lines of a reply that does not read.
+    [[nodiscard]] static ServerDataRootBase Base(const HttpResult* resp, std::string_view key = {});
 
     template <class T>
-    [[nodiscard]] static ServerDataRoot<T> Root(const HttpResult* resp) {
+    [[nodiscard]] static ServerDataRoot<T> Root(const HttpResult* resp, std::string_view key = {}) {
         ServerDataRoot<T> root;
-        const auto fields = Fields(resp, root);
+        const auto fields = Fields(resp, root, key);
         if (fields) ReadPayload(fields->data.Root(), root.data);
         return root;
     }
 
     template <class T>
-    [[nodiscard]] static ServerDataListRoot<T> ListRoot(const HttpResult* resp) {
+    [[nodiscard]] static ServerDataListRoot<T> ListRoot(const HttpResult* resp, std::string_view key = {}) {
         ServerDataListRoot<T> root;
-        const auto fields = Fields(resp, root);
-        if (fields) root.data = ReadPayloadList<T>(fields->data.Root());
+        const auto fields = Fields(resp, root, key);
+        if (fields) {
+            root.data = ReadPayloadList<T>(fields->data.Root());
+            NoteListRead(key, fields->data, root.data.size());
+        }
         return root;
     }
 
 private:
-    /// Fills the code and message, the failure's when there is nothing to read.
-    static std::optional<EnvelopeFields> Fields(const HttpResult* resp, ServerDataRootBase& root);
+    /// Fills the code and message, the failure's when there is nothing to read, which is logged.
+    static std::optional<EnvelopeFields> Fields(const HttpResult* resp, ServerDataRootBase& root,
+                                                std::string_view key);
+    /// Logs a payload that is no list, or whose entries did not all read.
+    static void NoteListRead(std::string_view key, const JsonDoc& data, std::size_t read);
 };
 
 }  // namespace zindora

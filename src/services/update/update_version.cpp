@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/design/data_cfg.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/util_helper.h"
@@ -82,10 +84,23 @@ struct UpdateVersion::Check {
 void UpdateVersion::Check::Stored(const std::string& name, const std::string& version,
                                   const HttpResult* result) {
     progressDel();
+    JsonError notJson;
+    std::optional<Json> document;
+    if (result != nullptr) document = TryParseJson(result->body, &notJson);
+    std::string unreadable;
+    if (document) {
+        try {
+            DataCfg::CheckTable(name, *document);
+        } catch (const Error& error) {
+            unreadable = error.what();
+        }
+    }
     if (result == nullptr) {
         Log::Warning("The table {} did not arrive; the one in use stays", name);
-    } else if (!TryParseJson(result->body)) {
-        Log::Warning("The table {} arrived as no JSON; the one in use stays", name);
+    } else if (!document) {
+        Log::Warning("The table {} arrived as no JSON ({}); the one in use stays", name, notJson.Describe());
+    } else if (!unreadable.empty()) {
+        Log::Warning("The table {} arrived unreadable ({}); the one in use stays", name, unreadable);
     } else if (const auto path = LoadMgr::GetPath(name); !path || !WriteWhole(*path, result->body)) {
         Log::Error("The table {} could not be stored", name);
     } else {

@@ -25,8 +25,10 @@ struct VersionInfo {
 /// manifest and the tables it names. At boot the check fetches the manifest, fetches each table whose
 /// version differs from the one stored last time, stores it in the version folder (where the table
 /// loader prefers it to the shipped one) and announces it with "UpdateVersionData". A table that
-/// fails to arrive, or arrives as no JSON, keeps its old entry and is asked for again next boot. A
-/// manifest naming a file outside the version folder is refused whole.
+/// fails to arrive, or arrives as no JSON or as JSON that does not read as its table (a row, field
+/// or constant of the wrong kind), is logged and never stored: the one in use stays, and it keeps
+/// its old entry and is asked for again next boot. A manifest naming a file outside the version
+/// folder is refused whole.
 ///
 /// The check runs on after this object has gone; its callbacks are called all the same, so give them
 /// an owner that may go, or none. Main thread only.
