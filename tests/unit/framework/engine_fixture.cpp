@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "framework/singletons/g_singleton.h"
 #include "framework/timing/g_time_cycle.h"
@@ -11,8 +14,10 @@ namespace zindora::test {
 
 EngineTest::EngineTest() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    // Named by the process too: two runs of the suite on one machine must not share a folder.
     _folder = std::filesystem::temp_directory_path() /
-              (std::string("zindora-framework-") + test->test_suite_name() + "-" + test->name());
+              (std::string("zindora-framework-") + test->test_suite_name() + "-" + test->name() + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(AssetFolder());
     device.uptime = 1000.0;
