@@ -17,11 +17,7 @@ public:
     /// One cell for each picture, by sprite path, named under it by the path's last part.
     void Show(const std::vector<std::string>& pictures);
     /// The scale of the cells at which `count` of them fit in `area`.
-    [[nodiscard]] static float FitScale(Vec2 area, Vec2 cellSize, float spacing, std::size_t count);
-
-    /// As the sheet's template lays them out.
-    static constexpr Vec2 kCellSize{216.0f, 420.0f};
-    static constexpr float kSpacing = 16.0f;
+    [[nodiscard]] static float FitScale(Vec2 area, Vec2 cellSize, Vec2 spacing, std::size_t count);
 
     Ref<Node> grid;
     TemplateRef cell;

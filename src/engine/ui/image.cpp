@@ -16,6 +16,7 @@ void Image::Declare(Declaration<Image>& declare) {
     declare.Field("sprite", &Image::_sprite);
     declare.Field("type", &Image::_type);
     declare.Field("preserveAspect", &Image::_preserveAspect);
+    declare.Field("cover", &Image::_cover);
     declare.Field("fillCenter", &Image::_fillCenter);
     declare.Field("fillMethod", &Image::_fillMethod);
     declare.Field("fillOrigin", &Image::_fillOrigin);
@@ -40,6 +41,7 @@ void Image::SetSprite(std::string_view path) {
 void Image::SetShape(const ImageShape& shape) {
     _type = shape.type;
     _preserveAspect = shape.preserveAspect;
+    _cover = shape.cover;
     _fillCenter = shape.fillCenter;
     _fillMethod = shape.fillMethod;
     _fillOrigin = shape.fillOrigin;

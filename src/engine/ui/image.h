@@ -22,7 +22,8 @@ public:
     /// A resource path under the assets; empty for a plain colour.
     void SetSprite(std::string_view path);
     [[nodiscard]] ImageShape Shape() const {
-        return {_type, _preserveAspect, _fillCenter, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise};
+        return {_type,       _preserveAspect, _cover,      _fillCenter,
+                _fillMethod, _fillOrigin,     _fillAmount, _fillClockwise};
     }
     void SetShape(const ImageShape& shape);
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
@@ -48,6 +49,7 @@ private:
     std::string _sprite;
     ImageType _type = ImageType::Simple;
     bool _preserveAspect = false;
+    bool _cover = false;
     bool _fillCenter = true;
     FillMethod _fillMethod = FillMethod::Radial360;
     FillOrigin _fillOrigin = FillOrigin::Bottom;

@@ -27,6 +27,26 @@ Rect UvRectOf(const Rect& drawn, const SpriteFrame& sprite, const Rect& part) {
     return {{lowerLeft.x, upperRight.y}, {upperRight.x, lowerLeft.y}};
 }
 
+/// The part of a covering sprite that shows in `rect`, as fractions of the sprite from its
+/// bottom-left: its middle, cut to the rectangle's proportions.
+struct Shown {
+    Vec2 from{0.0f};
+    Vec2 size{1.0f};
+};
+
+Shown ShownPart(const Rect& rect, const SpriteFrame& sprite) {
+    const Vec2 size = rect.Size();
+    if (sprite.pixelSize.x <= 0.0f || sprite.pixelSize.y <= 0.0f || size.x <= 0.0f || size.y <= 0.0f)
+        return {};
+    const float scale = std::max(size.x / sprite.pixelSize.x, size.y / sprite.pixelSize.y);
+    const Vec2 shown = glm::min(size / (sprite.pixelSize * scale), Vec2{1.0f});
+    return {(Vec2{1.0f} - shown) * 0.5f, shown};
+}
+
+bool Covers(const ImageShape& shape) {
+    return shape.cover && shape.type == ImageType::Simple;
+}
+
 /// One axis of a nine-slice: the four positions and the four texture coordinates along it, from the
 /// left or the bottom. Texture rows run down, so along y the coordinates fall.
 struct SliceAxis {
@@ -210,7 +230,7 @@ float MapSliced(float at, const SliceAxis& axis) {
 }  // namespace
 
 Rect DrawnRect(const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape) {
-    const bool keepsProportions = shape.preserveAspect && shape.type != ImageType::Sliced;
+    const bool keepsProportions = shape.preserveAspect && !Covers(shape) && shape.type != ImageType::Sliced;
     if (!keepsProportions || sprite.pixelSize.x <= 0.0f || sprite.pixelSize.y <= 0.0f) return rect;
     const Vec2 size = rect.Size();
     const float scale = std::min(size.x / sprite.pixelSize.x, size.y / sprite.pixelSize.y);
@@ -231,7 +251,15 @@ void BuildImageMesh(const Rect& rect, const SpriteFrame& sprite, const ImageShap
             }
             break;
         case ImageType::Filled: BuildFilled(drawn, sprite, shape, color, mesh); return;
-        case ImageType::Simple: break;
+        case ImageType::Simple:
+            if (shape.cover) {
+                const Shown shown = ShownPart(rect, sprite);
+                const Vec2 lowerLeft = sprite.AtlasUv(shown.from);
+                const Vec2 upperRight = sprite.AtlasUv(shown.from + shown.size);
+                mesh.AddQuad(rect, {{lowerLeft.x, upperRight.y}, {upperRight.x, lowerLeft.y}}, color);
+                return;
+            }
+            break;
     }
     mesh.AddQuad(drawn, sprite.uv, color);
 }
@@ -239,6 +267,11 @@ void BuildImageMesh(const Rect& rect, const SpriteFrame& sprite, const ImageShap
 std::optional<Vec2> UvAt(const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape, Vec2 point) {
     const Rect drawn = DrawnRect(rect, sprite, shape);
     if (!drawn.Contains(point)) return std::nullopt;
+    if (Covers(shape)) {
+        const Shown shown = ShownPart(rect, sprite);
+        const Vec2 size = glm::max(rect.Size(), Vec2{1e-6f});
+        return sprite.AtlasUv(shown.from + (point - rect.min) / size * shown.size);
+    }
     if (shape.type != ImageType::Sliced || !sprite.HasBorder()) return UvOf(drawn, sprite, point);
     return Vec2{MapSliced(point.x, SliceX(rect, sprite)), MapSliced(point.y, SliceY(rect, sprite))};
 }

@@ -41,6 +41,9 @@ struct ImageShape {
     ImageType type = ImageType::Simple;
     /// Simple and filled images keep the sprite's proportions, centred in the rectangle.
     bool preserveAspect = false;
+    /// A simple image keeps the sprite's proportions and fills the whole rectangle, showing the
+    /// sprite's middle and cutting what lies beyond the rectangle: a background on any screen's shape.
+    bool cover = false;
     /// A sliced image without its middle is a frame.
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -54,7 +57,7 @@ struct ImageShape {
 void BuildImageMesh(const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape, const Color& color,
                     UiMesh& mesh);
 
-/// The part of `rect` that the sprite covers: all of it, unless the proportions are kept.
+/// The part of `rect` that the sprite covers: all of it, unless the proportions are kept inside it.
 [[nodiscard]] Rect DrawnRect(const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape);
 
 /// The atlas coordinates drawn at `point`, or nothing when the image does not cover it.

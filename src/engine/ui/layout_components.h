@@ -77,6 +77,9 @@ public:
     [[nodiscard]] LayoutSizes Sizes() override;
     void Arrange() override;
 
+    [[nodiscard]] Vec2 CellSize() const { return _cellSize; }
+    [[nodiscard]] Vec2 Spacing() const { return _spacing; }
+
 private:
     [[nodiscard]] GridLayout Rule() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,49 @@ TEST(ImageGeometry, SimpleImagesStretchOrKeepTheirProportions) {
     EXPECT_EQ(mesh.vertices[0].uv, Vec2(0.5f, 0.25f));
     EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 0));
     EXPECT_EQ(wide.NativeSize(), Vec2(100, 50));
+}
+
+TEST(ImageGeometry, CoveringImagesFillTheRectangleAndCutTheSpritesOverflow) {
+    // A sprite of 200 x 100 pixels in the atlas's right half, upper quarter.
+    const SpriteFrame wide{{{0.5f, 0}, {1, 0.25f}}, {200, 100}, {}};
+    struct Case {
+        const char* what;
+        Rect rect;
+        Vec2 lowerLeftUv;
+        Vec2 upperRightUv;
+    };
+    const Case cases[] = {
+        {"square: the middle half of its width", {{-50, -50}, {50, 50}}, {0.625f, 0.25f}, {0.875f, 0}},
+        {"its own shape: all of it", {{0, 0}, {400, 200}}, {0.5f, 0.25f}, {1, 0}},
+        {"wider still: the middle half of its height", {{0, 0}, {400, 100}}, {0.5f, 0.1875f}, {1, 0.0625f}},
+    };
+    for (const auto& [what, rect, lowerLeftUv, upperRightUv] : cases) {
+        SCOPED_TRACE(what);
+        UiMesh mesh;
+        const ImageShape shape{.preserveAspect = true, .cover = true};
+        BuildImageMesh(rect, wide, shape, kWhite, mesh);
+        ASSERT_EQ(mesh.vertices.size(), 4u);
+        EXPECT_EQ(mesh.vertices[0].position, rect.min);
+        EXPECT_EQ(mesh.vertices[2].position, rect.max);
+        EXPECT_NEAR(mesh.vertices[0].uv.x, lowerLeftUv.x, 1e-6f);
+        EXPECT_NEAR(mesh.vertices[0].uv.y, lowerLeftUv.y, 1e-6f);
+        EXPECT_NEAR(mesh.vertices[2].uv.x, upperRightUv.x, 1e-6f);
+        EXPECT_NEAR(mesh.vertices[2].uv.y, upperRightUv.y, 1e-6f);
+        // Taps read the picture where it is drawn: the corner shows the cut corner, the middle the middle.
+        const std::optional<Vec2> corner = UvAt(rect, wide, shape, rect.min);
+        ASSERT_TRUE(corner.has_value());
+        EXPECT_NEAR(corner->x, lowerLeftUv.x, 1e-6f);
+        EXPECT_NEAR(corner->y, lowerLeftUv.y, 1e-6f);
+        const std::optional<Vec2> middle = UvAt(rect, wide, shape, rect.Center());
+        ASSERT_TRUE(middle.has_value());
+        EXPECT_NEAR(middle->x, 0.75f, 1e-6f);
+        EXPECT_NEAR(middle->y, 0.125f, 1e-6f);
+    }
+    // A nine-slice ignores it: its borders already keep their size.
+    UiMesh sliced;
+    BuildImageMesh({{0, 0}, {400, 100}}, {{{0, 0}, {1, 1}}, {100, 100}, {20, 20, 20, 20}},
+                   {.type = ImageType::Sliced, .cover = true}, kWhite, sliced);
+    EXPECT_EQ(sliced.vertices.size(), 36u);
 }
 
 TEST(ImageGeometry, SlicedImagesKeepTheirBordersAtAtlasScale) {
