@@ -54,7 +54,8 @@ std::string Tail(const std::filesystem::path& log, std::size_t lines) {
     std::vector<std::string> all;
     for (std::string line; std::getline(in, line);) all.push_back(line);
     std::string tail;
-    for (std::size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i) tail += all[i] + '\n';
+    for (std::size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
+        tail += all[i] + '\n';
     return tail;
 }
 
@@ -78,14 +79,15 @@ void CompareDocument(const std::string& path, const Json& cloud, const SavedValu
     const auto found = saved.find(path);
     if (found != saved.end()) {
         if (!Agrees(cloud, found->second)) {
-            differences.push_back(Format("{0} is {1} on the service and {2} in the game", path, JsonText(cloud),
-                                         found->second));
+            differences.push_back(Format("{0} is {1} on the service and {2} in the game", path,
+                                         JsonText(cloud), found->second));
         }
         return;
     }
     // A field the game never wrote holds its default, which only the game knows.
     if (!cloud.is_object()) return;
-    for (const auto& [member, value] : cloud.items()) CompareDocument(path + "." + member, value, saved, differences);
+    for (const auto& [member, value] : cloud.items())
+        CompareDocument(path + "." + member, value, saved, differences);
 }
 
 }  // namespace
@@ -119,8 +121,8 @@ double KillRun::Uniform(double low, double high) {
 }
 
 void KillRun::Fail(const std::string& what, const std::filesystem::path& log) {
-    throw Error("seed {}, round {}: {}\n(the folders are kept in {}; the end of {}:)\n{}", _setup.seed, _round, what,
-                _setup.work.string(), log.filename().string(), Tail(log, 30));
+    throw Error("seed {}, round {}: {}\n(the folders are kept in {}; the end of {}:)\n{}", _setup.seed,
+                _round, what, _setup.work.string(), log.filename().string(), Tail(log, 30));
 }
 
 void KillRun::StartService() {
@@ -139,7 +141,8 @@ void KillRun::StartService() {
         const std::string_view marker = "zindora-server: http://127.0.0.1:";
         for (std::string line; std::getline(in, line);) {
             if (!line.starts_with(marker)) continue;
-            _port = ParseInt(std::string_view(line).substr(marker.size(), line.find(',') - marker.size())).value_or(0);
+            _port = ParseInt(std::string_view(line).substr(marker.size(), line.find(',') - marker.size()))
+                        .value_or(0);
             if (_port == 0) Fail("the service names no port: " + line, log);
             return;
         }
@@ -222,9 +225,9 @@ void KillRun::ReadLedger(Round& round, std::size_t& readTo) {
 
 bool KillRun::Play(Round& round, bool last) {
     const std::uint64_t driveSeed = _random();
-    ChildProcess game({(_setup.programs / "zindora-drive").string(), "--data-dir", _gameDir.string(), "--settings",
-                       (_serviceDir / "settings.json").string(), "--seed", std::to_string(driveSeed),
-                       round.script.string()},
+    ChildProcess game({(_setup.programs / "zindora-drive").string(), "--data-dir", _gameDir.string(),
+                       "--settings", (_serviceDir / "settings.json").string(), "--seed",
+                       std::to_string(driveSeed), round.script.string()},
                       round.log);
     const auto started = Clock::now();
     // A quarter of the kills fall in the boot; the others once the game has reached a level.
@@ -266,8 +269,8 @@ bool KillRun::Play(Round& round, bool last) {
                 ReadLedger(round, readTo);
                 if (serviceIsDown) StartService();
                 _out << Format("round {0}: killed {1:F2} s after {2}, {3} ledger lines{4}\n", _round,
-                               killAfter.count(), inBoot ? "its start" : "its first level", round.ledger.size(),
-                               serviceKilled ? ", the service killed once" : "");
+                               killAfter.count(), inBoot ? "its start" : "its first level",
+                               round.ledger.size(), serviceKilled ? ", the service killed once" : "");
                 return true;
             }
         }
@@ -282,7 +285,8 @@ void KillRun::CheckRestart(const Round& round, const SavedValues& before) {
     // the boot only adds (a purchase that came while the game was away).
     for (const std::string_view key : kRising) {
         if (Whole(first, key) < Whole(before, key))
-            Fail(Format("{0} was {1} on the disk and {2} after the start", key, Whole(before, key), Whole(first, key)),
+            Fail(Format("{0} was {1} on the disk and {2} after the start", key, Whole(before, key),
+                        Whole(first, key)),
                  round.log);
     }
     if (Whole(first, "Bag.prop.Money") < Whole(before, "Bag.prop.Money"))
@@ -291,7 +295,8 @@ void KillRun::CheckRestart(const Round& round, const SavedValues& before) {
              round.log);
     const std::string user = Value(before, "Account.userid");
     if (!user.empty() && Value(first, "Account.userid") != user)
-        Fail(Format("the user {0} on the disk became {1} after the start", user, Value(first, "Account.userid")),
+        Fail(Format("the user {0} on the disk became {1} after the start", user,
+                    Value(first, "Account.userid")),
              round.log);
 }
 
@@ -300,8 +305,8 @@ void KillRun::CheckAfterKill(const Round& round, const SavedValues& left) {
     const SavedValues& last = round.ledger.back();
     for (const std::string_view key : kRising) {
         if (Whole(left, key) < Whole(last, key))
-            Fail(Format("{0} was committed as {1} and the disk holds {2} after the kill", key, Whole(last, key),
-                        Whole(left, key)),
+            Fail(Format("{0} was committed as {1} and the disk holds {2} after the kill", key,
+                        Whole(last, key), Whole(left, key)),
                  round.log);
     }
     const std::string user = Value(last, "Account.userid");
@@ -314,7 +319,8 @@ void KillRun::CheckAfterKill(const Round& round, const SavedValues& left) {
     const std::int64_t bought = Whole(left, "Track.buyNum") - Whole(last, "Track.buyNum");
     const std::int64_t coins = Whole(left, "Bag.prop.Money") - Whole(last, "Bag.prop.Money");
     if (!(bought == 0 && coins == 0) && !(bought == 1 && coins == kPackCoins))
-        Fail(Format("killed during a purchase, the disk holds {0} purchases more and {1} coins more", bought, coins),
+        Fail(Format("killed during a purchase, the disk holds {0} purchases more and {1} coins more", bought,
+                    coins),
              round.log);
 }
 
@@ -324,7 +330,8 @@ void KillRun::CheckDrained(const SavedValues& saved) {
     if (user.empty()) Fail("the game never logged in", log);
     // Every table's queue went up.
     const std::string queues = "DispatchQueueStorage." + user + ".";
-    for (auto entry = saved.lower_bound(queues); entry != saved.end() && entry->first.starts_with(queues); ++entry) {
+    for (auto entry = saved.lower_bound(queues); entry != saved.end() && entry->first.starts_with(queues);
+         ++entry) {
         if (entry->second != "[]") Fail(Format("{0} still holds {1}", entry->first, entry->second), log);
     }
     // Every purchase that the payment service took was granted once, and each was confirmed.
@@ -357,7 +364,8 @@ void KillRun::CheckDrained(const SavedValues& saved) {
 }
 
 void KillRun::Run() {
-    _out << Format("kill test: seed {0}, {1} kills, in {2}\n", _setup.seed, _setup.kills, _setup.work.string());
+    _out << Format("kill test: seed {0}, {1} kills, in {2}\n", _setup.seed, _setup.kills,
+                   _setup.work.string());
     _out.flush();
     StartService();
     int kills = 0;
@@ -380,7 +388,8 @@ void KillRun::Run() {
     }
     CheckDrained(saved);
     _out << Format(
-        "kill test passed: seed {0}, {1} kills of the game ({2} rounds ended by themselves), {3} of the service; "
+        "kill test passed: seed {0}, {1} kills of the game ({2} rounds ended by themselves), {3} of the "
+        "service; "
         "level {4}, {5} purchases granted once each, the service's copy agrees\n",
         _setup.seed, kills, clean, _serviceKills, Whole(saved, "User.maxlv"), _bought);
 }

@@ -26,14 +26,17 @@ int main(int argc, char** argv) {
     zindora::kill::KillSetup setup;
     setup.seed = std::random_device{}();
     bool keep = false;
-    CLI::App cli("Kills Zindora 3D and its service at random moments while it plays, buys and uploads, and "
-                 "checks that no save is lost",
-                 "zindora-kill");
-    cli.add_option("--seed", setup.seed, "The seed of the kills' chance; a random one, printed, when left out");
+    CLI::App cli(
+        "Kills Zindora 3D and its service at random moments while it plays, buys and uploads, and "
+        "checks that no save is lost",
+        "zindora-kill");
+    cli.add_option("--seed", setup.seed,
+                   "The seed of the kills' chance; a random one, printed, when left out");
     cli.add_option("--kills", setup.kills, "How many times the game is killed")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--work", setup.work, "Where the game's and the service's folders go; a fresh one when left out");
+    cli.add_option("--work", setup.work,
+                   "Where the game's and the service's folders go; a fresh one when left out");
     cli.add_flag("--keep", keep, "Keep the folders after a run that passed");
     try {
         cli.parse(argc, argv);

@@ -37,8 +37,9 @@ Statement Prepare(sqlite3* database, const char* sql, const std::filesystem::pat
 
 std::string Text(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                           : std::string();
+    return text != nullptr
+               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+               : std::string();
 }
 
 }  // namespace
@@ -62,10 +63,12 @@ SavedValues ReadSavedValues(const std::filesystem::path& file) {
 std::map<std::string, std::string> ReadDocuments(const std::filesystem::path& file, std::int64_t user) {
     std::map<std::string, std::string> documents;
     const Database database = OpenReadOnly(file);
-    const Statement rows = Prepare(database.get(), "SELECT name, body FROM documents WHERE user_id = ?1", file);
+    const Statement rows =
+        Prepare(database.get(), "SELECT name, body FROM documents WHERE user_id = ?1", file);
     sqlite3_bind_int64(rows.get(), 1, user);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) documents[Text(rows.get(), 0)] = Text(rows.get(), 1);
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW)
+        documents[Text(rows.get(), 0)] = Text(rows.get(), 1);
     if (step != SQLITE_DONE) throw Error("cannot read {}: {}", file.string(), sqlite3_errmsg(database.get()));
     return documents;
 }

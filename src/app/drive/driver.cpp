@@ -418,7 +418,8 @@ void Driver::RegisterCommands() {
         }
         const KeyValueStore& store = _game->GetEngine().SavedValues();
         _out << "committed";
-        for (const std::string& key : line.words) _out << ' ' << key << '=' << SavedText(store, key).value_or("");
+        for (const std::string& key : line.words)
+            _out << ' ' << key << '=' << SavedText(store, key).value_or("");
         _out << '\n';
     };
     _commands["set"] = [this](const ScriptLine& line) {

@@ -45,9 +45,11 @@ void Driver::RegisterAdsCommands() {
         const auto index = line.words.size() == 1 ? ParseInt(line.words[0]) : std::nullopt;
         if (!index) throw Error("buy takes the index of a store row, not {}", line.rest);
         const auto& rows = DataCfg::cfbt_Storess;
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.index == *index; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.index == *index; });
         if (row == rows.end()) throw Error("there is no store row {}", *index);
-        if (!store::IAPManager::I().Buy(*row)) throw Error("the purchase of store row {} did not start", *index);
+        if (!store::IAPManager::I().Buy(*row))
+            throw Error("the purchase of store row {} did not start", *index);
     };
     _commands["events"] = [this](const ScriptLine& line) {
         standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();

@@ -37,10 +37,12 @@ std::optional<std::filesystem::path> ResolvedPathInside(const std::filesystem::p
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path partial = file.string() + ".partial";
-    const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor =
+        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return false;
-    const bool written = ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                         ::fsync(descriptor) == 0;
+    const bool written =
+        ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(descriptor) == 0;
     ::close(descriptor);
     if (!written || std::rename(partial.c_str(), file.c_str()) != 0) {
         std::remove(partial.c_str());

@@ -127,8 +127,9 @@ bool IAPManager::IsGranted(std::string_view transaction) {
     const auto text = KeyValueStore::Get().GetString(kGrantedKey);
     const auto granted = text ? TryParseJson(*text) : std::nullopt;
     if (!granted || !granted->is_array()) return false;
-    return std::any_of(granted->begin(), granted->end(),
-                       [&](const Json& id) { return id.is_string() && id.get<std::string>() == transaction; });
+    return std::any_of(granted->begin(), granted->end(), [&](const Json& id) {
+        return id.is_string() && id.get<std::string>() == transaction;
+    });
 }
 
 void IAPManager::RecordGranted(const std::string& transaction) {

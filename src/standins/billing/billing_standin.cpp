@@ -168,7 +168,8 @@ bool Buy(const std::string& productId) {
 }
 
 void Confirm(const std::string& token) {
-    if (std::erase_if(State().results, [&token](const Result& result) { return result.token == token; }) > 0) Keep();
+    if (std::erase_if(State().results, [&token](const Result& result) { return result.token == token; }) > 0)
+        Keep();
 }
 
 }  // namespace
@@ -188,7 +189,8 @@ void BillingStandin::KeepIn(const std::filesystem::path& file) {
     if (!text) return;
     const auto kept = TryParseJson(*text);
     if (!kept || !kept->is_object()) {
-        Log::Error("the simulated payment service cannot read {}; it starts without its purchases", file.string());
+        Log::Error("the simulated payment service cannot read {}; it starts without its purchases",
+                   file.string());
         return;
     }
     state.count = kept->value("count", std::int64_t{0});

@@ -8,8 +8,8 @@
 
 #include "data/design/data_cfg.h"
 #include "data/design/store_rows.h"
-#include "engine/scene/component_type.h"
 #include "engine/core/files.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/scenes/scene_mgr.h"
@@ -206,7 +206,9 @@ TEST_F(BillingStandinTest, APurchaseIsConfirmedOnlyOnceItsGoodsAreSavedAndIsNeve
     const auto file = DataFolder() / "billing.json";
     BillingStandin::KeepIn(file);
     sdk::NativeInvoke::SetPlatform(std::make_shared<BillingOnly>());
-    const auto held = [&] { return ParseJson(ReadFile(file).value_or("{}")).value("results", Json::array()).size(); };
+    const auto held = [&] {
+        return ParseJson(ReadFile(file).value_or("{}")).value("results", Json::array()).size();
+    };
     int grants = 0;
     std::vector<std::size_t> heldAtGrant;
     std::string transaction;
@@ -229,7 +231,10 @@ TEST_F(BillingStandinTest, APurchaseIsConfirmedOnlyOnceItsGoodsAreSavedAndIsNeve
     EXPECT_EQ(held(), 0U) << "confirmed once they are on the disk";
 
     // Killed after the goods were saved and before the confirmation, the service hands it on again.
-    const Json again{{"ok", true}, {"productId", "coins_2800"}, {"transactionId", transaction}, {"error", ""},
+    const Json again{{"ok", true},
+                     {"productId", "coins_2800"},
+                     {"transactionId", transaction},
+                     {"error", ""},
                      {"token", "sim-token-again"}};
     sdk::NativeInvoke::Send(std::string(store::IAPManager::kReceiver), "OnPurchaseFinished", JsonText(again));
     Run(0.3);
