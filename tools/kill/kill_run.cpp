@@ -127,29 +127,34 @@ void KillRun::Fail(const std::string& what, const std::filesystem::path& log) {
 
 void KillRun::StartService() {
     const std::filesystem::path log = _setup.work / "service.log";
+    const std::string_view marker = "zindora-server: http://127.0.0.1:";
     // The first start takes a free port, and every later one the same: the game keeps the address
-    // it read at its start.
-    const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
-    _service.emplace(std::vector<std::string>{(_setup.programs / "zindora-server").string(), "--data-dir",
-                                              _serviceDir.string(), "--port", std::to_string(_port)},
-                     log);
-    ++_serviceStarts;
-    const auto started = Clock::now();
-    for (;;) {
-        std::ifstream in(log);
-        in.seekg(static_cast<std::streamoff>(before));
-        const std::string_view marker = "zindora-server: http://127.0.0.1:";
-        for (std::string line; std::getline(in, line);) {
-            if (!line.starts_with(marker)) continue;
-            _port = ParseInt(std::string_view(line).substr(marker.size(), line.find(',') - marker.size()))
-                        .value_or(0);
-            if (_port == 0) Fail("the service names no port: " + line, log);
-            return;
+    // it read at its start. A port that the killed service held may take a moment to come free.
+    constexpr int kTries = 20;
+    for (int tries = 1;; ++tries) {
+        const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
+        _service.emplace(std::vector<std::string>{(_setup.programs / "zindora-server").string(), "--data-dir",
+                                                  _serviceDir.string(), "--port", std::to_string(_port)},
+                         log);
+        const auto started = Clock::now();
+        for (;;) {
+            std::ifstream in(log);
+            in.seekg(static_cast<std::streamoff>(before));
+            for (std::string line; std::getline(in, line);) {
+                if (!line.starts_with(marker)) continue;
+                _port = ParseInt(std::string_view(line).substr(marker.size(), line.find(',') - marker.size()))
+                            .value_or(0);
+                if (_port == 0) Fail("the service names no port: " + line, log);
+                return;
+            }
+            if (const auto status = _service->Ended()) {
+                if (_port != 0 && tries < kTries) break;
+                Fail(Format("the service ended at its start with status {0}", *status), log);
+            }
+            if (Clock::now() - started > kServicePatience) Fail("the service did not start", log);
+            std::this_thread::sleep_for(kPoll);
         }
-        if (const auto status = _service->Ended())
-            Fail(Format("the service ended at its start with status {0}", *status), log);
-        if (Clock::now() - started > kServicePatience) Fail("the service did not start", log);
-        std::this_thread::sleep_for(kPoll);
+        std::this_thread::sleep_for(10 * kPoll);
     }
 }
 

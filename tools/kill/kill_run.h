@@ -66,7 +66,6 @@ private:
     int _port = 0;
     int _round = 0;
     std::optional<ChildProcess> _service;
-    int _serviceStarts = 0;
     int _serviceKills = 0;
     int _bought = 0;
 };
