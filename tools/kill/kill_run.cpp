@@ -107,8 +107,11 @@ KillRun::KillRun(const KillSetup& setup, std::ostream& out)
       _random(setup.seed),
       _gameDir(setup.work / "game"),
       _serviceDir(setup.work / "service") {
+    // A run begins afresh, also in a folder that an earlier run left.
     std::filesystem::remove_all(_gameDir);
     std::filesystem::remove_all(_serviceDir);
+    std::filesystem::remove_all(setup.work / "rounds");
+    std::filesystem::remove(setup.work / "service.log");
     std::filesystem::create_directories(_gameDir);
     std::filesystem::create_directories(_serviceDir);
     std::filesystem::create_directories(setup.work / "rounds");
