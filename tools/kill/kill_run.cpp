@@ -30,6 +30,9 @@ constexpr std::string_view kRising[] = {"User.maxlv", "Track.buyNum"};
 constexpr int kStoreRow = 4;
 constexpr int kPackCoins = 2800;
 constexpr int kBlocksPerRound = 40;
+/// The bot wins every level up to here; past it, it plays the levels it has won again.
+constexpr int kTopLevel = 40;
+constexpr int kFirstReplayed = 4;
 /// Long enough for a late purchase to arrive and for every table's queue to go up, retries included.
 constexpr double kDrainSeconds = 90.0;
 /// Real time: a round that shows no level in this long is stuck, and so is a service that does not
@@ -187,7 +190,10 @@ KillRun::Round KillRun::Compose(const SavedValues& saved, bool last) {
     script << "billing " << (late ? "late" : "ok") << '\n';
     ledger(Mark::Started);
     const auto win = [&] {
-        script << "play " << ++level << "\nwin\nwait 2\n";
+        const std::int64_t next = level < kTopLevel ? ++level
+                                                    : std::uniform_int_distribution<std::int64_t>(
+                                                          kFirstReplayed, kTopLevel)(_random);
+        script << "play " << next << "\nwin\nwait 2\n";
         ledger(Mark::Won);
     };
     if (last) {

@@ -103,6 +103,11 @@ std::string TextMember(const Json& json, std::string_view key) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+std::int64_t WholeMember(const Json& json, std::string_view key) {
+    const auto found = json.find(key);
+    return found != json.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
 void Send(const std::string& message, const Json& payload) {
     sdk::NativeInvoke::Send(std::string(IAPManager::kReceiver), message, JsonText(payload));
 }
@@ -193,8 +198,8 @@ void BillingStandin::KeepIn(const std::filesystem::path& file) {
                    file.string());
         return;
     }
-    state.count = kept->value("count", std::int64_t{0});
-    state.bought = kept->value("bought", std::int64_t{0});
+    state.count = WholeMember(*kept, "count");
+    state.bought = WholeMember(*kept, "bought");
     state.results.clear();
     const auto results = kept->find("results");
     if (results == kept->end() || !results->is_array()) return;
@@ -204,7 +209,8 @@ void BillingStandin::KeepIn(const std::filesystem::path& file) {
         result.token = TextMember(entry, "token");
         result.productId = TextMember(entry, "productId");
         result.transactionId = TextMember(entry, "transactionId");
-        result.ok = entry.value("ok", false);
+        const auto ok = entry.find("ok");
+        result.ok = ok != entry.end() && ok->is_boolean() && ok->get<bool>();
         result.error = TextMember(entry, "error");
         if (!result.token.empty()) state.results.push_back(std::move(result));
     }
