@@ -410,6 +410,21 @@ void Driver::RegisterCommands() {
         ExpectWords(line, 1);
         _out << SavedText(_game->GetEngine().SavedValues(), line.words[0]).value_or("") << '\n';
     };
+    // `committed KEY...` prints "committed KEY=VALUE ..." once every write so far is on the disk: a
+    // line that a process killed after it must find again in its saved values.
+    _commands["committed"] = [this](const ScriptLine& line) {
+        if (line.words.empty()) throw Error("committed takes the keys to print");
+        constexpr int kPatienceFrames = 60;
+        for (int frame = 0; _game->GetEngine().SavedValues().HasUncommitted(); ++frame) {
+            if (frame == kPatienceFrames) throw Error("the saved values did not reach the disk");
+            StepFrame();
+        }
+        const KeyValueStore& store = _game->GetEngine().SavedValues();
+        _out << "committed";
+        for (const std::string& key : line.words)
+            _out << ' ' << key << '=' << SavedText(store, key).value_or("");
+        _out << '\n';
+    };
     _commands["set"] = [this](const ScriptLine& line) {
         ExpectWords(line, 2);
         SetSaved(_game->GetEngine().SavedValues(), line.words[0], line.words[1]);

@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/driver.h"
+#include "data/design/data_cfg.h"
 #include "engine/core/error.h"
+#include "engine/core/number_text.h"
 #include "game/ads/global_ads.h"
+#include "game/store/iap_manager.h"
 #include "standins/ads/ads_standin.h"
 #include "standins/billing/billing_standin.h"
 #include "standins/native/desktop_platform.h"
@@ -35,6 +38,18 @@ void Driver::RegisterAdsCommands() {
             line.words.size() == 1 ? ParseEnum<standins::BillingMode>(line.words[0]) : std::nullopt;
         if (!mode) throw Error("billing takes ask, ok, cancel or late, not {}", line.rest);
         standins::BillingStandin::SetMode(*mode);
+    };
+    // `buy INDEX` starts the purchase of a store row as its buy button does, from any screen; the
+    // sheet is answered as `billing` says.
+    _commands["buy"] = [](const ScriptLine& line) {
+        const auto index = line.words.size() == 1 ? ParseInt(line.words[0]) : std::nullopt;
+        if (!index) throw Error("buy takes the index of a store row, not {}", line.rest);
+        const auto& rows = DataCfg::cfbt_Storess;
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.index == *index; });
+        if (row == rows.end()) throw Error("there is no store row {}", *index);
+        if (!store::IAPManager::I().Buy(*row))
+            throw Error("the purchase of store row {} did not start", *index);
     };
     _commands["events"] = [this](const ScriptLine& line) {
         standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();

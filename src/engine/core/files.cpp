@@ -1,7 +1,11 @@
 #include "engine/core/files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/strings.h"
 
@@ -29,6 +33,22 @@ std::optional<std::filesystem::path> ResolvedPathInside(const std::filesystem::p
     const auto [end, inside] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
     if (end != base.end() || inside == resolved.end()) return std::nullopt;
     return path;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path partial = file.string() + ".partial";
+    const int descriptor =
+        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return false;
+    const bool written =
+        ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    if (!written || std::rename(partial.c_str(), file.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {

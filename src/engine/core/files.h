@@ -17,6 +17,10 @@ namespace zindora {
 [[nodiscard]] std::optional<std::filesystem::path> ResolvedPathInside(const std::filesystem::path& root,
                                                                       std::string_view relative);
 
+/// Writes the bytes beside the file, owner-only, and renames them over it once they are on the disk, so
+/// that a kill at any moment leaves the old file or the new one whole. False when it cannot.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// The file's bytes, or nothing when it is missing or unreadable.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& file);
 

@@ -9,6 +9,8 @@
 #include "data/design/store_rows.h"
 #include "data/player/db.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
 #include "game/ads/advertising_mgr.h"
 #include "services/sdk/native_invoke.h"
 
@@ -91,12 +93,55 @@ void IAPManager::OnPurchase(const std::string& payload) {
         Log::Error("IAPManager: a purchase answer that is no JSON object: {}", payload);
         return;
     }
-    // Handed on once: the service keeps a result until it is confirmed.
+    // The service keeps a result until it is confirmed, and it is confirmed only once what it
+    // granted is on the disk: killed in between, the game is handed it again at its next start,
+    // and a purchase whose goods it already holds is then only confirmed.
+    const bool ok = Truth(*json, "ok");
+    const std::string transaction = Text(*json, "transactionId");
+    if (ok && IsGranted(transaction)) {
+        Log::Info("IAPManager: the purchase {} was granted before; it is only confirmed", transaction);
+    } else {
+        if (_onBuy) _onBuy(ok, Text(*json, "productId"), transaction, Text(*json, "error"));
+        if (ok) RecordGranted(transaction);
+    }
     const std::string token = Text(*json, "token");
-    if (!token.empty()) sdk::NativeInvoke::CallStatic(kClass, "confirmPurchase", {token});
-    if (_onBuy)
-        _onBuy(Truth(*json, "ok"), Text(*json, "productId"), Text(*json, "transactionId"),
-               Text(*json, "error"));
+    if (token.empty()) return;
+    _unconfirmed.push_back(token);
+    if (_confirming) return;
+    _confirming = true;
+    // After the engine's own listener, which commits the frame's writes.
+    World::Get().commit.Add([] {
+        if (Exists()) I().ConfirmSaved();
+    });
+}
+
+void IAPManager::ConfirmSaved() {
+    // A commit that failed (a full disk) keeps the writes for the next one, and the purchases wait.
+    if (_unconfirmed.empty() || KeyValueStore::Get().HasUncommitted()) return;
+    for (const std::string& token : std::exchange(_unconfirmed, {}))
+        sdk::NativeInvoke::CallStatic(kClass, "confirmPurchase", {token});
+}
+
+bool IAPManager::IsGranted(std::string_view transaction) {
+    if (transaction.empty()) return false;
+    const auto text = KeyValueStore::Get().GetString(kGrantedKey);
+    const auto granted = text ? TryParseJson(*text) : std::nullopt;
+    if (!granted || !granted->is_array()) return false;
+    return std::any_of(granted->begin(), granted->end(), [&](const Json& id) {
+        return id.is_string() && id.get<std::string>() == transaction;
+    });
+}
+
+void IAPManager::RecordGranted(const std::string& transaction) {
+    if (transaction.empty()) return;
+    KeyValueStore& store = KeyValueStore::Get();
+    const auto text = store.GetString(kGrantedKey);
+    Json granted = text ? TryParseJson(*text).value_or(Json::array()) : Json::array();
+    if (!granted.is_array()) granted = Json::array();
+    granted.push_back(transaction);
+    // Only a purchase not yet confirmed can come again; the last few are plenty.
+    while (granted.size() > kGrantedKept) granted.erase(granted.begin());
+    store.SetString(kGrantedKey, JsonText(granted));
 }
 
 const ProductRecord* IAPManager::GetProduct(std::string_view productId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,8 +26,9 @@ struct ProductRecord {
 /// product records the service reports, starts purchases and passes their results on. It talks to
 /// the service through the native door by name; the service answers with messages to the
 /// persistent object "IAPManager", on a later frame. Every result is confirmed once it has been
-/// handed on, so the service delivers each purchase exactly once, also when it completes while the
-/// game is away or after a restart.
+/// handed on and what it granted is saved, and the transactions granted are saved with their goods,
+/// so each purchase is granted exactly once, also when it completes while the game is away, after a
+/// restart, or when the game is killed between the grant and the confirmation.
 class IAPManager : public Singleton<IAPManager> {
 public:
     static constexpr std::string_view kClass = "com.wolmo.zindora3d.billing.BillingClient";
@@ -64,8 +66,17 @@ public:
     /// The part of a catalogue `id` before the first "|": the product id on this platform.
     [[nodiscard]] static std::string GoogleProductId(std::string_view id);
 
+    /// The saved key of the last transactions granted, a JSON list of their ids.
+    static constexpr std::string_view kGrantedKey = "IAPManager.granted";
+
 private:
+    static constexpr std::size_t kGrantedKept = 32;
+
     void Wire();
+    [[nodiscard]] static bool IsGranted(std::string_view transaction);
+    static void RecordGranted(const std::string& transaction);
+    /// Confirms the purchases handed on, once the frame's commit has put their goods on the disk.
+    void ConfirmSaved();
     void OnSetup(const std::string& payload);
     void OnPurchase(const std::string& payload);
 
@@ -74,6 +85,9 @@ private:
     BuyResult _onBuy;
     std::map<std::string, ProductRecord, std::less<>> _products;
     std::vector<std::pair<const void*, std::function<void()>>> _initSucceeded;
+    /// The tokens of results handed on and not yet confirmed.
+    std::vector<std::string> _unconfirmed;
+    bool _confirming = false;
 };
 
 }  // namespace zindora::store

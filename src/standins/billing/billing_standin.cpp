@@ -9,6 +9,7 @@
 #include "data/design/data_cfg.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/singletons/g_utils.h"
@@ -46,7 +47,11 @@ struct ServiceState {
     std::vector<Result> results;
     /// The sheet's purchase: the product bought now, empty when none.
     std::string buying;
+    /// Purchases begun and paid for, ever: each result's token and transaction id are its own.
     std::int64_t count = 0;
+    std::int64_t bought = 0;
+    /// Where the results and the counts are kept; none in tests of the service alone.
+    std::filesystem::path file;
 };
 
 ServiceState& State() {
@@ -69,6 +74,38 @@ const Product* FindProduct(std::string_view id) {
     const auto found =
         std::find_if(products.begin(), products.end(), [id](const Product& p) { return p.id == id; });
     return found != products.end() ? &*found : nullptr;
+}
+
+/// The service's file, replaced whole so that a kill leaves the last state or the new one.
+void Keep() {
+    const ServiceState& state = State();
+    if (state.file.empty()) return;
+    Json kept = Json::object();
+    kept["count"] = state.count;
+    kept["bought"] = state.bought;
+    Json results = Json::array();
+    for (const Result& result : state.results) {
+        Json entry = Json::object();
+        entry["token"] = result.token;
+        entry["productId"] = result.productId;
+        entry["transactionId"] = result.transactionId;
+        entry["ok"] = result.ok;
+        entry["error"] = result.error;
+        results.push_back(std::move(entry));
+    }
+    kept["results"] = std::move(results);
+    if (!ReplaceFile(state.file, JsonText(kept)))
+        Log::Error("the simulated payment service cannot write {}", state.file.string());
+}
+
+std::string TextMember(const Json& json, std::string_view key) {
+    const auto found = json.find(key);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::int64_t WholeMember(const Json& json, std::string_view key) {
+    const auto found = json.find(key);
+    return found != json.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
 }
 
 void Send(const std::string& message, const Json& payload) {
@@ -136,7 +173,8 @@ bool Buy(const std::string& productId) {
 }
 
 void Confirm(const std::string& token) {
-    std::erase_if(State().results, [&token](const Result& result) { return result.token == token; });
+    if (std::erase_if(State().results, [&token](const Result& result) { return result.token == token; }) > 0)
+        Keep();
 }
 
 }  // namespace
@@ -147,6 +185,35 @@ void BillingTicker::Declare([[maybe_unused]] Declaration<BillingTicker>& declare
 
 void BillingTicker::Update() {
     BillingStandin::Tick();
+}
+
+void BillingStandin::KeepIn(const std::filesystem::path& file) {
+    ServiceState& state = State();
+    state.file = file;
+    const auto text = ReadFile(file);
+    if (!text) return;
+    const auto kept = TryParseJson(*text);
+    if (!kept || !kept->is_object()) {
+        Log::Error("the simulated payment service cannot read {}; it starts without its purchases",
+                   file.string());
+        return;
+    }
+    state.count = WholeMember(*kept, "count");
+    state.bought = WholeMember(*kept, "bought");
+    state.results.clear();
+    const auto results = kept->find("results");
+    if (results == kept->end() || !results->is_array()) return;
+    for (const Json& entry : *results) {
+        if (!entry.is_object()) continue;
+        Result result;
+        result.token = TextMember(entry, "token");
+        result.productId = TextMember(entry, "productId");
+        result.transactionId = TextMember(entry, "transactionId");
+        const auto ok = entry.find("ok");
+        result.ok = ok != entry.end() && ok->is_boolean() && ok->get<bool>();
+        result.error = TextMember(entry, "error");
+        if (!result.token.empty()) state.results.push_back(std::move(result));
+    }
 }
 
 void BillingStandin::SetMode(BillingMode mode) {
@@ -188,6 +255,8 @@ void BillingStandin::Answer(const std::string& productId, bool bought) {
     const bool late = bought && state.mode == BillingMode::late;
     result.dueFrame = FrameNow() + (late ? kLateFrames : 0);
     state.results.push_back(std::move(result));
+    if (bought) ++state.bought;
+    Keep();
 }
 
 void BillingStandin::Tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,16 @@ ZINDORA_ENUM(BillingMode, ask, ok, cancel, late);
 /// result, a success with a transaction id of its own; a result stays with the service until the
 /// game confirms it, so one that the game did not take before a restart comes again after the next
 /// set-up. Results reach the game as messages, on a later frame.
+///
+/// Like a phone's payment service, it outlives the game's process: what it has taken and not yet
+/// had confirmed is kept in a file of its own (`KeepIn`), written before the sheet closes, so a
+/// purchase paid for just before the game is killed still comes after the next start.
 class BillingStandin {
 public:
+    /// Keeps the service's purchases in `file` from now on, taking up those it holds. Without it
+    /// they live as long as the process.
+    static void KeepIn(const std::filesystem::path& file);
+
     static void SetMode(BillingMode mode);
     [[nodiscard]] static BillingMode Mode();
 

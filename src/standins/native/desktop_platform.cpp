@@ -43,7 +43,9 @@ std::string_view ServiceOf(std::string_view className) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataDir) : _sink(dataDir) {}
+DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataDir) : _sink(dataDir) {
+    BillingStandin::KeepIn(dataDir / "billing.json");
+}
 
 DesktopPlatform* DesktopPlatform::Installed() {
     return dynamic_cast<DesktopPlatform*>(sdk::NativeInvoke::Platform());

@@ -8,8 +8,10 @@
 
 #include "data/design/data_cfg.h"
 #include "data/design/store_rows.h"
+#include "engine/core/files.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/store/iap_manager.h"
 #include "services/sdk/native_invoke.h"
@@ -49,6 +51,8 @@ public:
         Listen();
     }
     ~BillingStandinTest() override {
+        if (store::IAPManager::Exists()) store::IAPManager::I().Destroy();
+        BillingStandin::KeepIn({});
         DataCfg::cfbt_Storess.clear();
         BillingStandin::SetMode(BillingMode::ask);
         BillingStandin::Reset();
@@ -157,6 +161,86 @@ TEST_F(BillingStandinTest, AResultTheGameDidNotConfirmComesAgainAfterTheNextSetU
     Initialize();
     Run(0.5);
     EXPECT_EQ(purchases.size(), 2U);
+}
+
+/// The payment service of a phone is no part of the game's process: what it has taken outlives a kill.
+TEST_F(BillingStandinTest, APurchaseTakenBeforeAKillComesInTheNextProcessWithTransactionsOfItsOwn) {
+    const auto file = DataFolder() / "billing.json";
+    BillingStandin::KeepIn(file);
+    Initialize();
+    BillingStandin::SetMode(BillingMode::late);
+    BillingStandin::Invoke("buy", {std::string("coins_2800"), 0});
+    Run(0.2);
+    EXPECT_TRUE(purchases.empty()) << "killed before the late result came";
+
+    // The next process knows only the file.
+    BillingStandin::Reset();
+    sdk::NativeInvoke::Reset();
+    BillingStandin::KeepIn(file);
+    Initialize();
+    Run(0.3);
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_TRUE(purchases[0]["ok"].get<bool>());
+    BillingStandin::Invoke("confirmPurchase", {tokens[0]});
+    BillingStandin::SetMode(BillingMode::ok);
+    BillingStandin::Invoke("buy", {std::string("coins_2800"), 0});
+    Run(0.3);
+    ASSERT_EQ(purchases.size(), 2U);
+    EXPECT_NE(purchases[1]["transactionId"], purchases[0]["transactionId"]);
+    EXPECT_NE(purchases[1]["token"], purchases[0]["token"]);
+    const Json kept = ParseJson(ReadFile(file).value_or(""));
+    EXPECT_EQ(kept["bought"], 2);
+    EXPECT_EQ(kept["results"].size(), 1U) << "the second is not confirmed yet";
+}
+
+/// Hands the game's calls to the payment service alone.
+class BillingOnly : public sdk::INativePlatform {
+public:
+    sdk::NativeResult Invoke(std::string_view /*className*/, bool /*onInstance*/, std::string_view method,
+                             const std::vector<sdk::NativeArg>& args) override {
+        return BillingStandin::Invoke(method, args);
+    }
+};
+
+TEST_F(BillingStandinTest, APurchaseIsConfirmedOnlyOnceItsGoodsAreSavedAndIsNeverGrantedTwice) {
+    const auto file = DataFolder() / "billing.json";
+    BillingStandin::KeepIn(file);
+    sdk::NativeInvoke::SetPlatform(std::make_shared<BillingOnly>());
+    const auto held = [&] {
+        return ParseJson(ReadFile(file).value_or("{}")).value("results", Json::array()).size();
+    };
+    int grants = 0;
+    std::vector<std::size_t> heldAtGrant;
+    std::string transaction;
+    store::IAPManager::I().Init(
+        {{"coins_2800|ios.coins", 0}}, nullptr,
+        [&](bool ok, const std::string& /*product*/, const std::string& id, const std::string& /*error*/) {
+            if (!ok) return;
+            ++grants;
+            transaction = id;
+            KeyValueStore::Get().SetInt("Test.coins", 2800 * grants);
+            heldAtGrant.push_back(held());
+        });
+    Run(0.2);
+    BillingStandin::SetMode(BillingMode::ok);
+    BillingStandin::Invoke("buy", {std::string("coins_2800"), 0});
+    Run(0.3);
+    ASSERT_EQ(grants, 1);
+    EXPECT_EQ(heldAtGrant, std::vector<std::size_t>{1})
+        << "killed before the goods reach the disk, the service still holds the purchase";
+    EXPECT_EQ(held(), 0U) << "confirmed once they are on the disk";
+
+    // Killed after the goods were saved and before the confirmation, the service hands it on again.
+    const Json again{{"ok", true},
+                     {"productId", "coins_2800"},
+                     {"transactionId", transaction},
+                     {"error", ""},
+                     {"token", "sim-token-again"}};
+    sdk::NativeInvoke::Send(std::string(store::IAPManager::kReceiver), "OnPurchaseFinished", JsonText(again));
+    Run(0.3);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(KeyValueStore::Get().GetInt("Test.coins"), 2800);
+    sdk::NativeInvoke::SetPlatform(nullptr);
 }
 
 }  // namespace
