@@ -2,14 +2,14 @@
 // `Release`; every form pairs with `free`, so that memory never crosses between these forms and a
 // sanitizer's.
 
+#include "bench/allocation_count.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 #include <malloc.h>
-
-#include "bench/allocation_count.h"
 
 namespace {
 
