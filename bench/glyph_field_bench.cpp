@@ -38,8 +38,6 @@ const Font& ChineseFont() {
 constexpr std::u32string_view kLatin = U"SettingsMusicRestorePurchaseQ&%@";
 constexpr std::u32string_view kChinese = U"设置音乐恢复购买商店礼包金币体力关卡";
 
-// Fonts are read when a benchmark first runs, not when it is registered.
-
 /// Loads the next glyph of `characters` and renders its coverage bitmap.
 FT_GlyphSlot NextCoverage(const Font& font, std::u32string_view characters, size_t& next) {
     FT_Face face = font.Faces().face;
@@ -75,6 +73,7 @@ void GameField(benchmark::State& state, const Font& (*fontOf)(), std::u32string_
     }
 }
 
+// Fonts are read when a benchmark first runs, not when it is registered.
 BENCHMARK_CAPTURE(RasteriserField, Latin, &LatinFont, kLatin);
 BENCHMARK_CAPTURE(GameField, Latin, &LatinFont, kLatin);
 BENCHMARK_CAPTURE(RasteriserField, Chinese, &ChineseFont, kChinese);

@@ -86,9 +86,11 @@ TEST_F(TextTest, AtlasFieldMatchesTheRasterisersOwn) {
         int largest = 0;
         for (int y = 0; y < theirs.height; ++y) {
             for (int x = 0; x < theirs.width; ++x) {
-                const int their = theirs.pixels[static_cast<size_t>(y * theirs.width + x)];
+                const int their = theirs.pixels[(static_cast<size_t>(y) * static_cast<size_t>(theirs.width)) +
+                                                static_cast<size_t>(x)];
                 const int our =
-                    page[static_cast<size_t>((ours.pixels.y + y) * atlas.PageSize() + ours.pixels.x + x)];
+                    page[(static_cast<size_t>(ours.pixels.y + y) * static_cast<size_t>(atlas.PageSize())) +
+                         static_cast<size_t>(ours.pixels.x + x)];
                 largest = std::max(largest, std::abs(our - their));
                 if (their == 0 || their == 255) continue;
                 total += std::abs(our - their);
