@@ -50,29 +50,32 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, std::uint32_t glyph) {
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return {};
     // Fields are made from a coverage bitmap rather than from the outline: the game's font overlaps
-    // its contours, which the outline method reads as holes.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-
+    // its contours, which a field taken from the outline reads as holes.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
     const FT_Bitmap& bitmap = slot->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int height = static_cast<int>(bitmap.rows);
+    if (bitmap.pitch < 0) return {};
+    _field.Make({bitmap.buffer, static_cast<size_t>(bitmap.pitch) * bitmap.rows},
+                static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch, kSpreadPixels);
+
+    const int width = _field.Width();
+    const int height = _field.Height();
     const auto place = Reserve(width, height);
     if (!place) return {};
 
     Page& page = _pages.back();
+    const std::span<const std::uint8_t> values = _field.Values();
     for (int row = 0; row < height; ++row) {
-        const std::uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         std::memcpy(&page.pixels[static_cast<size_t>(place->y + row) * static_cast<size_t>(_pageSize) +
                                  static_cast<size_t>(place->x)],
-                    source, static_cast<size_t>(width));
+                    &values[static_cast<size_t>(row) * static_cast<size_t>(width)],
+                    static_cast<size_t>(width));
     }
     page.changed = Union(page.changed, *place);
 
     constexpr float kEm = GlyphAtlas::kEmPixels;
-    const float left = static_cast<float>(slot->bitmap_left);
-    const float top = static_cast<float>(slot->bitmap_top);
+    // The field reaches a spread beyond the bitmap on every side.
+    const float left = static_cast<float>(slot->bitmap_left - kSpreadPixels);
+    const float top = static_cast<float>(slot->bitmap_top + kSpreadPixels);
     return {static_cast<std::uint16_t>(_pages.size() - 1), *place,
             Rect{{left / kEm, (top - static_cast<float>(height)) / kEm},
                  {(left + static_cast<float>(width)) / kEm, top / kEm}}};

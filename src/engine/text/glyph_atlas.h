@@ -8,6 +8,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/math.h"
+#include "engine/text/distance_field.h"
 
 namespace zindora {
 
@@ -62,6 +63,7 @@ private:
     int _pageSize;
     std::vector<Page> _pages;
     std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    DistanceField _field;
     // Glyphs are packed in shelves: rows as tall as the tallest glyph placed in them.
     int _shelfX = 0;
     int _shelfY = 0;
