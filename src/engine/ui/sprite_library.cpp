@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
@@ -169,6 +170,13 @@ void SpriteLibrary::DecodeAtlas(std::size_t atlas) {
         auto bytes = Assets::Get().Read(page.path + ".png");
         if (!bytes) continue;
         page.decoding = std::async(std::launch::async, [bytes = std::move(*bytes)] {
+            // SDL keeps its error texts per thread, and frees them only for threads of its own.
+            const struct ThreadEnd {
+                ThreadEnd() = default;
+                ThreadEnd(const ThreadEnd&) = delete;
+                ThreadEnd& operator=(const ThreadEnd&) = delete;
+                ~ThreadEnd() { SDL_TLSCleanup(); }
+            } threadEnd;
             Picture picture = Decode(bytes);
             Decoded decoded;
             decoded.alpha = AlphaOf(picture);
