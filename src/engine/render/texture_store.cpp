@@ -30,14 +30,20 @@ void Upload(PixelFormat format, int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
 }
 
-GLuint MakeTexture(PixelFormat format, int width, int height, const void* pixels) {
+/// A new texture, bound, smoothed and clamped at its edges; `minFilter` says whether it has mipmaps.
+GLuint NewTexture(GLint minFilter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint MakeTexture(PixelFormat format, int width, int height, const void* pixels) {
+    const GLuint texture = NewTexture(GL_LINEAR);
     Upload(format, width, height, pixels);
     return texture;
 }
@@ -92,13 +98,7 @@ TextureId TextureStore::AddPicture(std::span<const MipLevel> levels) {
             throw Error("a {}x{} level cannot have {} bytes", level.width, level.height, level.pixels.size());
     }
     const MipLevel& top = levels.front();
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint texture = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
     // One allocation for the whole chain, filled level by level.
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_SRGB8_ALPHA8, top.width,
                    top.height);

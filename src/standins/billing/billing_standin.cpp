@@ -76,6 +76,17 @@ const Product* FindProduct(std::string_view id) {
     return found != products.end() ? &*found : nullptr;
 }
 
+/// A result as the service hands it on and as its file keeps it.
+Json ResultJson(const Result& result) {
+    Json json = Json::object();
+    json["token"] = result.token;
+    json["productId"] = result.productId;
+    json["transactionId"] = result.transactionId;
+    json["ok"] = result.ok;
+    json["error"] = result.error;
+    return json;
+}
+
 /// The service's file, replaced whole so that a kill leaves the last state or the new one.
 void Keep() {
     const ServiceState& state = State();
@@ -84,15 +95,7 @@ void Keep() {
     kept["count"] = state.count;
     kept["bought"] = state.bought;
     Json results = Json::array();
-    for (const Result& result : state.results) {
-        Json entry = Json::object();
-        entry["token"] = result.token;
-        entry["productId"] = result.productId;
-        entry["transactionId"] = result.transactionId;
-        entry["ok"] = result.ok;
-        entry["error"] = result.error;
-        results.push_back(std::move(entry));
-    }
+    for (const Result& result : state.results) results.push_back(ResultJson(result));
     kept["results"] = std::move(results);
     if (!ReplaceFile(state.file, JsonText(kept)))
         Log::Error("the simulated payment service cannot write {}", state.file.string());
@@ -266,13 +269,7 @@ void BillingStandin::Tick() {
     for (auto& result : state.results) {
         if (result.sent || result.dueFrame > frame) continue;
         result.sent = true;
-        Json answer = Json::object();
-        answer["ok"] = result.ok;
-        answer["productId"] = result.productId;
-        answer["transactionId"] = result.transactionId;
-        answer["error"] = result.error;
-        answer["token"] = result.token;
-        Send("OnPurchaseFinished", answer);
+        Send("OnPurchaseFinished", ResultJson(result));
     }
 }
 
