@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "data/design/store_rows.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
 
@@ -26,6 +29,9 @@ public:
     void ClickNoAds();
 
 protected:
+    /// The store row of the remove-ads offer when the store sells it now.
+    [[nodiscard]] static std::optional<cfbt_Stores> NoAdsRow();
+
     void Created() override;
     void Destroyed() override;
 };

@@ -89,11 +89,10 @@ TEST_F(LogEventTest, MilestonesAddTheirOwnPairOnlyAtAMilestone) {
     LogEvent::Level_Start(LogEvent::kOrdinaryLevel, false);
     EXPECT_EQ(recorder->Take(), (Events{"T Level_Start", "A Level_Start"})) << "never Firebase";
     // Cents are floored from the float, as the attribution's campaigns have always counted them.
-    LogEvent::AF_Purchase("com.zindora3d.cn.google.noads|com.zindora3d.cn.apple.noads", 4.99f);
+    LogEvent::AF_Purchase("zindora_no_ads|zindora.no.ads", 4.99f);
     EXPECT_EQ(recorder->Take(),
-              (Events{"A af_com.zindora3d.cn.google.noads_498", "F af_com.zindora3d.cn.google.noads_498",
-                      "B fb_com.zindora3d.cn.google.noads_498"}));
-    LogEvent::AF_Purchase("com.zindora3d.cn.google.coins", 0.99f);
+              (Events{"A af_zindora_no_ads_498", "F af_zindora_no_ads_498", "B fb_zindora_no_ads_498"}));
+    LogEvent::AF_Purchase("zindora_coins_500|zindora.coins.500", 0.99f);
     EXPECT_TRUE(recorder->Take().empty());
 }
 
