@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,13 +36,19 @@ struct WantedEvent {
         wanted.name = word.substr(0, open);
         std::string_view list(word);
         list = list.substr(open + 1, list.size() - open - 2);
+        // A piece without "=" continues the value before it, so that a value may hold commas
+        // (a reward text: 0|500,10|2).
         while (!list.empty()) {
             const auto comma = list.find(',');
-            const std::string_view pair = list.substr(0, comma);
-            const auto equals = pair.find('=');
-            if (equals == std::string_view::npos)
-                throw Error("the parameter {} of {} has no value", pair, word);
-            wanted.parameters.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+            const std::string_view piece = list.substr(0, comma);
+            const auto equals = piece.find('=');
+            if (equals != std::string_view::npos) {
+                wanted.parameters.emplace_back(piece.substr(0, equals), piece.substr(equals + 1));
+            } else if (!wanted.parameters.empty()) {
+                wanted.parameters.back().second += "," + std::string(piece);
+            } else {
+                throw Error("the parameter {} of {} has no value", piece, word);
+            }
             list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         }
         return wanted;
@@ -103,6 +110,12 @@ void Driver::RegisterAdsCommands() {
         if (!store::IAPManager::I().Buy(*row))
             throw Error("the purchase of store row {} did not start", *index);
     };
+    // `locale NAME` sets the desktop's regional settings, as a phone's region is set in its
+    // settings: the analytics' country and the user groups' region follow from it.
+    _commands["locale"] = [](const ScriptLine& line) {
+        if (line.words.size() != 1) throw Error("locale takes one locale name, such as en_US.UTF-8");
+        setenv("LC_ALL", line.words[0].c_str(), 1);
+    };
     _commands["events"] = [this](const ScriptLine& line) {
         standins::DesktopPlatform* platform = standins::DesktopPlatform::Installed();
         if (platform == nullptr) throw Error("the analytics go to no file of this desktop's");
@@ -123,6 +136,8 @@ void Driver::RegisterAdsCommands() {
             _out << event << '\n';
             const auto entry = TryParseJson(event);
             if (!entry || !entry->contains("event") || !(*entry)["event"].is_string()) continue;
+            // A duration timer started for an event is not the event.
+            if (entry->value("call", std::string()) == "timeEvent") continue;
             const auto name = (*entry)["event"].get<std::string>();
             if (std::find(unwanted.begin(), unwanted.end(), name) != unwanted.end())
                 throw Error("the event {} came", name);

@@ -34,12 +34,12 @@ void RootView::Declare(Declaration<RootView>& declare) {
 
 void RootView::Created() {
     DispatcherMgr::On("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
-    DispatcherMgr::On("BuySuccessCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::On("BuySuccessCallBack", Callback<store::GiftType>(this, &RootView::BuySucc_));
 }
 
 void RootView::Destroyed() {
     DispatcherMgr::Off("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
-    DispatcherMgr::Off("BuySuccessCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::Off("BuySuccessCallBack", Callback<store::GiftType>(this, &RootView::BuySucc_));
 }
 
 void RootView::ShowUI_() {
@@ -59,6 +59,10 @@ std::optional<cfbt_Stores> RootView::NoAdsRow() {
     gifts::GiftDataMgr::ins().GetGiftCfg(gifts::GiftTriggerType::ImmeTrotting, gift, store);
     if (!gift) return std::nullopt;
     return store;
+}
+
+void RootView::BuySucc_(store::GiftType /*type*/) {
+    ShowUI_();
 }
 
 void RootView::ClickPause() {

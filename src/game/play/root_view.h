@@ -5,6 +5,7 @@
 #include "data/design/store_rows.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 
@@ -27,6 +28,8 @@ public:
     void ShowUI_();
     void ClickPause();
     void ClickNoAds();
+    /// Any purchase may have removed the ads or changed the offer.
+    void BuySucc_(store::GiftType type);
 
 protected:
     /// The store row of the remove-ads offer when the store sells it now.
