@@ -1,5 +1,6 @@
 #include "services/analytics/log_event.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -156,6 +157,22 @@ TEST_F(LogEventTest, CountryTiersFireOncePerPlayer) {
     DB::Track->AfAdRewardAD = 20;
     LogEvent::AB_AdRewardAd(1.0f);
     EXPECT_TRUE(recorder->Take().empty()) << "a country without tiers";
+}
+
+// A desktop, or a phone without a network country, tells no country: the regional settings do.
+TEST_F(LogEventTest, ARegionWithoutThePlatformsCountryIsTheRegionalSettings) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    LogEvent::SetRegionSource([] { return std::string(); });
+    EXPECT_EQ(LogEvent::GetRegion(), "BR");
+    LogEvent::SetRegionSource([] { return std::string("mx"); });
+    EXPECT_EQ(LogEvent::GetRegion(), "MX") << "the platform's country comes first";
+    if (before != nullptr) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 TEST_F(LogEventTest, ValueTiersNeedTheCountrysRowAndFireOnce) {
