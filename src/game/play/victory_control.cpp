@@ -6,6 +6,7 @@
 
 #include "data/design/cf_const.h"
 #include "data/player/db.h"
+#include "data/player/modules/gift_stalls.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "framework/extend/mmath.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -23,6 +26,7 @@
 #include "game/competitions/star_ranking_activity_mgr.h"
 #include "game/competitions/treasure_hunt_activity_mgr.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/festival/festival_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/medals/medal_mgr.h"
@@ -35,6 +39,7 @@
 #include "game/play/game_mgr.h"
 #include "game/play/left_right_move_ads_ctl.h"
 #include "game/play/level_data.h"
+#include "game/play/result_banners.h"
 #include "game/rewards/rewarded_video.h"
 #include "services/analytics/log_event.h"
 
@@ -89,6 +94,8 @@ void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
     declare.Field("activityNode2", &VictoryControl::activityNode2);
     declare.Field("activityNode3", &VictoryControl::activityNode3);
     declare.Field("panelRect", &VictoryControl::panelRect);
+    declare.Field("pNoAds", &VictoryControl::pNoAds);
+    declare.Field("giftBannerParent", &VictoryControl::giftBannerParent);
     declare.Handler("ClickBtnNext", &VictoryControl::ClickBtnNext);
     declare.Handler("ClickHome", &VictoryControl::ClickHome);
     declare.Handler("ClickAdBtn", &VictoryControl::ClickAdBtn);
@@ -202,7 +209,36 @@ void VictoryControl::ShowButtonState(bool isShowAd) {
     if (adBtn) adBtn->GetNode().SetActive(!plain);
     if (LeftRightMoveAdsObj) LeftRightMoveAdsObj->SetActive(!plain);
     if (noBgNextBtn) noBgNextBtn->GetNode().SetActive(!plain);
-    // Every banner of this row belongs to a feature that is not open: none shows.
+    // The mini-games' and the win streak's banners come first once those features are open.
+    ShowBanner();
+}
+
+void VictoryControl::ShowBanner() {
+    const bool noAds = pNoAds && pNoAds->JudgeShow();
+    const std::optional<cfbt_Stores> gift = BannerGift();
+    bool showGift = gift.has_value();
+    if (gift && noAds) {
+        // Draws 1 to 10: those below the weight go to the gift pack.
+        showGift = MMath::Random(1, 11) < cf_const::noAdBannerAndGiftBannerWeight;
+    }
+    if (showGift && giftBannerParent) {
+        const std::string path =
+            Format(GiftBanner::kTemplate, festival::FestivalMgr::GetCurrentFestivalType());
+        if (Node* banner = LoadMgr::LoadRes(path, *giftBannerParent)) {
+            if (auto* strip = banner->GetComponent<GiftBanner>()) strip->Show(*gift);
+        }
+    } else if (noAds) {
+        pNoAds->Show();
+    }
+}
+
+std::optional<cfbt_Stores> VictoryControl::BannerGift() {
+    if (DB::User->Maxlv + 1 <= cf_const::giftBannerUnlockLv || !gifts::GiftDataMgr::PaymentReady())
+        return std::nullopt;
+    const std::optional<cfbt_Gift> gift = gifts::GiftDataMgr::ins().GetShowGiftInMainScene();
+    if (!gift || gifts::GiftDataMgr::StoreIndexes(*gift).size() != 1) return std::nullopt;
+    if (!DB::GiftStalls->GetGiftDataById(gift->id)) return std::nullopt;
+    return gifts::GiftDataMgr::GetStoreCfg(*gift);
 }
 
 void VictoryControl::ClickBtnNext() {
