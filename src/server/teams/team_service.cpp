@@ -240,9 +240,9 @@ TeamResult TeamService::Join(const PlayerId& player, std::string_view claimedNam
     }
     _tables.AddMember({.userId = player, .teamId = team->id, .name = name, .joined = now});
     _tables.RemoveApplicationsOf(player);
-    // What was on the board before the player came is no news to them.
-    _tables.SetSeen(player, _tables.LastSeq(team->id));
     AddNote(team->id, player, name, true, now);
+    // What was on the board before the player came, and their own arrival, is no news to them.
+    _tables.SetSeen(player, _tables.LastSeq(team->id));
     return {};
 }
 
@@ -316,8 +316,8 @@ TeamResult TeamService::Answer(const PlayerId& leader, std::string_view guid, bo
     const std::string name = ShownName(application->userId, application->userName);
     _tables.AddMember({.userId = application->userId, .teamId = team->id, .name = name, .joined = now});
     _tables.RemoveApplicationsOf(application->userId);
-    _tables.SetSeen(application->userId, _tables.LastSeq(team->id));
     AddNote(team->id, application->userId, name, true, now);
+    _tables.SetSeen(application->userId, _tables.LastSeq(team->id));
     return {};
 }
 
