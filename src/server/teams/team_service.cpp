@@ -9,8 +9,8 @@
 #include "engine/core/secrets.h"
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
+#include "server/rankings/player_query.h"
 #include "server/service_time.h"
-#include "server/teams/player_query.h"
 
 namespace zindora::server {
 namespace {
@@ -334,7 +334,8 @@ TeamResult TeamService::Board(const PlayerId& player) {
 TeamResult TeamService::HasNews(const PlayerId& player) {
     const auto member = _tables.MemberOf(player);
     if (!member) return TeamResult::Refused("NotInTeam");
-    return TeamResult::With(Json(_tables.LastSeq(member->teamId) > _tables.Seen(player)));
+    // What the player posted themselves is no news to them.
+    return TeamResult::With(Json(_tables.HasEntriesAfter(member->teamId, _tables.Seen(player), player)));
 }
 
 TeamResult TeamService::Chat(const PlayerId& player, std::string_view claimedName, std::string_view content,

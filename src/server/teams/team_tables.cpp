@@ -451,6 +451,12 @@ std::int64_t TeamTables::LastSeq(std::string_view teamId) {
     return read.Step() ? read.Int(0) : 0;
 }
 
+bool TeamTables::HasEntriesAfter(std::string_view teamId, std::int64_t seq, std::string_view except) {
+    Statement read(_db, "SELECT 1 FROM team_board WHERE team_id = ? AND seq > ? AND user_id <> ? LIMIT 1");
+    read.Bind(1, teamId).Bind(2, seq).Bind(3, except);
+    return read.Step();
+}
+
 std::int64_t TeamTables::Seen(std::string_view userId) {
     Statement read(_db, "SELECT seq FROM team_board_seen WHERE user_id = ?");
     read.Bind(1, userId);

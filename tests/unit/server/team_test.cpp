@@ -211,8 +211,10 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
         service.TeamPost(member, "JoinTeam", {{"TeamId", team}, {"UserName", "m"}});
         service.TeamPost(member, "LeaveTeam", {{"AlternateLeaderSort", ""}, {"UserName", "m"}});
     }
-    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
     EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), true);
+    EXPECT_EQ(service.Board(leader).size(), 6U);
+    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
+    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false) << "one's own post is no news";
     const auto board = service.Board(leader);
     ASSERT_EQ(board.size(), 7U);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -222,7 +224,6 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
     EXPECT_EQ(board[6].at("Content"), "hello");
     EXPECT_EQ(board[6].at("Medal"), 3);
     EXPECT_TRUE(board[6].at("Created").get<std::string>().ends_with("+00:00"));
-    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false);
 }
 
 TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
