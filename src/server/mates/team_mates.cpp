@@ -172,6 +172,8 @@ void TeamMates::Advance(const PlayerId& player, std::int64_t now) {
     if (read.Step()) {
         next = read.Int(0);
         step = read.Int(1);
+        // Most requests come between two actions and change nothing.
+        if (next > now) return;
     } else {
         RandomStream chance = StreamFor(member->teamId, 0);
         next = now + chance.Range(kFirstActionMin, kFirstActionMax);
