@@ -115,7 +115,7 @@ TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLe
                             {{"UserId", low.id}, {"UserName", "Someone Else"}, {"AlternateLeaderSort", ""}})
                   .at("code"),
               1);
-    EXPECT_EQ(service.Board(leader).back().at("UserName"), "Low");
+    EXPECT_EQ(service.LastEntry(leader).at("UserName"), "Low");
     EXPECT_EQ(service.TeamGet(low, "GetMyTeam").at("data"), nullptr);
 
     ASSERT_EQ(service
@@ -239,7 +239,7 @@ TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
     const Json running = service.TeamGet(asker, "GetLastRequestingLift").at("data");
     EXPECT_EQ(running.at("endTimeSpan"), 4LL * 3600 * 10'000'000);
     EXPECT_EQ(running.at("lifeMax"), 5);
-    const Json request = service.Board(asker).back();
+    const Json request = service.LastEntry(asker);
     EXPECT_EQ(request.at("_t"), "RequestingLife");
     EXPECT_EQ(request.at("Type"), "RequestingLife");
     const std::string guid = request.at("GUID");
@@ -250,7 +250,7 @@ TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
     EXPECT_EQ(help(asker).at("msg"), "Own");
     ASSERT_EQ(help(helper).at("code"), 1);
     EXPECT_EQ(help(helper).at("msg"), "Repeat");
-    EXPECT_EQ(service.Board(asker).back().at("LifeSenders"), Json::array({helper.id}));
+    EXPECT_EQ(service.LastEntry(asker).at("LifeSenders"), Json::array({helper.id}));
     const Json members = service.Members(asker, team);
     for (const Json& row : members.at("data")) {
         EXPECT_EQ(row.at("projection").at("Team").at("Helps"), row.at("userId") == helper.id ? 1 : 0);
@@ -289,7 +289,7 @@ TEST(ServiceTeams, APassPostPaysEachMateOnceAndNeverItsPoster) {
                              {"Extension", "{'1':'RoyalPassActivity_Send_Team_Reward'}"}})
                   .at("code"),
               1);
-    const Json post = service.Board(mate).back();
+    const Json post = service.LastEntry(mate);
     EXPECT_EQ(post.at("Receivers"), Json::array());
     EXPECT_EQ(post.at("Extension"), "{'1':'RoyalPassActivity_Send_Team_Reward'}");
     const auto claim = [&](const TestPlayer& who) {
@@ -298,7 +298,7 @@ TEST(ServiceTeams, APassPostPaysEachMateOnceAndNeverItsPoster) {
     EXPECT_EQ(claim(buyer).at("msg"), "Own");
     EXPECT_EQ(claim(mate).at("code"), 1);
     EXPECT_EQ(claim(mate).at("msg"), "Repeat");
-    EXPECT_EQ(service.Board(mate).back().at("Receivers"), Json::array({mate.id}));
+    EXPECT_EQ(service.LastEntry(mate).at("Receivers"), Json::array({mate.id}));
 }
 
 TEST(ServiceTeams, ASearchMatchesItsTextLiterally) {
