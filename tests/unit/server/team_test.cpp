@@ -100,6 +100,61 @@ TEST(ServiceTeams, OnePlayersTokenReadsOrChangesNoOtherPlayersTeamOrPrivateField
     EXPECT_EQ(rows.find("outsider"), std::string::npos);
 }
 
+TEST(ServiceTeams, ATeamIsFoundedAndEditedOnlyWithFieldsTheGameCanShow) {
+    TeamFixture service;
+    const TestPlayer founder = service.Player("founder", 100, "F");
+    ASSERT_FALSE(service.Found(founder, "Taken Name").empty());
+    const TestPlayer other = service.Player("other", 100, "O");
+    const Json good = {{"name", "Fine"},
+                       {"badge", "team-icon-2"},
+                       {"description", "Hi"},
+                       {"type", "Close"},
+                       {"requiredLevel", 50}};
+    const auto with = [&](const char* field, const Json& value) {
+        Json body = good;
+        body[field] = value;
+        return body;
+    };
+    struct Case {
+        std::string what;
+        Json body;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"a name in use, in other letters", with("name", "taken NAME"), "NameTaken"},
+        {"no name", with("name", "   "), "Name"},
+        {"a badge that leaves its folder", with("badge", "../../Props/prop0"), "Badge"},
+        {"an unknown type", with("type", "Secret"), "Type"},
+        {"a negative level", with("requiredLevel", -50), "RequiredLevel"},
+        {"a level as text", with("requiredLevel", "50"), "RequiredLevel"},
+        {"a description too long", with("description", std::string(201, 'x')), "Description"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        const Json reply = service.TeamPost(other, "CreateTeam", refused.body);
+        EXPECT_EQ(reply.at("code"), kRefused);
+        EXPECT_EQ(reply.at("msg"), refused.why);
+    }
+    EXPECT_EQ(service.TeamGet(other, "GetMyTeam").at("data"), nullptr) << "no refusal made a team";
+
+    const Json made = service.TeamPost(other, "CreateTeam", good).at("data");
+    EXPECT_EQ(made.at("name"), "Fine");
+    EXPECT_EQ(made.at("members"), 1);
+    EXPECT_EQ(made.at("requiredLevel"), 50);
+    const Json edited = service
+                            .TeamPost(other, "UpdateTeam",
+                                      {{"badge", "team-icon-3"},
+                                       {"description", nullptr},
+                                       {"type", "Open"},
+                                       {"requiredLevel", 0},
+                                       {"name", "Renamed"}})
+                            .at("data");
+    EXPECT_EQ(edited.at("name"), "Fine") << "a team keeps its name";
+    EXPECT_EQ(edited.at("badge"), "team-icon-3");
+    EXPECT_EQ(edited.at("description"), nullptr);
+    EXPECT_EQ(edited.at("type"), "Open");
+}
+
 TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLevel) {
     TeamFixture service;
     const TestPlayer leader = service.Player("leader", 100, "Lead");
