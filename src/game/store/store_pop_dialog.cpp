@@ -436,17 +436,16 @@ void StoreDialog::_layout() {
     const UiRect* cardRect = smallTemplate ? smallTemplate->GetNode().GetComponent<UiRect>() : nullptr;
     const float cardWidth = cardRect != nullptr ? cardRect->SizeDelta().x : 0.0f;
     const auto placeRow = [&] {
-        // Cards of a row read from the cheapest, and a row short of cards shares its width out
-        // between them, so that it leaves no hole.
-        if (row.size() > 1) {
+        // A short row of cards (the first page's two coin packs) reads from the cheapest and
+        // shares its width out between them, so that it leaves no hole; full rows keep the
+        // catalogue's order.
+        if (row.size() > 1 && row.size() < kRowOffers &&
+            row.front()->GetNode().GetComponent<StoreItem>() != nullptr && cardWidth > 0.0f &&
+            row.front()->SizeDelta().x < width / 2.0f + 1.0f) {
             std::ranges::stable_sort(row, {}, [](UiRect* rect) {
                 const StoreItem* item = rect->GetNode().GetComponent<StoreItem>();
                 return item != nullptr ? item->cfg.usd : 0.0f;
             });
-        }
-        if (!row.empty() && row.size() < kRowOffers &&
-            row.front()->GetNode().GetComponent<StoreItem>() != nullptr && cardWidth > 0.0f &&
-            row.front()->SizeDelta().x < width / 2.0f + 1.0f) {
             const float count = static_cast<float>(row.size());
             const float shared =
                 std::min((width - kSpacing * (count - 1.0f)) / count, cardWidth * kWidestCard);
