@@ -100,19 +100,13 @@ float SolidAngle(const std::vector<Vec3>& corners, const Face& face, Vec3 eye) {
     return angle;
 }
 
-/// How far inside each rim edge the centre of mass stands, seen along the face's normal; negative
-/// outside. Returns the least of them and the edge it belongs to.
-std::pair<float, size_t> Balance(const std::vector<Vec3>& corners, const Face& face, Vec3 centre) {
-    float least = std::numeric_limits<float>::max();
-    size_t edge = 0;
-    for (size_t i = 0; i < face.rim.size(); ++i) {
-        const Vec3 a = corners[face.rim[i]];
-        const Vec3 b = corners[face.rim[(i + 1) % face.rim.size()]];
-        const Vec3 inward = glm::normalize(glm::cross(face.plane.normal, b - a));
-        const float inside = glm::dot(centre - a, inward);
-        if (inside < least) least = inside, edge = i;
-    }
-    return {least, edge};
+/// How far inside a rim edge of the face the centre of mass stands, seen along the face's normal;
+/// negative outside.
+float Inside(const std::vector<Vec3>& corners, const Face& face, size_t edge, Vec3 centre) {
+    const Vec3 a = corners[face.rim[edge]];
+    const Vec3 b = corners[face.rim[(edge + 1) % face.rim.size()]];
+    const Vec3 inward = glm::normalize(glm::cross(face.plane.normal, b - a));
+    return glm::dot(centre - a, inward);
 }
 
 /// The face across the given rim edge of `from`.
@@ -123,6 +117,44 @@ std::optional<size_t> Neighbour(const std::vector<Face>& faces, size_t from, siz
         if (f == from) continue;
         const auto& on = faces[f].on;
         if (std::ranges::find(on, a) != on.end() && std::ranges::find(on, b) != on.end()) return f;
+    }
+    return std::nullopt;
+}
+
+/// The face a drop onto face `from` ends on. A face the toy does not stay on tips it over the edge
+/// its centre of mass lies nearest or beyond. Rocking back onto the face it came from, it stays on
+/// the steadier of the two; rolling round a ring of narrow faces, as a coin on its rim, it falls off
+/// the ring over the nearest edge that leads elsewhere.
+std::optional<size_t> Settle(const std::vector<Vec3>& corners, const std::vector<Face>& faces, size_t from,
+                             Vec3 centre) {
+    std::vector<std::pair<float, size_t>> passed;
+    const auto wasPassed = [&](size_t face) {
+        return std::ranges::find(passed, face, &std::pair<float, size_t>::second) != passed.end();
+    };
+    size_t at = from;
+    for (int tip = 0; tip < kMostTips; ++tip) {
+        const Face& face = faces[at];
+        float least = std::numeric_limits<float>::max(), leastOnward = least;
+        std::optional<size_t> nearest, onward;
+        for (size_t edge = 0; edge < face.rim.size(); ++edge) {
+            const float inside = Inside(corners, face, edge, centre);
+            const std::optional<size_t> next = Neighbour(faces, at, edge);
+            if (inside < least) least = inside, nearest = next;
+            if (next && !wasPassed(*next) && inside < leastOnward) leastOnward = inside, onward = next;
+        }
+        const float height = face.plane.offset - glm::dot(face.plane.normal, centre);
+        const float tilt = glm::degrees(std::atan2(least, std::max(height, 1e-4f)));
+        if (tilt >= kLeastTiltDegrees) return at;
+        const bool rocking = nearest && !passed.empty() && passed.back().second == *nearest;
+        passed.emplace_back(tilt, at);
+        if (rocking) return std::ranges::max_element(passed.end() - 2, passed.end())->second;
+        if (nearest && !wasPassed(*nearest)) {
+            at = *nearest;
+        } else if (onward) {
+            at = *onward;
+        } else {
+            return std::ranges::max_element(passed)->second;
+        }
     }
     return std::nullopt;
 }
@@ -166,24 +198,7 @@ std::vector<RestingPose> RestingPoses(const MeshData& mesh) {
     for (size_t f = 0; f < faces.size(); ++f) {
         const float share = SolidAngle(corners, faces[f], centre);
         total += share;
-        // A face the toy does not stay on tips over its nearest edge onto the next face. Should the
-        // tips go round in a ring, the toy stays where it was the steadiest.
-        std::optional<size_t> at = f, rest;
-        std::vector<std::pair<float, size_t>> visited;
-        for (int tip = 0; at && !rest && tip < kMostTips; ++tip) {
-            const auto [inside, edge] = Balance(corners, faces[*at], centre);
-            const float height = faces[*at].plane.offset - glm::dot(faces[*at].plane.normal, centre);
-            const float tilt = glm::degrees(std::atan2(inside, std::max(height, 1e-4f)));
-            if (tilt >= kLeastTiltDegrees) {
-                rest = at;
-            } else if (std::ranges::find(visited, *at, &std::pair<float, size_t>::second) != visited.end()) {
-                rest = std::ranges::max_element(visited)->second;
-            } else {
-                visited.emplace_back(tilt, *at);
-                at = Neighbour(faces, *at, edge);
-            }
-        }
-        if (rest) landed[*rest] += share;
+        if (const std::optional<size_t> rest = Settle(corners, faces, f, centre)) landed[*rest] += share;
     }
     if (total <= 0.0f) return {};
     std::vector<size_t> order(faces.size());
