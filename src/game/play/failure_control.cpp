@@ -16,6 +16,7 @@
 #include "framework/device/vibration_controller.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/extend/date_time_extend.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
@@ -118,7 +119,7 @@ void FailureControl::Start() {
             rect->SetAnchoredPosition(at);
         }
     }
-    if (goldTex2) goldTex2->SetText(Format("{0}", RevivePrice()));
+    if (goldTex2) goldTex2->SetText(CountText(RevivePrice()));
     if (VibrationController* haptics = VibrationController::I()) haptics->ImpactH();
     if (AudioMgr* audio = AudioMgr::I()) audio->PauseMusic();
     if (const LevelData* level = LevelMgr::Data.get()) {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
@@ -43,7 +44,7 @@ int VictoryRewardDialog::DrawCoins() {
 
 void VictoryRewardDialog::Start() {
     _goldCount = DrawCoins();
-    if (_valueTex) _valueTex->SetText(Format("x{0}", _goldCount));
+    if (_valueTex) _valueTex->SetText("x" + CountText(_goldCount));
     if (_particle) _particle->SetActive(true);
     Open_();
 }
