@@ -1,5 +1,7 @@
 #include "game/play/boundary_mgr.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/ui/ui_rect.h"
 #include "game/play/element.h"
@@ -12,6 +14,10 @@ namespace {
 
 /// Interface units to world units.
 constexpr float kUnitsPerWorld = 100.0f;
+/// The table's length along the board, and how much shorter it is than the play area, which also
+/// holds the tray: the table grows with the play area and keeps that difference.
+constexpr float kTableLength = 8.6f;
+constexpr float kTableShorter = 1.8f;
 
 void SetAxis(Node* node, int axis, float value) {
     if (node == nullptr) return;
@@ -31,6 +37,7 @@ void BoundaryMgr::Declare(Declaration<BoundaryMgr>& declare) {
     declare.Field("forwardWallTf", &BoundaryMgr::forwardWallTf);
     declare.Field("backWallTf", &BoundaryMgr::backWallTf);
     declare.Field("platformTf", &BoundaryMgr::platformTf);
+    declare.Field("tableTf", &BoundaryMgr::tableTf);
 }
 
 void BoundaryMgr::Created() {
@@ -66,6 +73,11 @@ void BoundaryMgr::Init(float width, float height, float z) {
     SetAxis(leftWallTf.Get(), 0, -3.4f - halfW);
     SetAxis(rightWallTf.Get(), 0, halfW + 3.4f);
     SetAxis(forwardWallTf.Get(), 2, z + halfH + 6.6f);
+    if (Node* table = tableTf.Get()) {
+        Vec3 scale = table->LocalScale();
+        scale.z = std::max(height / kUnitsPerWorld - kTableShorter, kTableLength) / kTableLength;
+        table->SetLocalScale(scale);
+    }
 }
 
 void CorrectControl::Declare(Declaration<CorrectControl>& declare) {
