@@ -1,7 +1,5 @@
 #include "game/play/boundary_mgr.h"
 
-#include <algorithm>
-
 #include "engine/core/clock.h"
 #include "engine/ui/ui_rect.h"
 #include "game/play/element.h"
@@ -18,6 +16,7 @@ constexpr float kUnitsPerWorld = 100.0f;
 /// holds the tray: the table grows with the play area and keeps that difference.
 constexpr float kTableLength = 8.6f;
 constexpr float kTableShorter = 1.8f;
+constexpr float kStretchFrom = 1.001f;
 
 void SetAxis(Node* node, int axis, float value) {
     if (node == nullptr) return;
@@ -73,9 +72,11 @@ void BoundaryMgr::Init(float width, float height, float z) {
     SetAxis(leftWallTf.Get(), 0, -3.4f - halfW);
     SetAxis(rightWallTf.Get(), 0, halfW + 3.4f);
     SetAxis(forwardWallTf.Get(), 2, z + halfH + 6.6f);
-    if (Node* table = tableTf.Get()) {
+    // Only a taller screen stretches the table; at the design's height it stays exactly as built.
+    const float tableLength = height / kUnitsPerWorld - kTableShorter;
+    if (Node* table = tableTf.Get(); table != nullptr && tableLength > kTableLength * kStretchFrom) {
         Vec3 scale = table->LocalScale();
-        scale.z = std::max(height / kUnitsPerWorld - kTableShorter, kTableLength) / kTableLength;
+        scale.z = tableLength / kTableLength;
         table->SetLocalScale(scale);
     }
 }
