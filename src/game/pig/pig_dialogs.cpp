@@ -79,6 +79,7 @@ void EndPigBankDialog::Declare(Declaration<EndPigBankDialog>& declare) {
     declare.Field("btnSkip", &EndPigBankDialog::btnSkip);
     declare.Field("textSkipTips", &EndPigBankDialog::textSkipTips);
     declare.Handler("ClickBtnSkip", &EndPigBankDialog::ClickBtnSkip);
+    declare.Handler("ClickBtnContinue", &EndPigBankDialog::ClickBtnContinue);
     declare.Handler("PigOut", &EndPigBankDialog::PigOut);
 }
 
@@ -152,6 +153,11 @@ void EndPigBankDialog::PigOut() {
 void EndPigBankDialog::ClickBtnSkip(MButton& /*btn*/) {
     Routines::Get().Stop(showGoldAnimIE);
     DB::User->IsSkipPigAnim = true;
+    Finish();
+}
+
+void EndPigBankDialog::ClickBtnContinue() {
+    Routines::Get().Stop(showGoldAnimIE);
     Finish();
 }
 

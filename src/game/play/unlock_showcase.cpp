@@ -25,6 +25,7 @@ namespace zindora {
 namespace {
 
 constexpr float kFillSeconds = 1.0f;
+constexpr float kFullSeconds = 0.5f;
 constexpr float kStepSeconds = 0.1f;
 
 /// A row of kinds shows this many at most, or the larger number when it names that many.
@@ -115,7 +116,8 @@ void LevelUnlockProgressCom::Created() {
         return;
     }
     const auto [num, den] = Progress(Curlv());
-    if (numTxt) numTxt->SetText(Format("{0}/{1}", num, den));
+    // The count reads what the bar shows: the step before this win until the bar has filled.
+    if (numTxt) numTxt->SetText(Format("{0}/{1}", num - 1, den));
     const float from = den > 0 ? static_cast<float>(num - 1) / static_cast<float>(den) : 1.0f;
     const float to = den > 0 ? static_cast<float>(num) / static_cast<float>(den) : 1.0f;
     if (pro) pro->SetFillAmount(from);
@@ -127,10 +129,14 @@ void LevelUnlockProgressCom::Created() {
                  },
                  from, to, kFillSeconds)
              .SetEase(Ease::Linear)
-             .OnComplete(Callback<>(this, [this] {
-                 if (!endCall) return;
-                 const Callback<> call = std::exchange(endCall, nullptr);
-                 call();
+             .OnComplete(Callback<>(this, [this, num, den] {
+                 if (numTxt) numTxt->SetText(Format("{0}/{1}", num, den));
+                 // The full bar holds a moment before the new toys come, so that it is seen full.
+                 tw = Tweens::Get().Delay(Id(), kFullSeconds, Callback<>(this, [this] {
+                                              if (!endCall) return;
+                                              const Callback<> call = std::exchange(endCall, nullptr);
+                                              call();
+                                          }));
              }));
 }
 
