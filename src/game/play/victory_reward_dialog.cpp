@@ -13,6 +13,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
+#include "game/rewards/coin_flight.h"
 
 namespace zindora {
 
@@ -57,7 +58,13 @@ void VictoryRewardDialog::ClickTrue() {
 
 void VictoryRewardDialog::Confirmed() {
     if (_trueButton) _trueButton->GetNode().SetActive(false);
-    DB::Bag->Modify(PropID::Money, _goldCount, true, "AdVictory");
+    // The coins fly from the dialog to the coin counter, which counts them in as they land.
+    const int before = DB::Bag->Modify(PropID::Money, _goldCount, false, "AdVictory");
+    if (_valueTex) {
+        rewards::CoinFlight::Launch(_valueTex->GetNode(), before);
+    } else {
+        DB::Bag->ModifyShow(PropID::Money, before);
+    }
     Close_(std::move(_onCompleted));
 }
 
