@@ -1,6 +1,7 @@
 #include "game/play/unlock_showcase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/design/data_cfg.h"
 #include "data/player/db.h"
@@ -115,7 +116,9 @@ void LevelUnlockProgressCom::Created() {
         GetNode().Destroy();
         return;
     }
-    const auto [num, den] = Progress(Curlv());
+    const std::pair<int, int> progress = Progress(Curlv());
+    const int num = progress.first;
+    const int den = progress.second;
     // The count reads what the bar shows: the step before this win until the bar has filled.
     if (numTxt) numTxt->SetText(Format("{0}/{1}", num - 1, den));
     const float from = den > 0 ? static_cast<float>(num - 1) / static_cast<float>(den) : 1.0f;
