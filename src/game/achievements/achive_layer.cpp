@@ -17,6 +17,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
@@ -119,7 +120,7 @@ void AchiveCellItem::UpdateData(const cfg_achive& cfg) {
     if (!hasReward) return;
     if (ImagePropIcon) ImagePropIcon->SetSprite(Format("Props/prop{0}", reward[0][0]));
     if (TextPropNum)
-        TextPropNum->SetText(reward[0][0] == 0 ? Format("{0}", reward[0][1]) : Format("x{0}", reward[0][1]));
+        TextPropNum->SetText(reward[0][0] == 0 ? CountText(reward[0][1]) : "x" + CountText(reward[0][1]));
     _reward = RewardListText(reward);
 }
 

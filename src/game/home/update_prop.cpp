@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/ui/m_button.h"
 #include "game/home/scene_main_bottom.h"
 #include "game/rewards/global_messages.h"
@@ -61,7 +62,7 @@ void UpdateProp::Refresh() {
 }
 
 void UpdateProp::SetNum(int value) {
-    if (ttNum) ttNum->SetText(Format("{0}", value));
+    if (ttNum) ttNum->SetText(CountText(value));
 }
 
 void UpdateProp::UpdateBtnBuy(int count) {

@@ -16,6 +16,8 @@
 #include "framework/device/vibration_controller.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/extend/date_time_extend.h"
+#include "framework/language/count_text.h"
+#include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
@@ -42,6 +44,10 @@ constexpr float kPanelWithAd = 900.0f;
 constexpr float kPanelWithoutAd = 860.0f;
 constexpr float kPageSeconds = 1.2f;
 constexpr float kSmallScale = 0.7f;
+/// The coin button under the advert's, close enough that the two read as one choice.
+constexpr float kBuyBelowAd = -100.0f;
+constexpr float kBuyBelowSmallAd = -96.0f;
+constexpr std::string_view kReviveCoinsKey = "Result_ReviveCoins";
 
 std::string CountdownText(int seconds) {
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -116,11 +122,12 @@ void FailureControl::Start() {
         trfBuyBtn->SetLocalScale(Vec3(isShowAdBtn && available ? kSmallScale : 1.0f));
         if (auto* rect = trfBuyBtn->GetComponent<UiRect>()) {
             Vec2 at = rect->AnchoredPosition();
-            at.y = !isShowAdBtn ? 0.0f : available ? -150.0f : -106.0f;
+            at.y = !isShowAdBtn ? 0.0f : available ? kBuyBelowAd : kBuyBelowSmallAd;
             rect->SetAnchoredPosition(at);
         }
     }
-    if (goldTex2) goldTex2->SetText(Format("{0}", RevivePrice()));
+    // The coin button says what it buys as well as what it costs.
+    if (goldTex2) LanguageExtend::SetLKey(*goldTex2, kReviveCoinsKey, CountText(RevivePrice()));
     if (VibrationController* haptics = VibrationController::I()) haptics->ImpactH();
     if (AudioMgr* audio = AudioMgr::I()) audio->PauseMusic();
     if (const LevelData* level = LevelMgr::Data.get()) {

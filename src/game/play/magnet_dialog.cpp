@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
@@ -52,8 +53,8 @@ void MagnetDialog::Show() {
         btnAds->SetInteractable(DB::User->SurMagnetAdNum != 0);
     }
     if (btnGold) btnGold->GetNode().SetActive(gold);
-    if (ttGoldNum) ttGoldNum->SetText(Format("{0}", cf_const::magnetNeedGold));
-    if (getGoldNumTex) getGoldNumTex->SetText(Format("x{0}", cf_const::magnetBuyOnceNum));
+    if (ttGoldNum) ttGoldNum->SetText(CountText(cf_const::magnetNeedGold));
+    if (getGoldNumTex) getGoldNumTex->SetText("x" + CountText(cf_const::magnetBuyOnceNum));
     if (panelRect) panelRect->SetHeight(ads && gold ? kPanelBoth : kPanelOne);
     LogEvent::I().Track("Game_Magnet_Open").CommonAttr(false).Send();
     Open_();

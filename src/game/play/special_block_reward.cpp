@@ -14,6 +14,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/array_extend.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
@@ -182,7 +183,7 @@ void SpecialBlockRewardDialog::Show(const std::string& rewards, Callback<> callB
     if (!reward) return;
     _rewardID = reward->first;
     _rewardCount = reward->second;
-    if (_rewardItem) _rewardItem->SetText(Format("x{0}", _rewardCount));
+    if (_rewardItem) _rewardItem->SetText("x" + CountText(_rewardCount));
     if (_icon) {
         const std::string path = Format("Props/prop{0}", _rewardID);
         if (LoadMgr::LoadSprite(path) != nullptr) _icon->SetSprite(path);

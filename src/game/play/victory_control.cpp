@@ -16,6 +16,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/extend/mmath.h"
+#include "framework/language/count_text.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
@@ -154,7 +155,7 @@ void VictoryControl::Start() {
         if (user.Maxlv == cf_const::RoadToRichesUnlockLv) passes::RoadToRichesMgr::I().Initialized();
     }
     _shownStars = _starNum;
-    if (starTex) starTex->SetText(Format("+{0}", _starNum));
+    if (starTex) starTex->SetText("+" + CountText(_starNum));
     user.Curlv = user.Maxlv.Get();
     if (level != nullptr) level->Difficulty.Victory();
     user.BombModelProbability = user.BombModelProbability + 5;
@@ -354,7 +355,7 @@ void VictoryControl::StarArrived() {
     --_starsToLand;
     _shownStars += _starShare;
     if (_starsToLand == 0) _shownStars = _starNum * _adMultiple;
-    if (starTex) starTex->SetText(Format("+{0}", _shownStars));
+    if (starTex) starTex->SetText("+" + CountText(_shownStars));
     if (_starsToLand == 0) StartNextLevel();
 }
 
