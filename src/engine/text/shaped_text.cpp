@@ -118,6 +118,11 @@ void ShapedText::Annotate(const RichText& text) {
     if (!plain.empty()) {
         set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(plain.data()), plain.size(), nullptr,
                             _breaks.data());
+        // A line feed followed by a carriage return is one line break, as texts written on another
+        // system end their lines; Unicode's rules would break after each of the two.
+        for (size_t i = 0; i + 1 < plain.size(); ++i) {
+            if (plain[i] == '\n' && plain[i + 1] == '\r') _breaks[i] = LINEBREAK_NOBREAK;
+        }
     }
     size_t span = 0;
     size_t counted = 0;
