@@ -9,6 +9,8 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "framework/extend/string_extend.h"
+#include "framework/language/language_manager.h"
 #include "framework/logging/logs.h"
 
 namespace zindora::mail {
@@ -194,6 +196,25 @@ bool HasRewards(const MailData& mail) {
 
 bool IsReceivable(const MailData& mail) {
     return HasRewards(mail) && mail.GetMailStatus() != MailStatus::Received;
+}
+
+std::string MailText(const std::string& key, const std::string& fallback) {
+    if (key.empty() || !LanguageManager::HasInstance()) return fallback;
+    const LanguageData* entry = LanguageManager::Instance().GetLanguageDataByKey(key);
+    return entry != nullptr ? entry->value : fallback;
+}
+
+std::vector<std::vector<int>> MailRewardRows(const MailData& mail) {
+    std::vector<std::vector<int>> rows;
+    for (const std::string_view row : Split(mail.GetRewards(), ',')) {
+        try {
+            const IntGrid one = StringExtend::ToInt(row, 2, ',', '|');
+            rows.insert(rows.end(), one.begin(), one.end());
+        } catch (const Error&) {
+            break;
+        }
+    }
+    return rows;
 }
 
 }  // namespace zindora::mail

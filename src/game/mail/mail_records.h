@@ -86,5 +86,9 @@ inline constexpr std::string_view kServerMailSender = "Zindora 3D";
 [[nodiscard]] bool HasRewards(const MailData& mail);
 /// Rewards not claimed yet: what the claim buttons offer.
 [[nodiscard]] bool IsReceivable(const MailData& mail);
+/// A title or content: the key's text in the current language, or `fallback` when it is no key.
+[[nodiscard]] std::string MailText(const std::string& key, const std::string& fallback);
+/// The mail's reward rows; a text that stops reading gives the rows read before.
+[[nodiscard]] std::vector<std::vector<int>> MailRewardRows(const MailData& mail);
 
 }  // namespace zindora::mail
