@@ -120,8 +120,15 @@ void ShapedText::Annotate(const RichText& text) {
                             _breaks.data());
         // A line feed followed by a carriage return is one line break, as texts written on another
         // system end their lines; Unicode's rules would break after each of the two.
-        for (size_t i = 0; i + 1 < plain.size(); ++i) {
-            if (plain[i] == '\n' && plain[i + 1] == '\r') _breaks[i] = LINEBREAK_NOBREAK;
+        // Pairs are read from the left, so "\r\n" keeps its own meaning.
+        for (size_t i = 0; i + 1 < plain.size();) {
+            const bool pair =
+                (plain[i] == '\n' && plain[i + 1] == '\r') || (plain[i] == '\r' && plain[i + 1] == '\n');
+            if (plain[i] == '\n' && plain[i + 1] == '\r') {
+                _breaks[i] = LINEBREAK_NOBREAK;
+                _breaks[i + 1] = LINEBREAK_MUSTBREAK;
+            }
+            i += pair ? 2 : 1;
         }
     }
     size_t span = 0;

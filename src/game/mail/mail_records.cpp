@@ -206,7 +206,8 @@ std::string MailText(const std::string& key, const std::string& fallback) {
 
 std::vector<std::vector<int>> MailRewardRows(const MailData& mail) {
     std::vector<std::vector<int>> rows;
-    for (const std::string_view row : Split(mail.GetRewards(), ',')) {
+    const std::string rewards = mail.GetRewards();
+    for (const std::string_view row : Split(rewards, ',')) {
         try {
             const IntGrid one = StringExtend::ToInt(row, 2, ',', '|');
             rows.insert(rows.end(), one.begin(), one.end());
