@@ -99,7 +99,17 @@ void EmailManager::ListResult(const ResultInfo& info) {
         CacheEmails.clear();
         return;
     }
-    CacheEmails = ParseServerEmailList(&reply->data->list);
+    std::vector<MailPtr> fresh = ParseServerEmailList(&reply->data->list);
+    // A mail already held keeps its record, so the row and the dialog that show it see the news.
+    for (MailPtr& mail : fresh) {
+        for (const MailPtr& held : CacheEmails) {
+            if (held->Id != mail->Id) continue;
+            *held = *mail;
+            mail = held;
+            break;
+        }
+    }
+    CacheEmails = std::move(fresh);
     DispatcherMgr::Emit(MailMgr::GetMailSuccessEventKey);
 }
 

@@ -12,6 +12,7 @@
 #include "game/mail/mail_base.h"
 #include "game/mail/mail_mgr.h"
 #include "game/teams/life_energy_mail.h"
+#include "game/teams/life_request_button.h"
 #include "services/clock/server_date_time_mgr.h"
 #include "unit/data/data_fixture.h"
 
@@ -307,6 +308,13 @@ TEST_F(MailTest, TheDesignTableStoresEachNewRowOnceAndKeepsAStoredOne) {
     MailMgr::I().SystemMailMgr->AnalysisConfigure();
     EXPECT_EQ(DB::Mail->GetMail("7")->Rewards, "0|5");
     EXPECT_EQ(DB::Mail->GetMail("7")->GetMailStatus(), MailStatus::Read);
+}
+
+TEST(LifeRequest, TheCountdownShowsWholeHoursPastADay) {
+    for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
+             {3725, "01:02:05"}, {0, "00:00:00"}, {26 * 3600, "26:00:00"}, {59, "00:00:59"}}) {
+        EXPECT_EQ(teams::RequestEnergyBtn::CountdownText(seconds), text) << seconds;
+    }
 }
 
 }  // namespace
