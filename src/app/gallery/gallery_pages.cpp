@@ -109,7 +109,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 3\n"},
         // A hint wanted in a level past the one from which the store sells packs: its three packs
         // under the coin and ad offers.
-        GalleryPage{"buy_prop",
+        GalleryPage{"buy_prop", ZINDORA_WELCOME_READ
                     "set Bag.prop.Hint 0\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
                     "set User.maxlv 9\nset User.surHintAdNum 3\nplay 10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
@@ -117,7 +117,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
         // The last hint used in a level: its refill from the store.
-        GalleryPage{"buy_prop_refill",
+        GalleryPage{"buy_prop_refill", ZINDORA_WELCOME_READ
                     "set Bag.prop.Hint 1\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
                     "set User.maxlv 9\nplay 10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
@@ -169,7 +169,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/TopBottom/Chests/Stars\"\n"
                     "until RewardUnifyDialog 5\nwait 2\n"},
         // One account on two phones, so that both panels hold a save.
-        GalleryPage{"login_comparison_dialog",
+        GalleryPage{"login_comparison_dialog", ZINDORA_WELCOME_READ
                     "wait 6\n"
                     "set User.maxlv 23\n"
                     "set Bag.prop.Money 2450\n"
@@ -223,11 +223,11 @@ std::span<const GalleryPage> GalleryPages() {
                                                         "wait 1.5\n"},
         GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                  "ads banner on\nwait 1\n"},
-        GalleryPage{"play_hud",
+        GalleryPage{"play_hud", ZINDORA_WELCOME_READ
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START "wait 3\ntap 280 340\nwait 1\n"},
         GalleryPage{"play_tutorial_hand", "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2.2\n"},
-        GalleryPage{"play_pause_dialog",
+        GalleryPage{"play_pause_dialog", ZINDORA_WELCOME_READ
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
@@ -235,7 +235,7 @@ std::span<const GalleryPage> GalleryPages() {
             "user_level_up",
             "start _SceneTemplates/Startup\nset UserLevelReward.userScore 8\nwait 0.1\nplay 1\ntaps 6\n"
             "until UseLevelRewardDialog 5\nwait 1\n"},
-        GalleryPage{"medal_reached",
+        GalleryPage{"medal_reached", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nset User.sumStar 30\nuntil MedalFinishedTips 10\nwait 0.5\n"},
         GalleryPage{
             "medal_guide", ZINDORA_WELCOME_READ
@@ -250,7 +250,8 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{
             "medal_desc", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
-        GalleryPage{"achievement_reached", "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
+        GalleryPage{"achievement_reached",
+                    ZINDORA_WELCOME_READ "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
         GalleryPage{"achievements",
                     ZINDORA_WELCOME_READ "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
                                          "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
@@ -353,16 +354,16 @@ std::span<const GalleryPage> GalleryPages() {
             "until BillingSheet 3\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
         GalleryPage{
-            "store_promotion",
+            "store_promotion", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"},
-        GalleryPage{"store_promotion_offers",
+        GalleryPage{"store_promotion_offers", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/StoreMultipleDialog/Content/Go\"\nwait 1\n"},
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
         // The gift packs and the piggy bank.
-        GalleryPage{"gift_pop",
+        GalleryPage{"gift_pop", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
                     "gone AchiveFinishedTips 10\nwait 1.5\n"},
         GalleryPage{"gift_prop_dialog", ZINDORA_WELCOME_READ

@@ -83,7 +83,7 @@ void MailMgr::Store(const MailData& mail) {
     DB::Mail->Save(mail.Id, mail);
 }
 
-bool MailMgr::_JudgeInvalid(const MailPtr& mail) {
+bool MailMgr::JudgeInvalid_(const MailPtr& mail) {
     if (mail->GetMailType() == MailType::Energy) return false;
     const DateTime now = DateTime::Now();
     if (now < mail->GetStartTime()) return true;
@@ -93,16 +93,16 @@ bool MailMgr::_JudgeInvalid(const MailPtr& mail) {
     return true;
 }
 
-bool MailMgr::_JudgeNewMail(const MailPtr& mail) {
-    return mail && mail->GetMailStatus() == MailStatus::UnRead && !_JudgeInvalid(mail);
+bool MailMgr::JudgeNewMail_(const MailPtr& mail) {
+    return mail && mail->GetMailStatus() == MailStatus::UnRead && !JudgeInvalid_(mail);
 }
 
-bool MailMgr::_JudgeCanShowMail(const MailPtr& mail) {
+bool MailMgr::JudgeCanShowMail_(const MailPtr& mail) {
     if (!mail) return false;
     const MailStatus status = mail->GetMailStatus();
     if (IsSettled(status)) return false;
     if (status == MailStatus::Read && !HasRewards(*mail)) return false;
-    return !_JudgeInvalid(mail);
+    return !JudgeInvalid_(mail);
 }
 
 std::vector<MailPtr> MailMgr::GetMails() {
@@ -110,7 +110,7 @@ std::vector<MailPtr> MailMgr::GetMails() {
     for (MailPtr& mail : SystemMails()) all.push_back(std::move(mail));
     for (const MailPtr& mail : EmailManager::Instance().CacheEmails) all.push_back(mail);
     for (std::size_t i = all.size(); i-- > 0;) {
-        if (!_JudgeCanShowMail(all[i])) all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!JudgeCanShowMail_(all[i])) all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
     }
     // Each mail's key is read once: an energy mail's start reads the clock, and a key that moves
     // while the sort runs would break its order.
@@ -135,14 +135,14 @@ std::vector<MailPtr> MailMgr::GetMails() {
 bool MailMgr::JudgeRed() {
     const auto anyNew = [](const std::vector<MailPtr>& mails) {
         return std::any_of(mails.begin(), mails.end(),
-                           [](const MailPtr& mail) { return _JudgeNewMail(mail); });
+                           [](const MailPtr& mail) { return JudgeNewMail_(mail); });
     };
     return anyNew(EnergyMails()) || anyNew(SystemMails()) || !EmailManager::Instance().CacheEmails.empty();
 }
 
 bool MailMgr::JudgeNewSysTemMail() {
     const std::vector<MailPtr> mails = SystemMails();
-    return std::any_of(mails.begin(), mails.end(), [](const MailPtr& mail) { return _JudgeNewMail(mail); });
+    return std::any_of(mails.begin(), mails.end(), [](const MailPtr& mail) { return JudgeNewMail_(mail); });
 }
 
 bool MailMgr::Read(const MailPtr& mail) {
@@ -162,12 +162,12 @@ bool MailMgr::Read(const MailPtr& mail) {
 
 void MailMgr::Receive(const std::vector<MailPtr>& mails, bool isSingleReceive) {
     if (mails.empty() || !mails.front()) {
-        _SendReceiveCompleteEvent(isSingleReceive, false);
+        SendReceiveCompleteEvent_(isSingleReceive, false);
         return;
     }
     if (mails.front()->GetMailType() == MailType::ServerReward) {
         EmailManager::Instance().EmailClaimReward(mails.front(), Unowned([isSingleReceive](bool success) {
-                                                      _SendReceiveCompleteEvent(isSingleReceive, success);
+                                                      SendReceiveCompleteEvent_(isSingleReceive, success);
                                                   }));
         return;
     }
@@ -180,30 +180,30 @@ void MailMgr::Receive(const std::vector<MailPtr>& mails, bool isSingleReceive) {
         if (mail->GetMailType() == MailType::System) systemMails.push_back(mail);
     }
     if (energyMails.empty() && systemMails.empty()) {
-        _SendReceiveCompleteEvent(isSingleReceive, false);
+        SendReceiveCompleteEvent_(isSingleReceive, false);
         return;
     }
     if (energyMails.empty() || !EnergyMailMgr) {
-        _ReceiveSystemMails(systemMails, isSingleReceive);
+        ReceiveSystemMails_(systemMails, isSingleReceive);
         return;
     }
     // The lives go first; when the service refuses them the whole claim fails and nothing is
     // marked, since the mail box grants the merged rows, lives included, only on success.
     EnergyMailMgr->ReceiveEnergy(energyMails, Unowned([systemMails, isSingleReceive](bool success) {
                                      if (!success) {
-                                         _SendReceiveCompleteEvent(isSingleReceive, false);
+                                         SendReceiveCompleteEvent_(isSingleReceive, false);
                                          return;
                                      }
-                                     I()._ReceiveSystemMails(systemMails, isSingleReceive);
+                                     I().ReceiveSystemMails_(systemMails, isSingleReceive);
                                  }));
 }
 
-void MailMgr::_ReceiveSystemMails(const std::vector<MailPtr>& mails, bool isSingleReceive) {
+void MailMgr::ReceiveSystemMails_(const std::vector<MailPtr>& mails, bool isSingleReceive) {
     if (!mails.empty() && SystemMailMgr) SystemMailMgr->Receive(mails);
-    _SendReceiveCompleteEvent(isSingleReceive, true);
+    SendReceiveCompleteEvent_(isSingleReceive, true);
 }
 
-void MailMgr::_SendReceiveCompleteEvent(bool isSingleReceive, bool isSuccess) {
+void MailMgr::SendReceiveCompleteEvent_(bool isSingleReceive, bool isSuccess) {
     DispatcherMgr::Emit(ReceiveMailCompleteEventKey, isSingleReceive, isSuccess);
 }
 

@@ -68,11 +68,11 @@ public:
     static void Store(const MailData& mail);
 
 private:
-    [[nodiscard]] static bool _JudgeInvalid(const MailPtr& mail);
-    [[nodiscard]] static bool _JudgeNewMail(const MailPtr& mail);
-    [[nodiscard]] static bool _JudgeCanShowMail(const MailPtr& mail);
-    void _ReceiveSystemMails(const std::vector<MailPtr>& mails, bool isSingleReceive);
-    static void _SendReceiveCompleteEvent(bool isSingleReceive, bool isSuccess);
+    [[nodiscard]] static bool JudgeInvalid_(const MailPtr& mail);
+    [[nodiscard]] static bool JudgeNewMail_(const MailPtr& mail);
+    [[nodiscard]] static bool JudgeCanShowMail_(const MailPtr& mail);
+    void ReceiveSystemMails_(const std::vector<MailPtr>& mails, bool isSingleReceive);
+    static void SendReceiveCompleteEvent_(bool isSingleReceive, bool isSuccess);
 
     using Shared = std::unordered_map<std::string, MailPtr>;
     [[nodiscard]] static std::vector<MailPtr> Records(Shared& shared, const auto& stored);

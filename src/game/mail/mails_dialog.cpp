@@ -136,24 +136,24 @@ MailsDialog& MailsDialog::Create(std::string_view openType) {
 void MailsDialog::Created() {
     DialogBase::Created();
     DispatcherMgr::On(MailMgr::ReceiveMailCompleteEventKey, this, &MailsDialog::OnReceiveComplete);
-    DispatcherMgr::On(MailMgr::GetMailSuccessEventKey, this, &MailsDialog::_RefreshUI);
+    DispatcherMgr::On(MailMgr::GetMailSuccessEventKey, this, &MailsDialog::RefreshUI_);
     DispatcherMgr::On(MailMgr::DeleteMailCompleteEventKey, this, &MailsDialog::OnDeleteComplete);
 }
 
 void MailsDialog::Destroyed() {
     DialogBase::Destroyed();
     DispatcherMgr::Off(MailMgr::ReceiveMailCompleteEventKey, this, &MailsDialog::OnReceiveComplete);
-    DispatcherMgr::Off(MailMgr::GetMailSuccessEventKey, this, &MailsDialog::_RefreshUI);
+    DispatcherMgr::Off(MailMgr::GetMailSuccessEventKey, this, &MailsDialog::RefreshUI_);
     DispatcherMgr::Off(MailMgr::DeleteMailCompleteEventKey, this, &MailsDialog::OnDeleteComplete);
 }
 
 void MailsDialog::Show(std::string_view openType) {
-    _RefreshUI();
+    RefreshUI_();
     Open_();
     LogEvent::I().Track("Mail_Open").Add("OpenType", openType).CommonAttr(true).Send();
 }
 
-void MailsDialog::_RefreshUI() {
+void MailsDialog::RefreshUI_() {
     _mails = MailMgr::I().GetMails();
     const bool empty = _mails.empty();
     if (noMailDescObj) noMailDescObj->SetActive(empty);
@@ -226,13 +226,13 @@ void MailsDialog::OnReceiveComplete(bool isSingleReceive, bool isSuccess) {
         Global::CreateMsgBoxDialog(kFailed);
         return;
     }
-    _RefreshUI();
+    RefreshUI_();
     IntGrid rewards = _mailRewards;
     Global::CreateReward(rewards, RewardType::None, REWARD_PLACE::None, std::string(kMailPlace), false);
 }
 
 void MailsDialog::OnDeleteComplete(bool isSuccess) {
-    if (isSuccess) _RefreshUI();
+    if (isSuccess) RefreshUI_();
 }
 
 void MailsDialog::OnClickClose() {

@@ -98,7 +98,7 @@ protected:
     void Destroyed() override;
 
 private:
-    void _RefreshUI();
+    void RefreshUI_();
     void OnReceiveComplete(bool isSingleReceive, bool isSuccess);
     void OnDeleteComplete(bool isSuccess);
     void OneKeyReceive();
