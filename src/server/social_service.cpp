@@ -4,7 +4,7 @@
 
 #include "engine/core/error.h"
 #include "server/service_time.h"
-#include "server/teams/player_query.h"
+#include "server/rankings/player_query.h"
 
 namespace zindora::server {
 

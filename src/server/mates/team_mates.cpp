@@ -172,6 +172,8 @@ void TeamMates::Advance(const PlayerId& player, std::int64_t now) {
     if (read.Step()) {
         next = read.Int(0);
         step = read.Int(1);
+        // Most requests come between two actions and change nothing.
+        if (next > now) return;
     } else {
         RandomStream chance = StreamFor(member->teamId, 0);
         next = now + chance.Range(kFirstActionMin, kFirstActionMax);
@@ -195,8 +197,10 @@ bool TeamMates::ActAtRandom(const MemberRow& player, RandomStream& chance, std::
     const std::string& team = player.teamId;
     const int roll = chance.Range(0, 100);
     std::optional<std::string> done;
+    // A team the player founded alone is found by someone first.
+    if (MatesIn(team).empty()) done = Join(team, chance, now);
     // A request of the player's is what a team answers first.
-    if (roll < 35) done = Help(player.userId, chance, now);
+    if (!done && roll < 35) done = Help(player.userId, chance, now);
     if (!done && roll < 10) done = Ask(team, chance, now);
     if (!done && roll >= 35 && roll < 47) done = Join(team, chance, now);
     if (!done && roll >= 47 && roll < 54) done = Leave(team, chance, now);

@@ -132,6 +132,35 @@ TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLe
               "NotFound");
 }
 
+TEST(ServiceTeams, AnErasedAccountLeavesItsTeamWhichGetsANewLeaderOrCloses) {
+    TeamFixture service;
+    const TestPlayer leader = service.Player("leader", 100, "Lead");
+    const TestPlayer member = service.Player("member", 50, "Member");
+    const TestPlayer loner = service.Player("loner", 50, "Loner");
+    const std::string team = service.Found(leader, "Left Behind");
+    const std::string alone = service.Found(loner, "Solo");
+    service.TeamPost(member, "JoinTeam", {{"TeamId", team}, {"UserName", "Member"}});
+    for (const TestPlayer* erased : {&leader, &loner}) {
+        ASSERT_EQ(service
+                      .Send({.method = "DELETE",
+                             .path = "/data",
+                             .headers = {"Authorization: Bearer " + erased->token}})
+                      .status,
+                  200);
+    }
+    const Json mine = service.TeamGet(member, "GetMyTeam").at("data");
+    EXPECT_EQ(mine.at("members"), 1);
+    const Json members = service.Members(member, team).at("data");
+    ASSERT_EQ(members.size(), 1U);
+    EXPECT_EQ(members[0].at("projection").at("Team").at("IsLeader"), true);
+    EXPECT_EQ(
+        service.TeamPost(member, "LeaveTeam", {{"AlternateLeaderSort", ""}, {"UserName", "M"}}).at("code"),
+        1);
+    const TestPlayer newcomer = service.Player("newcomer", 50, "New");
+    EXPECT_EQ(service.TeamPost(newcomer, "JoinTeam", {{"TeamId", alone}, {"UserName", "New"}}).at("msg"),
+              "NotFound");
+}
+
 TEST(ServiceTeams, JoinsAreRefusedForLevelRoomAndMembershipAndClosedTeamsTakeApplications) {
     TeamFixture service;
     const TestPlayer leader = service.Player("leader", 300, "Lead");
@@ -182,8 +211,10 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
         service.TeamPost(member, "JoinTeam", {{"TeamId", team}, {"UserName", "m"}});
         service.TeamPost(member, "LeaveTeam", {{"AlternateLeaderSort", ""}, {"UserName", "m"}});
     }
-    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
     EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), true);
+    EXPECT_EQ(service.Board(leader).size(), 6U);
+    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
+    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false) << "one's own post is no news";
     const auto board = service.Board(leader);
     ASSERT_EQ(board.size(), 7U);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -193,7 +224,6 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
     EXPECT_EQ(board[6].at("Content"), "hello");
     EXPECT_EQ(board[6].at("Medal"), 3);
     EXPECT_TRUE(board[6].at("Created").get<std::string>().ends_with("+00:00"));
-    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false);
 }
 
 TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
