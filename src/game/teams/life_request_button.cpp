@@ -16,6 +16,7 @@
 #include "game/rewards/global_messages.h"
 #include "game/teams/life_energy_mail.h"
 #include "game/teams/mask_ctl.h"
+#include "game/teams/team_board.h"
 #include "game/teams/team_data_mgr.h"
 #include "game/teams/team_http_mgr.h"
 #include "services/analytics/log_event.h"
@@ -44,6 +45,13 @@ void RequestEnergyBtn::Created() {
     DispatcherMgr::On(ShareHttpMgr::GETENERGYKEY, this, &RequestEnergyBtn::LivesReply);
     DispatcherMgr::On(TeamHttpMgr::ASKENERGYKEY, this, &RequestEnergyBtn::AskReply);
     DispatcherMgr::On(mail::MailsDialog::CloseDialogEventKey, this, &RequestEnergyBtn::Init);
+}
+
+// The board shows the button with itself; a request it accepts goes onto the board at once.
+void RequestEnergyBtn::Start() {
+    if (auto* board = GetNode().GetComponentInParent<TeamBoard>(); board != nullptr && !onAskEnergySuccess)
+        onAskEnergySuccess = {board, &TeamBoard::AddOneAskEnergyData};
+    Init();
 }
 
 void RequestEnergyBtn::Destroyed() {

@@ -40,6 +40,7 @@ public:
 
 protected:
     void Created() override;
+    void Start() override;
     void Destroyed() override;
 
 private:
