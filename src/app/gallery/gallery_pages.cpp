@@ -43,6 +43,40 @@ namespace zindora::app {
     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail\"\n" \
     "until MailsDialog 2\n"
 
+// A player joins the open team "Toy Box Heroes" and asks it for lives; two mates help.
+#define ZINDORA_ASK_TEAM_FOR_LIVES                                                                           \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"                                           \
+    "until \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Name\" 5\nwait 0.5\n"                  \
+    "tap \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Name\"\ntype Sam\n"                      \
+    "tap \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Ok\"\n"                                  \
+    "until \"Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamList\" 5\ngone "              \
+    "\"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"                                                           \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage/Nav/Search\"\nuntil \"Startup/Main "      \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Go\" 3\n"                      \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Name\"\ntype Toy\n"            \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Go\"\ngone \"Startup/Main "    \
+    "Canvas/TopRoot/TeamMask\" 5\n"                                                                          \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/List/Content/TeamItem/Root/"   \
+    "Join\" 2\n"                                                                                             \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/List/Content/TeamItem/Root/"   \
+    "Join\"\n"                                                                                               \
+    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1\n"                    \
+    "tap \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\"\ngone TeamJoinDialog 3\n"         \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button\" 5\n"        \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"                                              \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button\"\n"          \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"                                                      \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button/Wait/Time\" " \
+    "3\n"                                                                                                    \
+    "server mate help\nserver mate help\n"
+
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"msg_box", "wait 0.1\nscene DialogSamples MsgBox\nwait 1\n"},
@@ -147,6 +181,34 @@ std::span<const GalleryPage> GalleryPages() {
             "wait 1\n"},
         GalleryPage{"mail_box_empty", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"},
+        // A team's lives: the ask button counting down, the lives in the mail box and one opened,
+        // and the life tab's list.
+        GalleryPage{"team_ask_lives", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES "wait 1\n"},
+        GalleryPage{"mail_box_lives", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Home\"\n"
+                    "until \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail/RedDot\" 5\n"
+                    "wait 0.5\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"},
+        GalleryPage{"mail_letter_life", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Home\"\n"
+                    "until \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail/RedDot\" 5\n"
+                    "wait 0.5\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/MailsDialog/Content/List/Content/Mail0/Root\"\n"
+                    "wait 1\n"},
+        GalleryPage{
+            "life_tab_lives", ZINDORA_WELCOME_READ
+            "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                ZINDORA_ASK_TEAM_FOR_LIVES "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Life\"\n"
+            "until \"Startup/Main "
+            "Canvas/MainRoot/MainScene/Content/LifePage/Card/Content/List/Content/Life1/Root/Take\" 5\n"
+            "wait 1\n"},
         // The life tab when the service cannot be reached.
         GalleryPage{"life_offline", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
@@ -404,5 +466,6 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_WELCOME_READ
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
+#undef ZINDORA_ASK_TEAM_FOR_LIVES
 
 }  // namespace zindora::app
