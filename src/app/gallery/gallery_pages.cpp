@@ -76,6 +76,38 @@ namespace zindora::app {
     "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button/Wait/Time\" " \
     "3\n"                                                                                                    \
     "server mate help\nserver mate help\n"
+// The Team tab of a named player past its level, with the first load answered.
+#define ZINDORA_TEAM "Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage"
+#define ZINDORA_OPEN_TEAM                                                     \
+    ZINDORA_WELCOME_READ                                                      \
+        "set User.maxlv 160\nset Account.name Ann\nset Bag.prop.Money 1500\n" \
+        "until HomePage 10\n" ZINDORA_DECLINE_GIFT                            \
+        "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"        \
+        "until \"" ZINDORA_TEAM                                               \
+        "/Pages/TeamList\" 5\n"                                               \
+        "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"
+// ...and a member of the first team listed, on its board.
+#define ZINDORA_JOIN_TEAM                                                                 \
+    ZINDORA_OPEN_TEAM                                                                     \
+    "tap \"" ZINDORA_TEAM                                                                 \
+    "/Pages/TeamList/Card/Content/List/Content/TeamItem/Root/Join\"\n"                    \
+    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1\n" \
+    "tap \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\"\n"             \
+    "until \"" ZINDORA_TEAM "/Pages/TeamBoard\" 3\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"
+// ...or the leader of a closed team of its own, with two applications waiting.
+#define ZINDORA_LEAD_TEAM                                                     \
+    ZINDORA_OPEN_TEAM                                                         \
+    "tap \"" ZINDORA_TEAM "/Nav/Create\"\nuntil \"" ZINDORA_TEAM              \
+    "/Pages/TeamCreate\" 3\n"                                                 \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Name\"\ntype Owl House\n"                 \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Limits/Type/Right\"\n"                    \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Create\"\n"                               \
+    "until \"" ZINDORA_TEAM                                                   \
+    "/Pages/TeamBoard\" 5\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n" \
+    "server mate apply\nwait 1\nserver mate apply\n"
 
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
@@ -218,6 +250,64 @@ std::span<const GalleryPage> GalleryPages() {
                     ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                                          "wait 0.5\ntap \"Startup/Main "
                                          "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"team_locked", ZINDORA_WELCOME_READ
+                    "set User.maxlv 19\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"team_offline", ZINDORA_WELCOME_READ
+                    "set User.maxlv 23\nset Account.name Ann\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "server down\ntap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"
+                    "until \"" ZINDORA_TEAM "/NetworkTip/Card\" 8\nwait 0.5\n"},
+        GalleryPage{"team_list", ZINDORA_OPEN_TEAM "wait 0.5\n"},
+        GalleryPage{"team_search", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Search\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Name\"\ntype Los\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Go\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"},
+        GalleryPage{"team_search_none", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Search\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Name\"\ntype Nobody\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Go\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"},
+        GalleryPage{"team_join_dialog", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamList/Card/Content/List/Content/TeamItem/Root/Join\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1.5\n"},
+        GalleryPage{"team_create", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Create\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamCreate/Card/Content/Name\"\ntype Owl House\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamCreate/Card/Content/Limits/Level/Right\"\nwait 0.5\n"},
+        GalleryPage{"team_badges", ZINDORA_OPEN_TEAM "tap \"" ZINDORA_TEAM "/Nav/Create\"\n"
+                                                     "tap \"" ZINDORA_TEAM
+                                                     "/Pages/TeamCreate/Card/Content/Badge\"\nwait 1\n"},
+        GalleryPage{"team_board", ZINDORA_JOIN_TEAM
+                    "server mate chat\nwait 1\nserver mate ask\nwait 1\n"
+                    "server mate post\nwait 1\nserver mate join\nwait 1\nserver mate leave\nwait 20\n"},
+        GalleryPage{"team_my_team",
+                    ZINDORA_JOIN_TEAM "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+                                      "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"},
+        GalleryPage{"team_info_dialog", ZINDORA_JOIN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/MyTeam/Card/Content/Header/Info\"\nwait 1\n"},
+        GalleryPage{"team_requests",
+                    ZINDORA_LEAD_TEAM "tap \"" ZINDORA_TEAM "/Nav/Requests\"\n"
+                                      "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"},
+        GalleryPage{
+            "team_edit_dialog", ZINDORA_LEAD_TEAM
+            "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+            "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"
+            "tap \"" ZINDORA_TEAM "/Pages/MyTeam/Card/Content/Header/Info\"\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/MyTeamInfoDialog/Panel/Content/Buttons/Edit\"\nwait 1\n"},
+        GalleryPage{"team_kick", ZINDORA_LEAD_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Requests\"\n"
+                    "until \"" ZINDORA_TEAM
+                    "/Pages/TeamJoinRequest/Card/Content/List/Content/JoinRequestItem/Root/Yes\" 5\n"
+                    "tap \"" ZINDORA_TEAM
+                    "/Pages/TeamJoinRequest/Card/Content/List/Content/JoinRequestItem/Root/Yes\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 11\n"
+                    "tap \"" ZINDORA_TEAM
+                    "/Nav/MyTeam\"\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 16\n"
+                    "tap 300 600\n"
+                    "until \"Startup/Main Canvas/TopRoot/TeamMemberKick/Panel/Kick\" 2\nwait 0.3\n"},
         GalleryPage{"home_rank",
                     ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                                          "wait 0.5\ntap \"Startup/Main "
@@ -467,5 +557,9 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
 #undef ZINDORA_ASK_TEAM_FOR_LIVES
+#undef ZINDORA_TEAM
+#undef ZINDORA_OPEN_TEAM
+#undef ZINDORA_JOIN_TEAM
+#undef ZINDORA_LEAD_TEAM
 
 }  // namespace zindora::app

@@ -30,11 +30,12 @@ struct cfbt_GiftStalls {
     ZINDORA_ROW((int, stalls), (int, triggerType), (std::string, giftIds));
 };
 
-/// A row of the store: the product, its shown price and what it grants.
+/// A row of the store: the product, its shown price and what it grants. `name` is what the code
+/// looks a row up by; `title` is the language key of what the player reads (the name when empty).
 struct cfbt_Stores {
     ZINDORA_ROW((int, index), (std::string, id), (int, productType), (int, sType), (int, gType),
-                (std::string, name), (int, discount), (std::string, price), (std::string, item),
-                (float, usd));
+                (std::string, name), (std::string, title), (int, discount), (std::string, price),
+                (std::string, item), (float, usd));
 };
 
 /// A step of the ice-breaking prop offer.

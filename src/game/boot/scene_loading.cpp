@@ -24,6 +24,7 @@
 #include "game/account/data_center_login_mgr.h"
 #include "game/account/new_login_cfg.h"
 #include "game/account/own_server_login.h"
+#include "game/achievements/achive_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
 #include "game/festival/festival_mgr.h"
@@ -192,6 +193,9 @@ void SceneLoading::Sdk() {
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
+    // A new player goes straight into the first levels, so the tasks count from the first fuse on,
+    // not only once the home page has shown their entrance.
+    achievements::AchiveMgr::I().Listen();
     ads::SdkStart(_isClearAccount);
     festival::FestivalMgr::I().Initialize();
     // After every time sync the store's promotion checks for a new period.

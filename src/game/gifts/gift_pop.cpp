@@ -90,7 +90,7 @@ void GiftPop::Created() {
 }
 
 void GiftPop::Start() {
-    if (textTitle) textTitle->SetText(storeCfg.name);
+    if (textTitle) textTitle->SetText(store::StoresMgr::Title(storeCfg));
     const IntGrid rows = Global::ParseRewards(storeCfg.item);
     const int count = static_cast<int>(rows.size());
     if (pGridLayout && cellItem) {

@@ -183,7 +183,7 @@ void GiftPropDialog::UpdateItems() {
     }
     if (textTitle && !indexes.empty()) {
         if (const std::optional<cfbt_Stores> first = GiftDataMgr::GetStoreCfgByIndex(indexes.front()))
-            textTitle->SetText(first->name);
+            textTitle->SetText(store::StoresMgr::Title(*first));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
@@ -376,13 +377,26 @@ void MedalGuideInside::Reveal() {
     if (imageMask) UiTweens::Fade(*this, *imageMask, kGuideMask, 0.2f);
     if (tfNode) {
         tfNode->SetActive(true);
-        if (_target) {
-            const Vec3 at = _target->Position();
-            tfNode->SetPosition({at.x, at.y, 0.0f});
-        }
+        if (_target) PointAt(*_target);
     }
     if (btnClick) btnClick->SetInteractable(true);
     if (btnSeclect) btnSeclect->SetInteractable(true);
+}
+
+void MedalGuideInside::PointAt(Node& target) {
+    auto* rect = tfNode->GetComponent<UiRect>();
+    const UiCanvas* canvas = UiCanvas::Of(*tfNode);
+    Node* parent = tfNode->Parent();
+    if (rect == nullptr || canvas == nullptr || parent == nullptr) return;
+    // A point with nothing to draw is laid out only when asked.
+    if (auto* targetRect = target.GetComponent<UiRect>()) targetRect->Refresh();
+    rect->Refresh();
+    // The target's middle in the pointer's parent, where the pointer's anchors put it.
+    const Vec2 onCanvas = UiCanvas::Apply(canvas->ToCanvas(target), {0.0f, 0.0f});
+    const Vec2 inParent = UiCanvas::Apply(glm::inverse(canvas->ToCanvas(*parent)), onCanvas);
+    const Vec3 now = tfNode->LocalPosition();
+    const Vec2 anchored = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({anchored.x + inParent.x - now.x, anchored.y + inParent.y - now.y});
 }
 
 void MedalGuideInside::OnClickClose() {

@@ -167,6 +167,8 @@ protected:
 
 private:
     void Reveal();
+    /// Puts the pointer on the middle of `target`, wherever the two hang in the interface.
+    void PointAt(Node& target);
 
     Ref<Node> _target;
 };

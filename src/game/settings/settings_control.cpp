@@ -19,6 +19,7 @@
 #include "framework/device/vibration_controller.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/dialogs/msg_box_dialog.h"
+#include "framework/language/language_extend.h"
 #include "framework/language/language_manager.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
@@ -103,7 +104,10 @@ void SettingsControl::Start() {
         uerIdTex->GetNode().SetActive(!userId.empty());
         uerIdTex->SetText("ID:" + userId);
     }
-    if (ttVersion) ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion());
+    if (ttVersion) {
+        ttVersion->SetText("Version:" + account::NewLoginCfg::AppVersion());
+        LanguageExtend::SetLKey(*ttVersion, "Settings_Version", account::NewLoginCfg::AppVersion());
+    }
     InitLanguages();
 }
 

@@ -32,6 +32,8 @@ constexpr float kSpacing = 16.0f;
 constexpr float kPadding = 30.0f;
 /// Small offers stand three to a row, as many as fit on the narrowest screen.
 constexpr std::size_t kRowOffers = 3;
+/// How far a card of a short row may widen, against its own width.
+constexpr float kWidestCard = 1.6f;
 
 bool IsPropPack(GiftType type) {
     switch (type) {
@@ -126,7 +128,7 @@ void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMul
     // No price from the service yet: the dollars, and nothing to buy.
     if (buyBtn) buyBtn->SetInteractable(!row.price.empty());
     if (priceTex) priceTex->SetText(row.price.empty() ? StoresMgr::DollarPrice(row.usd) : row.price);
-    if (nameTx) nameTx->SetText(row.name);
+    if (nameTx) nameTx->SetText(StoresMgr::Title(row));
     const auto spot = static_cast<BuySpotType>(row.sType);
     if (spot == BuySpotType::BattleToken || spot == BuySpotType::ShortBattlePass) return;
     IntGrid goods;
@@ -240,6 +242,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("bigTemplate", &StoreDialog::bigTemplate);
     declare.Field("smallTemplate", &StoreDialog::smallTemplate);
     declare.Field("spBigIcon", &StoreDialog::spBigIcon);
+    declare.Field("spSmallIcon", &StoreDialog::spSmallIcon);
     declare.Field("adsStoreItem", &StoreDialog::adsStoreItem);
     declare.Field("btnResumePurchase", &StoreDialog::btnResumePurchase);
     declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
@@ -378,10 +381,23 @@ void StoreDialog::_refreshItems() {
             const bool adFree = Global::pStores().AdFree();
             item->GetNode().SetActive(!adFree);
             if (!adFree) item->Init(row, nullptr, vipMultiple);
-        } else if (type == GiftType::Big || type == GiftType::Small) {
+        } else if (type == GiftType::Small) {
+            if (const std::string icon = SmallIcon(row); !icon.empty()) item->LoadItemIcon(icon);
+            item->Init(row, nullptr, vipMultiple);
+        } else if (type == GiftType::Big) {
             item->Init(row, nullptr, vipMultiple);
         }
     }
+}
+
+std::string StoreDialog::SmallIcon(const cfbt_Stores& row) const {
+    if (spSmallIcon.empty()) return {};
+    const auto small = StoresMgr::GetCfgs(BuySpotType::Stores, GiftType::Small);
+    const auto found = std::ranges::find(small, row.index, &cfbt_Stores::index);
+    if (found == small.end()) return {};
+    // Packs beyond the pictures keep the biggest one.
+    const auto rank = static_cast<std::size_t>(found - small.begin());
+    return spSmallIcon[std::min(rank, spSmallIcon.size() - 1)];
 }
 
 void StoreDialog::_refresh() {
@@ -416,7 +432,26 @@ void StoreDialog::_layout() {
     std::vector<UiRect*> row;
     float rowWidth = 0.0f;
     float y = -kPadding;
+    // Cards join a row at the small card's own width, whatever an earlier layout made of them.
+    const UiRect* cardRect = smallTemplate ? smallTemplate->GetNode().GetComponent<UiRect>() : nullptr;
+    const float cardWidth = cardRect != nullptr ? cardRect->SizeDelta().x : 0.0f;
     const auto placeRow = [&] {
+        // A short row of cards (the first page's two coin packs) reads from the cheapest and
+        // shares its width out between them, so that it leaves no hole; full rows keep the
+        // catalogue's order.
+        if (row.size() > 1 && row.size() < kRowOffers &&
+            row.front()->GetNode().GetComponent<StoreItem>() != nullptr && cardWidth > 0.0f &&
+            row.front()->SizeDelta().x < width / 2.0f + 1.0f) {
+            std::ranges::stable_sort(row, {}, [](UiRect* rect) {
+                const StoreItem* item = rect->GetNode().GetComponent<StoreItem>();
+                return item != nullptr ? item->cfg.usd : 0.0f;
+            });
+            const float count = static_cast<float>(row.size());
+            const float shared =
+                std::min((width - kSpacing * (count - 1.0f)) / count, cardWidth * kWidestCard);
+            for (UiRect* rect : row) rect->SetSizeDelta({shared, rect->SizeDelta().y});
+            rowWidth = shared * count + kSpacing * (count - 1.0f);
+        }
         float x = -rowWidth / 2.0f;
         float height = 0.0f;
         for (UiRect* rect : row) {
@@ -437,6 +472,8 @@ void StoreDialog::_layout() {
         auto* rect = child->GetComponent<UiRect>();
         if (rect == nullptr) continue;
         const bool offer = child->GetComponent<StoreItem>() != nullptr;
+        if (offer && cardWidth > 0.0f && rect->SizeDelta().x < width / 2.0f + 1.0f)
+            rect->SetSizeDelta({cardWidth, rect->SizeDelta().y});
         const bool joins = !row.empty() && offer &&
                            row.front()->GetNode().GetComponent<StoreItem>() != nullptr &&
                            row.front()->SizeDelta().x == rect->SizeDelta().x && row.size() < kRowOffers &&

@@ -103,6 +103,8 @@ public:
     Ref<StoreItem> bigTemplate;
     Ref<StoreItem> smallTemplate;
     std::vector<std::string> spBigIcon;
+    /// The pictures of the coin packs, from the smallest up, so that a bigger pack looks bigger.
+    std::vector<std::string> spSmallIcon;
     Ref<StoreItem> adsStoreItem;
     Ref<Node> btnResumePurchase;
     Ref<Node> tfMoreBtn;
@@ -135,6 +137,8 @@ private:
     void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
     void _layout();
+    /// The picture of a coin pack: its place among the coin packs, from the smallest.
+    [[nodiscard]] std::string SmallIcon(const cfbt_Stores& row) const;
 
     Ref<DialogShow> _pDialog;
     std::vector<cfbt_Stores> _cfgs;

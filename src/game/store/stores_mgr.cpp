@@ -16,6 +16,8 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/string_extend.h"
+#include "framework/language/language_extend.h"
+#include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/account/login_mgr.h"
 #include "game/ads/advertising_mgr.h"
@@ -91,6 +93,12 @@ std::string StoresMgr::ProductId(std::string_view id) {
 
 std::string StoresMgr::DollarPrice(float usd) {
     return Format("${0}", usd);
+}
+
+std::string StoresMgr::Title(const cfbt_Stores& row) {
+    if (row.title.empty()) return row.name;
+    const LanguageData* entry = LanguageManager::Instance().GetLanguageDataByKey(row.title);
+    return entry != nullptr ? LanguageExtend::TextOf(*entry, {}) : row.name;
 }
 
 bool StoresMgr::AdFree() const {

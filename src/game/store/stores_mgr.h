@@ -56,6 +56,9 @@ public:
 
     /// The rows' price fallback: "${0}" with the dollars.
     [[nodiscard]] static std::string DollarPrice(float usd);
+    /// What the player reads as a row's name: its title in the player's language, or the name
+    /// itself when the row has no title or the language lacks it.
+    [[nodiscard]] static std::string Title(const cfbt_Stores& row);
 
 private:
     void _deal(const std::string& transactionID, const cfbt_Stores& row);
