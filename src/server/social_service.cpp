@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
-#include "server/service_time.h"
 #include "server/rankings/player_query.h"
+#include "server/service_time.h"
 
 namespace zindora::server {
 

@@ -77,7 +77,9 @@ TEST(ServiceMates, ATeamFoundedAloneIsFoundBySomeoneWithinMinutes) {
     EXPECT_EQ(service.TeamGet(player, "GetMyTeam").at("data").at("members"), 1);
     MoveClock(service, 3 * 60);
     EXPECT_EQ(service.TeamGet(player, "GetMyTeam").at("data").at("members"), 2);
-    EXPECT_EQ(service.Board(player).back().at("Type"), "JoinTeam");
+    const auto board = service.Board(player);
+    ASSERT_FALSE(board.empty());
+    EXPECT_EQ(board.back().at("Type"), "JoinTeam");
 }
 
 TEST(ServiceMates, ASimulatedLeaderAnswersAnApplicationAndCanRemoveThePlayer) {
