@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "server/rankings/player_query.h"
 #include "server/service_time.h"
-#include "server/teams/player_query.h"
 
 namespace zindora::server {
 

@@ -134,7 +134,8 @@ void Driver::RegisterServerCommands() {
                 user = ParseInt64(words[2]);
                 if (!user) throw Error("{} is not a user id", words[2]);
             }
-            _out << "mate: " << service.MateAct(words[1], user) << '\n';
+            const std::string done = service.MateAct(words[1], user);
+            _out << "mate: " << done << '\n';
             return;
         }
         if (what == "mail" && (words.size() == 5 || words.size() == 6)) {

@@ -24,15 +24,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-/// The game orders the names as its culture does, which for these words is by letter, ignoring case.
-struct ByName {
-    bool operator()(const std::string& a, const std::string& b) const {
-        const std::string la = Lower(a);
-        const std::string lb = Lower(b);
-        return la != lb ? la < lb : a < b;
-    }
-};
-
 Reply Refused(std::string_view why) {
     return Reply::Envelope(kRefusedCode, why);
 }
@@ -41,7 +32,8 @@ Reply Refused(std::string_view why) {
 
 std::optional<std::string> RequestSignature(const std::string& secret, const Exchange& exchange,
                                             const Json& body) {
-    std::map<std::string, std::string, ByName> values;
+    // By name in character order, as the game orders them.
+    std::map<std::string, std::string> values;
     for (const std::string_view header : kSignedHeaders) {
         const auto value = exchange.Header(Lower(header));
         if (!value) return std::nullopt;

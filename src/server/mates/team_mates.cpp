@@ -155,7 +155,7 @@ void TeamMates::AnswerApplications(const PlayerId& player, std::int64_t now) {
         if (application.created + kAnswerSeconds > now) continue;
         for (const MemberRow& member : _tables.Members(application.teamId)) {
             if (!member.leader || !IsMate(member.userId)) continue;
-            RandomStream chance = StreamFor(application.guid, 0);
+            RandomStream chance = StreamFor(fmt::format("{}|{}", application.userId, application.created), 0);
             _rules.Answer(member.userId, application.guid, chance.Range(0, 100) < kAcceptPercent, now);
         }
     }
@@ -165,6 +165,9 @@ void TeamMates::Advance(const PlayerId& player, std::int64_t now) {
     AnswerApplications(player, now);
     const auto member = _tables.MemberOf(player);
     if (!member) return;
+    // Chance follows the team's name, not its random id, so that a run repeats from the seed.
+    const auto team = _tables.Team(member->teamId);
+    const std::string subject = team ? team->name : member->teamId;
     Statement read(_tables.Database(), "SELECT next_at, step FROM mate_clock WHERE subject = ?");
     read.Bind(1, member->teamId);
     std::int64_t next = 0;
@@ -172,19 +175,21 @@ void TeamMates::Advance(const PlayerId& player, std::int64_t now) {
     if (read.Step()) {
         next = read.Int(0);
         step = read.Int(1);
+        // Most requests come between two actions and change nothing.
+        if (next > now) return;
     } else {
-        RandomStream chance = StreamFor(member->teamId, 0);
+        RandomStream chance = StreamFor(subject, 0);
         next = now + chance.Range(kFirstActionMin, kFirstActionMax);
     }
     for (int done = 0; next <= now && done < kCatchUpActions; ++done) {
-        RandomStream chance = StreamFor(member->teamId, ++step);
+        RandomStream chance = StreamFor(subject, ++step);
         ActAtRandom(*member, chance, std::max(next, member->joined));
         next += chance.Range(kActionGapMin, kActionGapMax);
         // The player may have left the team through a mate's action.
         if (!_tables.MemberOf(player)) break;
     }
     // After a long absence the team picks up from now rather than replaying every missed hour.
-    if (next <= now) next = now + StreamFor(member->teamId, ++step).Range(kActionGapMin, kActionGapMax);
+    if (next <= now) next = now + StreamFor(subject, ++step).Range(kActionGapMin, kActionGapMax);
     Statement write(_tables.Database(),
                     "INSERT INTO mate_clock(subject, next_at, step) VALUES (?, ?, ?) "
                     "ON CONFLICT(subject) DO UPDATE SET next_at = excluded.next_at, step = excluded.step");
@@ -193,10 +198,15 @@ void TeamMates::Advance(const PlayerId& player, std::int64_t now) {
 
 bool TeamMates::ActAtRandom(const MemberRow& player, RandomStream& chance, std::int64_t now) {
     const std::string& team = player.teamId;
+    // Out of a hundred: 35 help the player's request (10 of them ask for lives when there is none
+    // to help), 12 join, 7 leave, 6 apply to the player's team, 6 post a pass purchase, 2 the leader
+    // leaves, 2 the leader removes a mate; whatever cannot happen, and the rest, is a chat.
     const int roll = chance.Range(0, 100);
     std::optional<std::string> done;
+    // A team the player founded alone is found by someone first.
+    if (MatesIn(team).empty()) done = Join(team, chance, now);
     // A request of the player's is what a team answers first.
-    if (roll < 35) done = Help(player.userId, chance, now);
+    if (!done && roll < 35) done = Help(player.userId, chance, now);
     if (!done && roll < 10) done = Ask(team, chance, now);
     if (!done && roll >= 35 && roll < 47) done = Join(team, chance, now);
     if (!done && roll >= 47 && roll < 54) done = Leave(team, chance, now);

@@ -9,8 +9,8 @@
 #include "engine/core/secrets.h"
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
+#include "server/rankings/player_query.h"
 #include "server/service_time.h"
-#include "server/teams/player_query.h"
 
 namespace zindora::server {
 namespace {
@@ -240,9 +240,9 @@ TeamResult TeamService::Join(const PlayerId& player, std::string_view claimedNam
     }
     _tables.AddMember({.userId = player, .teamId = team->id, .name = name, .joined = now});
     _tables.RemoveApplicationsOf(player);
-    // What was on the board before the player came is no news to them.
-    _tables.SetSeen(player, _tables.LastSeq(team->id));
     AddNote(team->id, player, name, true, now);
+    // What was on the board before the player came, and their own arrival, is no news to them.
+    _tables.SetSeen(player, _tables.LastSeq(team->id));
     return {};
 }
 
@@ -316,8 +316,8 @@ TeamResult TeamService::Answer(const PlayerId& leader, std::string_view guid, bo
     const std::string name = ShownName(application->userId, application->userName);
     _tables.AddMember({.userId = application->userId, .teamId = team->id, .name = name, .joined = now});
     _tables.RemoveApplicationsOf(application->userId);
-    _tables.SetSeen(application->userId, _tables.LastSeq(team->id));
     AddNote(team->id, application->userId, name, true, now);
+    _tables.SetSeen(application->userId, _tables.LastSeq(team->id));
     return {};
 }
 
@@ -334,7 +334,8 @@ TeamResult TeamService::Board(const PlayerId& player) {
 TeamResult TeamService::HasNews(const PlayerId& player) {
     const auto member = _tables.MemberOf(player);
     if (!member) return TeamResult::Refused("NotInTeam");
-    return TeamResult::With(Json(_tables.LastSeq(member->teamId) > _tables.Seen(player)));
+    // What the player posted themselves is no news to them.
+    return TeamResult::With(Json(_tables.HasEntriesAfter(member->teamId, _tables.Seen(player), player)));
 }
 
 TeamResult TeamService::Chat(const PlayerId& player, std::string_view claimedName, std::string_view content,

@@ -9,8 +9,9 @@ namespace {
 
 using Statement = SqlDatabase::Statement;
 
-// Real players are the service's users; simulated ones live in a table of their own. Lives and
-// applications name players by text, so a deleted user is taken out of them by trigger.
+// Real players are the service's users; simulated ones live in a table of their own. Members, lives
+// and applications name players by text, so an erased user is taken out of them by trigger, and a
+// team left without members goes with them; a team left without its leader gets one when next read.
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS simulated_players (
     user_id TEXT PRIMARY KEY,
@@ -93,6 +94,7 @@ CREATE TRIGGER IF NOT EXISTS users_leave_teams AFTER DELETE ON users BEGIN
     DELETE FROM team_applications WHERE user_id = CAST(old.id AS TEXT);
     DELETE FROM team_board_seen WHERE user_id = CAST(old.id AS TEXT);
     UPDATE team_lives SET claimed = 1 WHERE user_id = CAST(old.id AS TEXT);
+    DELETE FROM teams WHERE NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = teams.id);
 END;
 )";
 
@@ -447,6 +449,12 @@ std::int64_t TeamTables::LastSeq(std::string_view teamId) {
     Statement read(_db, "SELECT COALESCE(MAX(seq), 0) FROM team_board WHERE team_id = ?");
     read.Bind(1, teamId);
     return read.Step() ? read.Int(0) : 0;
+}
+
+bool TeamTables::HasEntriesAfter(std::string_view teamId, std::int64_t seq, std::string_view except) {
+    Statement read(_db, "SELECT 1 FROM team_board WHERE team_id = ? AND seq > ? AND user_id <> ? LIMIT 1");
+    read.Bind(1, teamId).Bind(2, seq).Bind(3, except);
+    return read.Step();
 }
 
 std::int64_t TeamTables::Seen(std::string_view userId) {

@@ -137,6 +137,8 @@ public:
     /// Keeps only the newest `keep` join and leave notes of the team.
     void PruneNotes(std::string_view teamId, int keep);
     [[nodiscard]] std::int64_t LastSeq(std::string_view teamId);
+    /// Whether others posted on the team's board after `seq`.
+    [[nodiscard]] bool HasEntriesAfter(std::string_view teamId, std::int64_t seq, std::string_view except);
     [[nodiscard]] std::int64_t Seen(std::string_view userId);
     void SetSeen(std::string_view userId, std::int64_t seq);
     /// The player's life request that ends after `now`, the newest.

@@ -64,6 +64,24 @@ TEST(ServiceMates, AJoinedTeamComesAliveWithinMinutesAndTheMatesHelpTheirMate) {
     EXPECT_THROW(service.Service().MateAct("dance", std::nullopt), Error);
 }
 
+TEST(ServiceMates, ATeamFoundedAloneIsFoundBySomeoneWithinMinutes) {
+    TeamFixture service;
+    const TestPlayer player = service.Player("player", 100, "P");
+    const Json created = service.TeamPost(player, "CreateTeam",
+                                          {{"name", "Lonely"},
+                                           {"badge", "team-icon-1"},
+                                           {"description", nullptr},
+                                           {"type", "Open"},
+                                           {"requiredLevel", 0}});
+    ASSERT_EQ(created.at("code"), 1);
+    EXPECT_EQ(service.TeamGet(player, "GetMyTeam").at("data").at("members"), 1);
+    MoveClock(service, 3 * 60);
+    EXPECT_EQ(service.TeamGet(player, "GetMyTeam").at("data").at("members"), 2);
+    const auto board = service.Board(player);
+    ASSERT_FALSE(board.empty());
+    EXPECT_EQ(board.back().at("Type"), "JoinTeam");
+}
+
 TEST(ServiceMates, ASimulatedLeaderAnswersAnApplicationAndCanRemoveThePlayer) {
     TeamFixture service;
     const TestPlayer player = service.Player("player", 100, "P");

@@ -78,6 +78,12 @@ std::vector<Json> TeamFixture::Board(const TestPlayer& player) const {
     return entries;
 }
 
+Json TeamFixture::LastEntry(const TestPlayer& player) const {
+    const auto entries = Board(player);
+    EXPECT_FALSE(entries.empty()) << "the board is empty";
+    return entries.empty() ? Json::object() : entries.back();
+}
+
 Answer TeamFixture::Mail(const TestPlayer& player, const std::string& route, const Json& body,
                          bool signedRight) const {
     // The digest as the game makes it: the secret, the salt, then the signed headers' and the

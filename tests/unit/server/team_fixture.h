@@ -30,6 +30,8 @@ public:
     [[nodiscard]] Json Members(const TestPlayer& player, const std::string& teamId) const;
     /// The team's board entries in reply order.
     [[nodiscard]] std::vector<Json> Board(const TestPlayer& player) const;
+    /// The newest entry of the board; an empty object, and a failure, when there is none.
+    [[nodiscard]] Json LastEntry(const TestPlayer& player) const;
     /// A mail request signed with the client secret as the game signs it.
     [[nodiscard]] Answer Mail(const TestPlayer& player, const std::string& route, const Json& body,
                               bool signedRight = true) const;

@@ -100,6 +100,61 @@ TEST(ServiceTeams, OnePlayersTokenReadsOrChangesNoOtherPlayersTeamOrPrivateField
     EXPECT_EQ(rows.find("outsider"), std::string::npos);
 }
 
+TEST(ServiceTeams, ATeamIsFoundedAndEditedOnlyWithFieldsTheGameCanShow) {
+    TeamFixture service;
+    const TestPlayer founder = service.Player("founder", 100, "F");
+    ASSERT_FALSE(service.Found(founder, "Taken Name").empty());
+    const TestPlayer other = service.Player("other", 100, "O");
+    const Json good = {{"name", "Fine"},
+                       {"badge", "team-icon-2"},
+                       {"description", "Hi"},
+                       {"type", "Close"},
+                       {"requiredLevel", 50}};
+    const auto with = [&](const char* field, const Json& value) {
+        Json body = good;
+        body[field] = value;
+        return body;
+    };
+    struct Case {
+        std::string what;
+        Json body;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"a name in use, in other letters", with("name", "taken NAME"), "NameTaken"},
+        {"no name", with("name", "   "), "Name"},
+        {"a badge that leaves its folder", with("badge", "../../Props/prop0"), "Badge"},
+        {"an unknown type", with("type", "Secret"), "Type"},
+        {"a negative level", with("requiredLevel", -50), "RequiredLevel"},
+        {"a level as text", with("requiredLevel", "50"), "RequiredLevel"},
+        {"a description too long", with("description", std::string(201, 'x')), "Description"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        const Json reply = service.TeamPost(other, "CreateTeam", refused.body);
+        EXPECT_EQ(reply.at("code"), kRefused);
+        EXPECT_EQ(reply.at("msg"), refused.why);
+    }
+    EXPECT_EQ(service.TeamGet(other, "GetMyTeam").at("data"), nullptr) << "no refusal made a team";
+
+    const Json made = service.TeamPost(other, "CreateTeam", good).at("data");
+    EXPECT_EQ(made.at("name"), "Fine");
+    EXPECT_EQ(made.at("members"), 1);
+    EXPECT_EQ(made.at("requiredLevel"), 50);
+    const Json edited = service
+                            .TeamPost(other, "UpdateTeam",
+                                      {{"badge", "team-icon-3"},
+                                       {"description", nullptr},
+                                       {"type", "Open"},
+                                       {"requiredLevel", 0},
+                                       {"name", "Renamed"}})
+                            .at("data");
+    EXPECT_EQ(edited.at("name"), "Fine") << "a team keeps its name";
+    EXPECT_EQ(edited.at("badge"), "team-icon-3");
+    EXPECT_EQ(edited.at("description"), nullptr);
+    EXPECT_EQ(edited.at("type"), "Open");
+}
+
 TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLevel) {
     TeamFixture service;
     const TestPlayer leader = service.Player("leader", 100, "Lead");
@@ -115,7 +170,7 @@ TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLe
                             {{"UserId", low.id}, {"UserName", "Someone Else"}, {"AlternateLeaderSort", ""}})
                   .at("code"),
               1);
-    EXPECT_EQ(service.Board(leader).back().at("UserName"), "Low");
+    EXPECT_EQ(service.LastEntry(leader).at("UserName"), "Low");
     EXPECT_EQ(service.TeamGet(low, "GetMyTeam").at("data"), nullptr);
 
     ASSERT_EQ(service
@@ -129,6 +184,35 @@ TEST(ServiceTeams, AKickUsesTheStoredNameAndALeadersLeaveHandsOverToTheHighestLe
     // The last one out closes the team.
     service.TeamPost(high, "LeaveTeam", {{"AlternateLeaderSort", "{'User.maxlv':-1}"}, {"UserName", "High"}});
     EXPECT_EQ(service.TeamPost(low, "JoinTeam", {{"TeamId", team}, {"UserName", "Low"}}).at("msg"),
+              "NotFound");
+}
+
+TEST(ServiceTeams, AnErasedAccountLeavesItsTeamWhichGetsANewLeaderOrCloses) {
+    TeamFixture service;
+    const TestPlayer leader = service.Player("leader", 100, "Lead");
+    const TestPlayer member = service.Player("member", 50, "Member");
+    const TestPlayer loner = service.Player("loner", 50, "Loner");
+    const std::string team = service.Found(leader, "Left Behind");
+    const std::string alone = service.Found(loner, "Solo");
+    service.TeamPost(member, "JoinTeam", {{"TeamId", team}, {"UserName", "Member"}});
+    for (const TestPlayer* erased : {&leader, &loner}) {
+        ASSERT_EQ(service
+                      .Send({.method = "DELETE",
+                             .path = "/data",
+                             .headers = {"Authorization: Bearer " + erased->token}})
+                      .status,
+                  200);
+    }
+    const Json mine = service.TeamGet(member, "GetMyTeam").at("data");
+    EXPECT_EQ(mine.at("members"), 1);
+    const Json members = service.Members(member, team).at("data");
+    ASSERT_EQ(members.size(), 1U);
+    EXPECT_EQ(members[0].at("projection").at("Team").at("IsLeader"), true);
+    EXPECT_EQ(
+        service.TeamPost(member, "LeaveTeam", {{"AlternateLeaderSort", ""}, {"UserName", "M"}}).at("code"),
+        1);
+    const TestPlayer newcomer = service.Player("newcomer", 50, "New");
+    EXPECT_EQ(service.TeamPost(newcomer, "JoinTeam", {{"TeamId", alone}, {"UserName", "New"}}).at("msg"),
               "NotFound");
 }
 
@@ -182,8 +266,10 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
         service.TeamPost(member, "JoinTeam", {{"TeamId", team}, {"UserName", "m"}});
         service.TeamPost(member, "LeaveTeam", {{"AlternateLeaderSort", ""}, {"UserName", "m"}});
     }
-    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
     EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), true);
+    EXPECT_EQ(service.Board(leader).size(), 6U);
+    service.TeamPost(leader, "Chat", {{"UserName", "Lead"}, {"Content", "  hello\n"}, {"Medal", 3}});
+    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false) << "one's own post is no news";
     const auto board = service.Board(leader);
     ASSERT_EQ(board.size(), 7U);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -193,7 +279,6 @@ TEST(ServiceTeams, TheBoardComesOldestFirstWithOnlyTheNewestSixNotesAndTellsNews
     EXPECT_EQ(board[6].at("Content"), "hello");
     EXPECT_EQ(board[6].at("Medal"), 3);
     EXPECT_TRUE(board[6].at("Created").get<std::string>().ends_with("+00:00"));
-    EXPECT_EQ(service.TeamGet(leader, "CheckNewTeamBoard").at("data"), false);
 }
 
 TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
@@ -209,7 +294,7 @@ TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
     const Json running = service.TeamGet(asker, "GetLastRequestingLift").at("data");
     EXPECT_EQ(running.at("endTimeSpan"), 4LL * 3600 * 10'000'000);
     EXPECT_EQ(running.at("lifeMax"), 5);
-    const Json request = service.Board(asker).back();
+    const Json request = service.LastEntry(asker);
     EXPECT_EQ(request.at("_t"), "RequestingLife");
     EXPECT_EQ(request.at("Type"), "RequestingLife");
     const std::string guid = request.at("GUID");
@@ -220,7 +305,7 @@ TEST(ServiceTeams, LifeRequestsGiveOneLifePerHelperAndEveryRepeatIsRefused) {
     EXPECT_EQ(help(asker).at("msg"), "Own");
     ASSERT_EQ(help(helper).at("code"), 1);
     EXPECT_EQ(help(helper).at("msg"), "Repeat");
-    EXPECT_EQ(service.Board(asker).back().at("LifeSenders"), Json::array({helper.id}));
+    EXPECT_EQ(service.LastEntry(asker).at("LifeSenders"), Json::array({helper.id}));
     const Json members = service.Members(asker, team);
     for (const Json& row : members.at("data")) {
         EXPECT_EQ(row.at("projection").at("Team").at("Helps"), row.at("userId") == helper.id ? 1 : 0);
@@ -259,7 +344,7 @@ TEST(ServiceTeams, APassPostPaysEachMateOnceAndNeverItsPoster) {
                              {"Extension", "{'1':'RoyalPassActivity_Send_Team_Reward'}"}})
                   .at("code"),
               1);
-    const Json post = service.Board(mate).back();
+    const Json post = service.LastEntry(mate);
     EXPECT_EQ(post.at("Receivers"), Json::array());
     EXPECT_EQ(post.at("Extension"), "{'1':'RoyalPassActivity_Send_Team_Reward'}");
     const auto claim = [&](const TestPlayer& who) {
@@ -268,7 +353,7 @@ TEST(ServiceTeams, APassPostPaysEachMateOnceAndNeverItsPoster) {
     EXPECT_EQ(claim(buyer).at("msg"), "Own");
     EXPECT_EQ(claim(mate).at("code"), 1);
     EXPECT_EQ(claim(mate).at("msg"), "Repeat");
-    EXPECT_EQ(service.Board(mate).back().at("Receivers"), Json::array({mate.id}));
+    EXPECT_EQ(service.LastEntry(mate).at("Receivers"), Json::array({mate.id}));
 }
 
 TEST(ServiceTeams, ASearchMatchesItsTextLiterally) {

@@ -1,4 +1,4 @@
-#include "server/teams/player_query.h"
+#include "server/rankings/player_query.h"
 
 #include <algorithm>
 #include <array>
