@@ -29,6 +29,7 @@
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
 #include "game/festival/festival_mgr.h"
+#include "game/mail/mail_mgr.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/store/stores_mgr.h"
 #include "game/user_level/user_level_reward_manager.h"
@@ -76,6 +77,7 @@ void SceneLoading::Start() {
     AddProgressMaxS(&SceneLoading::Activity);
     AddProgressMax(1.0f);  // the login step
     AddProgressMaxE(&SceneLoading::Audio);
+    AddProgressMaxE(&SceneLoading::Mail);
     AddProgressMaxE(&SceneLoading::LogStep);
     if (!_isClearAccount) AddProgressMaxE(&SceneLoading::Word);
     AddProgressMax(kSharedBudget);
@@ -211,6 +213,10 @@ void SceneLoading::Activity() {}
 void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
     ads::AdvertisingMgr::I().Init();
+}
+
+void SceneLoading::Mail() {
+    mail::MailMgr::I().Init();
 }
 
 void SceneLoading::LogStep() {

@@ -13,6 +13,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/teams/red_dot_http_mgr.h"
 #include "services/analytics/log_event.h"
 
 namespace zindora::home {
@@ -60,8 +61,8 @@ void SceneMainBottom::Destroyed() {
     if (instance == this) instance = nullptr;
 }
 
-void SceneMainBottom::TeamBoard(bool hasNew) {
-    if (teamRedObj) teamRedObj->SetActive(hasNew);
+void SceneMainBottom::TeamBoard(std::optional<bool> hasNew) {
+    if (teamRedObj) teamRedObj->SetActive(hasNew.value_or(false));
 }
 
 void SceneMainBottom::ClickBtn(MButton& button) {
@@ -106,6 +107,7 @@ void SceneMainBottom::Select(MButton& button) {
     }
     Style(button, true);
     if (button.nTag == kTeam && teamRedObj) teamRedObj->SetActive(false);
+    if (teams::RedDotHttpMgr* redDot = teams::RedDotHttpMgr::I.Get()) redDot->CheckChangeState(button.nTag);
     MButton* old = _curBtn.Get();
     if (old != nullptr) {
         Style(*old, false);
