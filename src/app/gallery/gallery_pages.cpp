@@ -78,14 +78,14 @@ namespace zindora::app {
     "server mate help\nserver mate help\n"
 // The Team tab of a named player past its level, with the first load answered.
 #define ZINDORA_TEAM "Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage"
-#define ZINDORA_OPEN_TEAM                                                     \
-    ZINDORA_WELCOME_READ                                                      \
-        "set User.maxlv 160\nset Account.name Ann\nset Bag.prop.Money 1500\n" \
-        "until HomePage 10\n" ZINDORA_DECLINE_GIFT                            \
-        "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"        \
-        "until \"" ZINDORA_TEAM                                               \
-        "/Pages/TeamList\" 5\n"                                               \
-        "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"
+#define ZINDORA_OPEN_TEAM                                                 \
+    ZINDORA_WELCOME_READ                                                  \
+    "set User.maxlv 160\nset Account.name Ann\nset Bag.prop.Money 1500\n" \
+    "until HomePage 10\n" ZINDORA_DECLINE_GIFT                            \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"        \
+    "until \"" ZINDORA_TEAM                                               \
+    "/Pages/TeamList\" 5\n"                                               \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"
 // ...and a member of the first team listed, on its board.
 #define ZINDORA_JOIN_TEAM                                                                 \
     ZINDORA_OPEN_TEAM                                                                     \
