@@ -11,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/language/language_extend.h"
+#include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
 #include "game/teams/board_items.h"
@@ -27,6 +28,8 @@ constexpr int kPollMin = 15;
 constexpr int kPollMax = 20;
 constexpr int kAskLives = 5;
 constexpr int kAskHours = 4;
+/// Long enough for the rows in view to have been made and measured.
+constexpr float kScrollDelay = 0.1f;
 
 }  // namespace
 
@@ -76,7 +79,13 @@ void TeamBoardScrollView::RefreshItems() {
     kinds.reserve(boardInfos.size());
     for (const BoardInfo& entry : boardInfos) kinds.push_back(KindOf(entry.GetInfoType()));
     list->SetRows(kinds);
-    if (!boardInfos.empty()) list->ScrollTo(static_cast<int>(boardInfos.size()) - 1);
+    _scroll.Kill();
+    if (boardInfos.empty()) return;
+    const int last = static_cast<int>(boardInfos.size()) - 1;
+    list->ScrollTo(last);
+    _scroll = TweenMgr::DelayCall(kScrollDelay, {this, [this, last] {
+                                                     if (list && last < list->Count()) list->ScrollTo(last);
+                                                 }});
 }
 
 void TeamBoardScrollView::BindRow(Node& row, int index) {

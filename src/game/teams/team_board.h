@@ -41,6 +41,9 @@ protected:
 
 private:
     void BindRow(Node& row, int index);
+
+    /// The scroll to the newest entry waits for the rows to be measured.
+    Tween _scroll;
 };
 
 /// The first page a member sees: the team's header, the feed and the chat field. It polls the

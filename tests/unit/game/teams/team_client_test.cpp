@@ -8,6 +8,7 @@
 #include "data/player/db.h"
 #include "engine/core/strings.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "game/teams/team_board.h"
 #include "game/teams/team_data_mgr.h"
 #include "game/teams/team_http_mgr.h"
 #include "unit/services/services_fixture.h"
@@ -115,6 +116,25 @@ TEST_F(TeamRecordsTest, TheMembersQueryAsksForFiftyRowsByLevelDescendingInItsOrd
     EXPECT_EQ(params[2], (std::pair<std::string, std::string>{"sort", R"({"User.maxlv":-1})"}));
     EXPECT_EQ(params[3], (std::pair<std::string, std::string>{"limit", "50"}));
     EXPECT_EQ(TeamHttpMgr::AlternateLeaderSort(-1), "{'User.maxlv':-1}");
+}
+
+TEST(TeamBoardFeedTest, TheFeedKeepsEveryChatRequestAndPostButOnlyTheFirstSixNotes) {
+    BoardsInfo board;
+    board.hasBoards = true;
+    const std::vector<std::string> types = {
+        "JoinTeam", "JoinTeam", "Chat",      "JoinTeam",       "LeaveTeam", "JoinTeam",        "Odd",
+        "JoinTeam", "JoinTeam", "LeaveTeam", "RequestingLife", "JoinTeam",  "ShortBattlePass", "Chat"};
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        BoardInfo entry;
+        entry.GUID = "g" + std::to_string(i);
+        entry.Type = types[i];
+        board.Boards.insert_or_assign(entry.GUID, entry);
+    }
+    std::vector<std::string> shown;
+    for (const BoardInfo& entry : teams::TeamBoardScrollView::FeedOf(&board)) shown.push_back(entry.GUID);
+    EXPECT_EQ(shown, (std::vector<std::string>{"g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7", "g10", "g12",
+                                               "g13"}));
+    EXPECT_TRUE(teams::TeamBoardScrollView::FeedOf(nullptr).empty());
 }
 
 /// A listener of the envelopes published under request keys.
