@@ -144,7 +144,10 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
         GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
-        GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
+        // A won level's result, once its new toys have been taken: the victory with its buttons.
+        GalleryPage{"play_won",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n" ZINDORA_TAP_UNLOCKED
+                    "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Next\" 15\nwait 1\n"},
         // The loading screen, held by a slow login.
         GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
@@ -434,9 +437,10 @@ std::span<const GalleryPage> GalleryPages() {
                     "until LevelStartDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\n"
                     "until MagnetDialog 5\nwait 1\n"},
+        // The level chest that the win fills, opened over the victory, with its button.
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
-                    "until VictoryDialog 10\nwait 0.6\n"},
+                    "until VictoryDialog 10\nuntil RewardUnifyDialog 10\nwait 1.5\n"},
         GalleryPage{
             "victory_star_double",
             "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
@@ -476,7 +480,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The bar towards the new toys filling after the win that opens them.
         GalleryPage{"unlock_progress",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\ntaps 9\n"
-                    "until LevelUnlockProgress 10\nwait 0.5\n"},
+                    "until LevelUnlockProgress 10\nwait 1.2\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
@@ -530,7 +534,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 0.3\n"},
         GalleryPage{"pig_fill", ZINDORA_WELCOME_READ
                     "set User.maxlv 5\nset Other.pigBankGold 5800\nuntil HomePage 10\nplay 6\nwin\n"
-                    "until EndPigBankDialog 20\nwait 0.1\n"},
+                    "until EndPigBankDialog 20\nwait 0.4\n"},
         GalleryPage{
             "pig_bank", ZINDORA_WELCOME_READ
             "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nuntil AchiveFinishedTips "
