@@ -99,7 +99,9 @@ GameService::GameService(const Setup& setup)
     _settings = ServiceSettings::LoadOrCreate(_settingsFile);
     const std::filesystem::path database = _dataDir / "service.db";
     MakeOwnerOnlyFile(database);
-    _store = std::make_unique<ServiceStore>(database);
+    _store = std::make_unique<ServiceStore>(database, setup.setAsideDamagedDatabase
+                                                          ? ServiceStore::Damaged::SetAside
+                                                          : ServiceStore::Damaged::Fail);
     _routes = std::make_unique<ServiceRoutes>(*_store, _settings, _clock, _dataDir);
     Listen();
     try {
@@ -111,6 +113,10 @@ GameService::GameService(const Setup& setup)
         throw;
     }
     Log::Info("service: listening on {}", BaseUrl());
+}
+
+std::optional<std::filesystem::path> GameService::DamagedDatabaseSetAside() const {
+    return _store->SetAsideAs();
 }
 
 GameService::~GameService() {

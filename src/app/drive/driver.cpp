@@ -104,11 +104,15 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
     RegisterMonkeyCommand();
+    StartServices();
+    Start();
+}
+
+void Driver::StartServices() {
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
                                                                  .start = _device});
-    Start();
 }
 
 Driver::~Driver() {
@@ -131,6 +135,7 @@ void Driver::Start() {
     game.height = _setup.height;
     game.firstScene = _setup.firstScene;
     _game = std::make_unique<Game>(game);
+    _services->ReportStart();
     _faultsSeen = FaultCount();
 }
 

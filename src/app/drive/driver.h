@@ -62,6 +62,8 @@ private:
 
     void Start();
     void Stop();
+    /// The local service of the data folder, on the drive's clock (or the servers of `--settings`).
+    void StartServices();
     void StepFrame();
     /// Once a command is over: a game that asked to quit is quit and started again. Not between
     /// frames, where a command may still hold what the game owns.
