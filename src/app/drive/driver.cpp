@@ -104,6 +104,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
     RegisterMonkeyCommand();
+    RegisterCoverCommand();
     StartServices();
     Start();
 }

@@ -105,6 +105,9 @@ private:
     void RegisterAdsCommands();
     /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
     void RegisterMonkeyCommand();
+    /// `uncovered NODE...`: each node is shown and nothing of another dialog or layer is drawn over
+    /// any part of it, so a player sees all of what they must tap.
+    void RegisterCoverCommand();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;
