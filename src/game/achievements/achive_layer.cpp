@@ -5,7 +5,6 @@
 
 #include "data/design/data_cfg.h"
 #include "data/player/db.h"
-#include "data/sync/data_analytics.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
@@ -28,6 +27,7 @@
 #include "game/home/scene_main_bottom.h"
 #include "game/play/level_data.h"
 #include "game/rewards/global_rewards.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::achievements {
 namespace {
@@ -143,9 +143,15 @@ void AchiveCellItem::OnClick() {
             if (tfStarRoot && state.claimed < tfStarRoot->ChildCount())
                 star = &tfStarRoot->Child(state.claimed);
             DispatcherMgr::Emit("Show_Move_Star", star);
-            DataAnalytics::LogEvent("Archievement_Receive", "ArchievementLevel", after.claimed);
-            DataAnalytics::SetUserProperty("ArchievementNum",
-                                           Format("{0}", AchiveMgr::GetCurAchieveReachCount()));
+            const int score = AchiveMgr::GetCurAchieveReachCount();
+            LogEvent::I()
+                .Track("Archievement_Receive")
+                .Add("ArchievementType", _cfg.Type)
+                .Add("ArchievementLevel", after.claimed)
+                .Add("ArchievementNum", score)
+                .CommonAttr(true)
+                .Send();
+            LogEvent::I().Track("").Add("ArchievementNum", score).UserSet();
             ShowRewardDialog(reward);
             return;
         }
@@ -203,7 +209,7 @@ void AchiveLayer::Created() {
 }
 
 void AchiveLayer::Start() {
-    DataAnalytics::LogEvent("Archievement_Open", "", 0);
+    LogEvent::I().Track("Archievement_Open").CommonAttr(true).Send();
     AchiveMgr::SortAchieveCfg();
     Open_();
     Refresh();
@@ -342,7 +348,12 @@ void AchiveFinishedTips::InitInfo(const cfg_achive& cfg, int level, int levels) 
     } else {
         TweenMgr::DelayCall(0.0f, {this, &AchiveFinishedTips::Done});
     }
-    DataAnalytics::LogEvent("Archievement_SuC", "ArchievementLevel", level);
+    LogEvent::I()
+        .Track("Archievement_SuC")
+        .Add("ArchievementType", cfg.Type)
+        .Add("ArchievementLevel", level)
+        .CommonAttr(true)
+        .Send();
 }
 
 Routine AchiveFinishedTips::DropIn(Vec2 rest) {

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/device/native_platform.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
@@ -32,6 +33,7 @@
 #include "game/user_level/user_level_reward_manager.h"
 #include "services/analytics/log_event.h"
 #include "services/clock/server_date_time_mgr.h"
+#include "services/sdk/device_bridges.h"
 
 namespace zindora::boot {
 namespace {
@@ -187,6 +189,7 @@ Routine SceneLoading::GuestLogin() {
 // and the platform services; after the design tables the festivals and, unless clearing, the store.
 // Each takes that place once it exists, since later steps read what earlier ones set up.
 void SceneLoading::Sdk() {
+    NativePlatform::Helper::Init(&sdk::PlayerActivity::GetCountryZipCode);
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();

@@ -18,6 +18,7 @@
 #include "framework/tween/tween_mgr.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -146,8 +147,7 @@ void ModelChestControl::ClickBtnGet() {
 
 void ModelChestControl::RewardClosed(bool watched) {
     if (_claimedRow) {
-        Logs::Common().Info("ModelBox_Reward {0} {1}: {2}", watched ? "Ads" : "Free",
-                            _claimedRow->completedNum, _claimedRow->rewards);
+        LogEvent::ModelBox_Reward(watched ? "Ads" : "Free", _claimedRow->completedNum, _claimedRow->rewards);
     }
     RefreshUI();
 }

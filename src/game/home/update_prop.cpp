@@ -10,6 +10,7 @@
 #include "framework/ui/m_button.h"
 #include "game/home/scene_main_bottom.h"
 #include "game/rewards/global_messages.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 
@@ -78,6 +79,7 @@ void UpdateProp::UpdateText(int last, int end) {
 
 void UpdateProp::ClickAdd() {
     if (SceneMainBottom::instance) SceneMainBottom::instance->ClickBtnShop();
+    LogEvent::HomeButtonClick("ShopButton");
 }
 
 }  // namespace zindora::home

@@ -23,14 +23,16 @@
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
-#include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/store/stores_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -126,11 +128,11 @@ void FailureControl::Start() {
         const int remaining = elements != nullptr ? elements->Data().RemainingNumber : 0;
         const int total = elements != nullptr ? elements->Data().TotalNumber : 0;
         level->Difficulty.Fail(isTimeOut, remaining, total);
-        Logs::Common().Info("Level_Fail lv {0}: {1} of {2} left, time out {3}", level->Lv, remaining, total,
-                            isTimeOut);
+        LogEvent::Level_Fail(static_cast<int>(level->Type), remaining, total, remaining, isTimeOut);
     }
     func_restart = {this, [] {
                         if (GameMgr* game = GameMgr::I()) game->Init(true);
+                        LogEvent::TimeLogEvent();
                     }};
     Open_();
 }
@@ -216,9 +218,8 @@ void FailureControl::ClickGoldRevive() {
     if (_done) return;
     const int price = RevivePrice();
     if (DB::Bag->GetProp(PropID::Money) < price) {
-        // The coin offers are in the store on the home page; the level waits here.
-        Logs::Common().Info("revive: {0} coins needed", price);
-        Global::ShowMsgTip("Language53");
+        // Too few coins revive nothing: the store offers coins, and the level waits here.
+        Global::pStores().PopStoreDialog(store::GiftTriggerType::Gold, false, false);
         return;
     }
     DB::User->UseGoldReviveNumberTimes = DB::User->UseGoldReviveNumberTimes + 1;
@@ -240,7 +241,8 @@ void FailureControl::Revive() {
         if (GameMgr* game = GameMgr::I()) game->Revive(seconds);
         if (PlatformMgr* tray = PlatformMgr::I()) tray->OutPlacePoint();
         Close_({this, &FailureControl::Resume});
-        Logs::Common().Info("Level_Revive after {0}", isTimeOut ? "the time ran out" : "the tray filled up");
+        LogEvent::Level_Revive();
+        LogEvent::AF_Revival();
     } catch (const std::exception& error) {
         Logs::Common().Error("revive failed: {0}", error.what());
     }
@@ -286,6 +288,7 @@ void FailureControl::ClickGoHome() {
                                     Close_();
                                     BlackCutDialog::Show(Unowned([] {
                                         if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+                                        gifts::GiftDataMgr::ins().isShowPopGift = true;
                                         SceneMgr::LoadScene("MainScene", "GameScene",
                                                             Unowned([] { BlackCutDialog::Hide(); }));
                                     }));

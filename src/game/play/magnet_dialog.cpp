@@ -13,6 +13,7 @@
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -54,7 +55,7 @@ void MagnetDialog::Show() {
     if (ttGoldNum) ttGoldNum->SetText(Format("{0}", cf_const::magnetNeedGold));
     if (getGoldNumTex) getGoldNumTex->SetText(Format("x{0}", cf_const::magnetBuyOnceNum));
     if (panelRect) panelRect->SetHeight(ads && gold ? kPanelBoth : kPanelOne);
-    Logs::Common().Info("Game_Magnet_Open");
+    LogEvent::I().Track("Game_Magnet_Open").CommonAttr(false).Send();
     Open_();
 }
 

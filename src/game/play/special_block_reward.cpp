@@ -19,6 +19,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/timing/g_timer.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/ad_manager.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
@@ -44,8 +45,9 @@ std::optional<std::pair<int, int>> FirstReward(const std::string& text) {
     }
 }
 
+/// The feature lives on the ad that multiplies its reward: no ready ad, no question blocks.
 bool AdReady() {
-    return SpecialBlockRewardManager::adReady != nullptr && SpecialBlockRewardManager::adReady();
+    return ads::AdManager::I().bRewardedVideoOk();
 }
 
 }  // namespace

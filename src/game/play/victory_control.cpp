@@ -14,7 +14,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
-#include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -24,6 +23,7 @@
 #include "game/competitions/star_ranking_activity_mgr.h"
 #include "game/competitions/treasure_hunt_activity_mgr.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/medals/medal_mgr.h"
 #include "game/passes/road_to_riches_mgr.h"
@@ -36,6 +36,7 @@
 #include "game/play/left_right_move_ads_ctl.h"
 #include "game/play/level_data.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -121,9 +122,10 @@ void VictoryControl::Start() {
     auto& user = *DB::User;
     const LevelData* level = LevelMgr::Data.get();
     const ElementsMgr* elements = ElementsMgr::I();
-    Logs::Common().Info("Level_Victory lv {0}: {1} of {2} left", user.Curlv + 1,
-                        elements != nullptr ? elements->Data().RemainingNumber : 0,
-                        elements != nullptr ? elements->Data().TotalNumber : 0);
+    LogEvent::Level_Victory(static_cast<int>(level != nullptr ? level->Type : LevelType::Ordinary),
+                            elements != nullptr ? elements->Data().TotalNumber : 0,
+                            elements != nullptr ? elements->Data().RemainingNumber : 0);
+    LogEvent::AF_LevelWin(user.Curlv + 1);
     DB::Track->ConsecutiveVictory = DB::Track->ConsecutiveVictory + 1;
     if (AudioMgr* audio = AudioMgr::I()) {
         audio->PauseMusic();
@@ -246,6 +248,7 @@ void VictoryControl::HoldButtons() {
 void VictoryControl::NextLevel() {
     HoldButtons();
     Close_();
+    LogEvent::TimeLogEvent();
     // Without sound the next level still starts; only the play scene's going leaves nothing to start.
     if (GameMgr::I() == nullptr) return;
     BlackCutDialog::Show(Unowned([] {
@@ -277,6 +280,7 @@ void VictoryControl::LeaveForHome() {
     BlackCutDialog::Show(Unowned([] {
         if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
         DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+        gifts::GiftDataMgr::ins().isShowPopGift = true;
         SceneMgr::LoadScene("MainScene", "GameScene", Unowned([] { BlackCutDialog::Hide(); }));
     }));
 }
