@@ -105,6 +105,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     RegisterAdsCommands();
     RegisterMonkeyCommand();
     RegisterCoverCommand();
+    RegisterWiringCommand();
     StartServices();
     Start();
 }

@@ -108,6 +108,9 @@ private:
     /// `uncovered NODE...`: each node is shown and nothing of another dialog or layer is drawn over
     /// any part of it, so a player sees all of what they must tap.
     void RegisterCoverCommand();
+    /// `hooks`: every hook that a layer declares for a higher one and that the wiring must fill is
+    /// filled; the optional ones are printed with what will fill them.
+    void RegisterWiringCommand();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
@@ -54,7 +55,7 @@ private:
     Tween closeTw;
 
     static inline Ref<BlackCutDialog> _instance;
-    static inline LevelSetter _levelSetter;
+    static inline Hook<void(int levelType, int groupId, int level)> _levelSetter{"BlackCutDialog::levelSetter"};
 };
 
 }  // namespace zindora

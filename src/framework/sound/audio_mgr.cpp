@@ -1,5 +1,6 @@
 #include "framework/sound/audio_mgr.h"
 
+#include "engine/core/hook.h"
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -8,8 +9,8 @@
 namespace zindora {
 namespace {
 
-std::function<AudioMgr::Switches()>& SwitchSource() {
-    static std::function<AudioMgr::Switches()> source;
+Hook<AudioMgr::Switches()>& SwitchSource() {
+    static Hook<AudioMgr::Switches()> source{"AudioMgr::switchSource"};
     return source;
 }
 
