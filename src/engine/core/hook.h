@@ -69,4 +69,22 @@ private:
     Function _function;
 };
 
+/// A hook that holds an object of a higher layer behind an interface of the lower one (a smart or
+/// plain pointer), filled and checked as any hook.
+template <class Pointer>
+class HookPointer final : public HookBase {
+public:
+    explicit HookPointer(std::string_view name) : HookBase(name, HookFill::Required, {}) {}
+
+    HookPointer& operator=(Pointer pointer) {
+        _pointer = std::move(pointer);
+        return *this;
+    }
+    [[nodiscard]] const Pointer& Get() const { return _pointer; }
+    [[nodiscard]] bool IsFilled() const override { return static_cast<bool>(_pointer); }
+
+private:
+    Pointer _pointer{};
+};
+
 }  // namespace zindora
