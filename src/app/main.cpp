@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         return RunWindowedGame(options);
     } catch (const zindora::NoDisplay& error) {
         // A machine without a screen still plays in a virtual one.
-        std::fprintf(stderr, "zindora: %s\nzindora: without a screen, play in a virtual one: xvfb-run -a ./run\n",
+        std::fprintf(stderr,
+                     "zindora: %s\nzindora: without a screen, play in a virtual one: xvfb-run -a ./run\n",
                      error.what());
         return 1;
     } catch (const std::exception& error) {

@@ -91,7 +91,8 @@ private:
     /// `server down|up`, `server delay PATH SECONDS`, `server fail PATH [off]`, `server clock SECONDS`
     /// and `requests`: the local service's controls, which no request can reach.
     void RegisterServerCommands();
-    /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
+    /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage; `absent KEY...`:
+    /// none of the keys is saved.
     void RegisterStorageCommands();
     /// `board WHAT [N]`: what the play HUD's prop buttons and boosters do to the board (hint,
     /// refresh, freeze, undo, magnet, wand, fill ID, time S) and question blocks, without their counts and

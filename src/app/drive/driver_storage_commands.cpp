@@ -38,6 +38,12 @@ void Driver::RegisterStorageCommands() {
         if (ofService) StartServices();
         Start();
     };
+    _commands["absent"] = [this](const ScriptLine& line) {
+        if (line.words.empty()) throw Error("absent takes saved keys");
+        for (const std::string& key : line.words) {
+            if (_game->GetEngine().SavedValues().Find(key) != nullptr) throw Error("{} is still saved", key);
+        }
+    };
     _commands["disk"] = [this](const ScriptLine& line) {
         if (line.words.size() != 1 || (line.words[0] != "full" && line.words[0] != "free"))
             throw Error("disk takes full or free");

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/hook.h"
 #include "engine/core/callback.h"
+#include "engine/core/hook.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 
@@ -55,7 +55,8 @@ private:
     Tween closeTw;
 
     static inline Ref<BlackCutDialog> _instance;
-    static inline Hook<void(int levelType, int groupId, int level)> _levelSetter{"BlackCutDialog::levelSetter"};
+    static inline Hook<void(int levelType, int groupId, int level)> _levelSetter{
+        "BlackCutDialog::levelSetter"};
 };
 
 }  // namespace zindora

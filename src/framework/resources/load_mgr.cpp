@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/hook.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/hook.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"

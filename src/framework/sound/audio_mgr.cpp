@@ -1,8 +1,8 @@
 #include "framework/sound/audio_mgr.h"
 
-#include "engine/core/hook.h"
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
+#include "engine/core/hook.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 

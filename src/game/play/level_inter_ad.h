@@ -11,7 +11,7 @@ class LevelInterAd {
 public:
     /// Run after an in-level interstitial, when set.
     static inline Hook<void()> OnPlaySuc{"LevelInterAd::OnPlaySuc", HookFill::Optional,
-                                          "the mini-games' countdown, which comes with the mini-games"};
+                                         "the mini-games' countdown, which comes with the mini-games"};
 
     static void Reset();
     static void ShowPrepare();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/hook.h"
 #include "engine/core/callback.h"
+#include "engine/core/hook.h"
 #include "engine/core/ref.h"
 #include "framework/dialogs/dialog_base.h"
 

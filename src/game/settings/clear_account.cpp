@@ -23,11 +23,16 @@ constexpr const char* kFirstAsk = "Language432";
 constexpr const char* kSecondAsk = "Language433";
 constexpr const char* kFailed = "Language55";
 
+constexpr std::string_view kQueuePrefix = "DispatchQueueStorage.";
+
 /// The upload queues are kept per user id, outside the tables, so a wipe of the tables leaves them.
-void DeleteUploadQueues(const std::string& userId) {
-    if (userId.empty()) return;
-    for (const auto& table : DataManager::I().DictCls())
-        KeyValueStore::Get().Delete("DispatchQueueStorage." + userId + "." + table->GetName());
+/// Every one goes: the deleted user's, the device guest's that the service erased with it (a guest
+/// who signed in with a platform account left its queue under its own id), and any older account's,
+/// whose changes the device no longer holds and which would only write stale values over its cloud
+/// copy at its next sign-in.
+void DeleteUploadQueues() {
+    KeyValueStore& store = KeyValueStore::Get();
+    for (const std::string& key : store.KeysWithPrefix(kQueuePrefix)) store.Delete(key);
 }
 
 }  // namespace
@@ -129,14 +134,13 @@ void ClearAccount::ClearAccountData() {
 }
 
 void ClearAccount::Wipe(Ref<DialogBase> dialog) {
-    const std::string userId = DB::Account->Userid.Get();
     DB::Account->Token.Set("");
     account::DataCenterLoginMgr::I().pAuth.reset();
     DataManager::I().Logout();
     DB::Account->LoginPlatform.Set("");
     DataManager::I().InitLocalDataAll();
     DataManager::I().WriteLocalDataAll();
-    DeleteUploadQueues(userId);
+    DeleteUploadQueues();
     UserLabelManager::Instance().Clear();
     GTimer::ins().addDelay(Unowned([dialog] { Restart(dialog.Get()); }), kRestartDelay);
 }

@@ -61,7 +61,8 @@ TEST_F(LoggerTest, LinesOfTheMainThreadCarryTheFrameAndTheGameTime) {
     const auto error = text.find("(00:00:00.100|1|0.100) [Error][:Common] broke 1 of 03\n");
     ASSERT_NE(error, std::string::npos) << text;
     // An error carries the frames that name their function, and no line that names nothing.
-    const std::string stack = text.substr(error + std::string_view("(00:00:00.100|1|0.100) [Error][:Common] broke 1 of 03\n").size());
+    const std::string stack = text.substr(
+        error + std::string_view("(00:00:00.100|1|0.100) [Error][:Common] broke 1 of 03\n").size());
     EXPECT_THAT(stack, HasSubstr("__libc_start_main\n"));
     EXPECT_THAT(stack, Not(HasSubstr("?")));
     EXPECT_THAT(stack, Not(HasSubstr("(:0)")));
