@@ -119,6 +119,10 @@ void DataCenterLoginMgr::RefreshAccount() {
         Data().DequeueEnabled();
     }
     const player::LoginResult login = pAuth->ToLoginResult();
+    const std::string previous = _storedPlatform.value_or(DB::Account->LoginPlatform.Get());
+    if (previous == kGuestProvider && _signInPlatform != kGuestProvider &&
+        DB::Account->Userid.Get() != pAuth->user->UserId)
+        DB::Account->GuestUserid = DB::Account->Userid.Get();
     DB::Account->RefreshAccount(&login, DeviceId::Get());
     DB::Account->LoginPlatform.Save();
     _storedPlatform.reset();

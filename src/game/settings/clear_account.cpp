@@ -1,5 +1,8 @@
 #include "game/settings/clear_account.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "data/player/db.h"
@@ -23,16 +26,15 @@ constexpr const char* kFirstAsk = "Language432";
 constexpr const char* kSecondAsk = "Language433";
 constexpr const char* kFailed = "Language55";
 
-constexpr std::string_view kQueuePrefix = "DispatchQueueStorage.";
-
 /// The upload queues are kept per user id, outside the tables, so a wipe of the tables leaves them.
-/// Every one goes: the deleted user's, the device guest's that the service erased with it (a guest
-/// who signed in with a platform account left its queue under its own id), and any older account's,
-/// whose changes the device no longer holds and which would only write stale values over its cloud
-/// copy at its next sign-in.
-void DeleteUploadQueues() {
-    KeyValueStore& store = KeyValueStore::Get();
-    for (const std::string& key : store.KeysWithPrefix(kQueuePrefix)) store.Delete(key);
+/// The deleted user's go, and so do those of the device's guest that a platform sign-in replaced,
+/// whom the service erases with the account; other users' stay.
+void DeleteUploadQueues(const std::vector<std::string>& userIds) {
+    for (const std::string& userId : userIds) {
+        if (userId.empty()) continue;
+        for (const auto& table : DataManager::I().DictCls())
+            KeyValueStore::Get().Delete("DispatchQueueStorage." + userId + "." + table->GetName());
+    }
 }
 
 }  // namespace
@@ -134,13 +136,15 @@ void ClearAccount::ClearAccountData() {
 }
 
 void ClearAccount::Wipe(Ref<DialogBase> dialog) {
+    std::vector<std::string> erased{DB::Account->Userid.Get()};
+    if (!GuestDeviceId().empty()) erased.push_back(DB::Account->GuestUserid.Get());
     DB::Account->Token.Set("");
     account::DataCenterLoginMgr::I().pAuth.reset();
     DataManager::I().Logout();
     DB::Account->LoginPlatform.Set("");
     DataManager::I().InitLocalDataAll();
     DataManager::I().WriteLocalDataAll();
-    DeleteUploadQueues();
+    DeleteUploadQueues(erased);
     UserLabelManager::Instance().Clear();
     GTimer::ins().addDelay(Unowned([dialog] { Restart(dialog.Get()); }), kRestartDelay);
 }
