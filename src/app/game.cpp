@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/analytics_wiring.h"
+#include "app/device_wiring.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -41,6 +42,7 @@ Game::Game(const Setup& setup)
     // file of analytics lines.
     sdk::NativeInvoke::SetPlatform(std::make_shared<standins::DesktopPlatform>(setup.engine.dataDir));
     WireDataAnalytics();
+    WireDeviceHooks();
     InitManager::unfocusBackPlay = [](bool pause) { ads::AdvertisingMgr::I().UnfocusBackPlay(pause); };
     // The black fade into a level sets the level while the screen is black.
     BlackCutDialog::SetLevelSetter([](int levelType, int groupId, int level) {

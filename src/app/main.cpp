@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/size_option.h"
 #include "app/windowed_game.h"
+#include "engine/platform/no_display.h"
 
 int main(int argc, char** argv) {
     using namespace zindora::app;
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     }
     try {
         return RunWindowedGame(options);
+    } catch (const zindora::NoDisplay& error) {
+        // A machine without a screen still plays in a virtual one.
+        std::fprintf(stderr,
+                     "zindora: %s\nzindora: without a screen, play in a virtual one: xvfb-run -a ./run\n",
+                     error.what());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zindora: %s\n", error.what());
         return 1;

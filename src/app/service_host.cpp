@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "framework/resources/load_mgr.h"
+#include "game/account/data_center_login_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "services/server_config.h"
 
@@ -50,8 +51,11 @@ ServiceHost::ServiceHost(const Setup& setup) : _timing(setup.timing) {
     if (setup.settingsFile) {
         settingsFile = *setup.settingsFile;
     } else {
-        _service = std::make_unique<server::GameService>(server::GameService::Setup{
-            .dataDir = ServiceFolder(setup.dataDir), .timing = setup.timing, .start = setup.start});
+        _service = std::make_unique<server::GameService>(
+            server::GameService::Setup{.dataDir = ServiceFolder(setup.dataDir),
+                                       .timing = setup.timing,
+                                       .start = setup.start,
+                                       .setAsideDamagedDatabase = true});
         settingsFile = _service->SettingsFile();
         if (setup.timing != server::ServiceTiming::Driven)
             ServeBuiltContent(*_service, ServiceFolder(setup.dataDir));
@@ -70,6 +74,18 @@ ServiceHost::~ServiceHost() {
     ServerConfig::Set({});
     LoadMgr::SetVersionFolder({});
     ads::AdvertisingMgr::SetDownloadFolder({});
+}
+
+void ServiceHost::ReportStart() {
+    if (_reported || !_service) return;
+    _reported = true;
+    if (const auto aside = _service->DamagedDatabaseSetAside()) {
+        Log::Error(
+            "The local service's database was damaged. It was set aside as {} and the service starts "
+            "afresh; the saved game logs in again and its uploads fill it.",
+            aside->filename().string());
+        account::DataCenterLoginMgr::bServiceForgotAccounts = true;
+    }
 }
 
 void ServiceHost::Follow(const DeviceTime& device) {

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] server::GameService* Service() { return _service.get(); }
     /// Once a frame with the game's device clocks, for a driven local service.
     void Follow(const DeviceTime& device);
+    /// Once the game's log is open: writes what the service's start did that the player should know
+    /// of (a damaged database set aside), once.
+    void ReportStart();
 
     /// The game runs on another data folder from now on, as a second install of the game would: its
     /// downloaded tables go to that folder's version folder. The servers stay as they are.
@@ -45,6 +48,7 @@ public:
 private:
     std::unique_ptr<server::GameService> _service;
     server::ServiceTiming _timing;
+    bool _reported = false;
 };
 
 }  // namespace zindora::app

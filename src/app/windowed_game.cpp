@@ -54,7 +54,7 @@ int RunWindowedGame(const Options& options) {
     windowOptions.canvasHeight = static_cast<int>(size.y);
     Window window(windowOptions);
 
-    const ServiceHost services({.dataDir = options.dataDir, .settingsFile = options.settingsFile});
+    ServiceHost services({.dataDir = options.dataDir, .settingsFile = options.settingsFile});
     Game::Setup setup;
     setup.engine.dataDir = options.dataDir;
     setup.engine.assetFolders = BuiltInAssetFolders();
@@ -64,6 +64,7 @@ int RunWindowedGame(const Options& options) {
     setup.width = window.Letterbox().width;
     setup.height = window.Letterbox().height;
     Game game(setup);
+    services.ReportStart();
     if (const auto icon = Assets::Get().Read(kWindowIcon)) window.SetIcon(*icon);
 
     // A desktop has a keyboard at all times; the focused field decides what typing means.

@@ -100,7 +100,9 @@ GameService::GameService(const Setup& setup)
     _settings = ServiceSettings::LoadOrCreate(_settingsFile);
     const std::filesystem::path database = _dataDir / "service.db";
     MakeOwnerOnlyFile(database);
-    _store = std::make_unique<ServiceStore>(database);
+    _store = std::make_unique<ServiceStore>(database, setup.setAsideDamagedDatabase
+                                                          ? ServiceStore::Damaged::SetAside
+                                                          : ServiceStore::Damaged::Fail);
     _social = std::make_unique<SocialService>(database, _settings, _clock);
     _routes = std::make_unique<ServiceRoutes>(*_store, *_social, _settings, _clock, _dataDir);
     Listen();
@@ -113,6 +115,10 @@ GameService::GameService(const Setup& setup)
         throw;
     }
     Log::Info("service: listening on {}", BaseUrl());
+}
+
+std::optional<std::filesystem::path> GameService::DamagedDatabaseSetAside() const {
+    return _store->SetAsideAs();
 }
 
 GameService::~GameService() {

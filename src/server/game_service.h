@@ -62,6 +62,9 @@ public:
         ServiceTiming timing = ServiceTiming::Wall;
         /// For `Driven` timing: the device clocks at the start.
         DeviceTime start{};
+        /// A game's own service sets a damaged database aside and starts afresh, as the game's save
+        /// fills it again; a service on its own fails rather than lose its players.
+        bool setAsideDamagedDatabase = false;
     };
 
     /// The largest request body the service reads; a larger one gets 413.
@@ -76,6 +79,8 @@ public:
     GameService& operator=(const GameService&) = delete;
 
     [[nodiscard]] std::uint16_t Port() const { return _port; }
+    /// Where the damaged database went when the service started afresh in its place.
+    [[nodiscard]] std::optional<std::filesystem::path> DamagedDatabaseSetAside() const;
     /// "http://127.0.0.1:PORT": the game service's base address, the content server's and the web
     /// pages'.
     [[nodiscard]] std::string BaseUrl() const;

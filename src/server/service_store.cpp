@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/error.h"
 #include "engine/core/secrets.h"
@@ -91,11 +94,24 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-ServiceStore::ServiceStore(const std::filesystem::path& file) {
+ServiceStore::ServiceStore(const std::filesystem::path& file, Damaged damaged) {
+    try {
+        Open(file);
+    } catch (const Error&) {
+        const int failure = _failure;
+        if (damaged != Damaged::SetAside || (failure != SQLITE_CORRUPT && failure != SQLITE_NOTADB)) throw;
+        _setAsideAs = SetAside(file);
+        Open(file);
+    }
+}
+
+void ServiceStore::Open(const std::filesystem::path& file) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         const std::string why = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+        _failure = _db != nullptr ? sqlite3_errcode(_db) : SQLITE_NOMEM;
         sqlite3_close(_db);
+        _db = nullptr;
         throw Error("cannot open {}: {}", file.string(), why);
     }
     sqlite3_busy_timeout(_db, kBusyMilliseconds);
@@ -107,9 +123,31 @@ ServiceStore::ServiceStore(const std::filesystem::path& file) {
                        "(SELECT 1 FROM sqlite_sequence WHERE name = 'users')");
         seed.Bind(1, kFirstUserId - 1).Step();
     } catch (...) {
+        _failure = sqlite3_errcode(_db);
         sqlite3_close(_db);
+        _db = nullptr;
         throw;
     }
+}
+
+std::filesystem::path ServiceStore::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside;
+    for (int number = 1;; ++number) {
+        aside = file.string() + ".damaged-" + std::to_string(number);
+        if (!std::filesystem::exists(aside)) break;
+    }
+    std::filesystem::rename(file, aside);
+    // A journal left beside a file of another content would be read into the new one.
+    for (const char* journal : {"-wal", "-shm"}) {
+        const std::filesystem::path from = file.string() + journal;
+        std::error_code ignored;
+        if (std::filesystem::exists(from)) std::filesystem::rename(from, aside.string() + journal, ignored);
+    }
+    // The new file is the owner's alone, as the one it replaces was made.
+    const int fd =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd >= 0) close(fd);
+    return aside;
 }
 
 ServiceStore::~ServiceStore() {

@@ -30,11 +30,23 @@ struct LoginIdentity {
 /// SQLite's JSON functions, as in json_extract(body, '$.maxlv') over the "User" rows. Any thread.
 class ServiceStore {
 public:
+    /// What opening does with a file that is no database or a damaged one.
+    enum class Damaged {
+        /// Throws, as a service whose data matters more than its running must.
+        Fail,
+        /// Renames it to FILE.damaged-N (its journals with it), logs that, and starts an empty one:
+        /// for the game's own local service, whose every table the game's save uploads again.
+        SetAside,
+    };
+
     /// Opens or makes the database. Throws `Error` when it cannot.
-    explicit ServiceStore(const std::filesystem::path& file);
+    explicit ServiceStore(const std::filesystem::path& file, Damaged damaged = Damaged::Fail);
     ~ServiceStore();
     ServiceStore(const ServiceStore&) = delete;
     ServiceStore& operator=(const ServiceStore&) = delete;
+
+    /// Where a damaged file went when this one was opened in its place.
+    [[nodiscard]] const std::optional<std::filesystem::path>& SetAsideAs() const { return _setAsideAs; }
 
     /// The user of the identity, made at its first login, and a new token for them, kept as its
     /// digest. User ids count up and are never given twice, also after a deletion.
@@ -54,8 +66,14 @@ private:
     void Execute(const char* sql);
     void Rollback() noexcept;
 
+    void Open(const std::filesystem::path& file);
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
+
     std::mutex _mutex;
     sqlite3* _db = nullptr;
+    /// SQLite's code of the last failure to open.
+    int _failure = 0;
+    std::optional<std::filesystem::path> _setAsideAs;
 };
 
 }  // namespace zindora::server

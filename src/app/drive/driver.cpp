@@ -105,11 +105,17 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
     RegisterMonkeyCommand();
+    RegisterCoverCommand();
+    RegisterWiringCommand();
+    StartServices();
+    Start();
+}
+
+void Driver::StartServices() {
     _services = std::make_unique<ServiceHost>(ServiceHost::Setup{.dataDir = _setup.dataDir,
                                                                  .settingsFile = _setup.settingsFile,
                                                                  .timing = server::ServiceTiming::Driven,
                                                                  .start = _device});
-    Start();
 }
 
 Driver::~Driver() {
@@ -132,6 +138,7 @@ void Driver::Start() {
     game.height = _setup.height;
     game.firstScene = _setup.firstScene;
     _game = std::make_unique<Game>(game);
+    _services->ReportStart();
     _faultsSeen = FaultCount();
 }
 

@@ -62,6 +62,8 @@ private:
 
     void Start();
     void Stop();
+    /// The local service of the data folder, on the drive's clock (or the servers of `--settings`).
+    void StartServices();
     void StepFrame();
     /// Once a command is over: a game that asked to quit is quit and started again. Not between
     /// frames, where a command may still hold what the game owns.
@@ -89,7 +91,8 @@ private:
     /// `server down|up`, `server delay PATH SECONDS`, `server fail PATH [off]`, `server clock SECONDS`
     /// and `requests`: the local service's controls, which no request can reach.
     void RegisterServerCommands();
-    /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage.
+    /// `damage FILE`, `disk full` and `disk free`: what befalls a phone's storage; `absent KEY...`:
+    /// none of the keys is saved.
     void RegisterStorageCommands();
     /// `board WHAT [N]`: what the play HUD's prop buttons and boosters do to the board (hint,
     /// refresh, freeze, undo, magnet, wand, fill ID, time S) and question blocks, without their counts and
@@ -103,6 +106,12 @@ private:
     void RegisterAdsCommands();
     /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
     void RegisterMonkeyCommand();
+    /// `uncovered NODE...`: each node is shown and nothing of another dialog or layer is drawn over
+    /// any part of it, so a player sees all of what they must tap.
+    void RegisterCoverCommand();
+    /// `hooks`: every hook that a layer declares for a higher one and that the wiring must fill is
+    /// filled; the optional ones are printed with what will fill them.
+    void RegisterWiringCommand();
     [[nodiscard]] server::GameService& LocalService();
     /// How many replies the local service holds on purpose right now.
     [[nodiscard]] int HeldReplies() const;

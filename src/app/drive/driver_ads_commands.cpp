@@ -10,6 +10,7 @@
 
 #include "app/drive/driver.h"
 #include "data/design/data_cfg.h"
+#include "data/player/db.h"
 #include "engine/core/error.h"
 #include "engine/core/number_text.h"
 #include "game/ads/global_ads.h"
@@ -81,6 +82,11 @@ void Driver::RegisterAdsCommands() {
         // The banner as the screens that show one ask for it, through the gate.
         if (line.words.size() == 2 && line.words[0] == "banner" &&
             (line.words[1] == "on" || line.words[1] == "off")) {
+            // The gate reads the player's tables, which the loading scene makes in its first frame.
+            if (DB::User.Get() == nullptr)
+                throw Error(
+                    "ads banner needs the player's tables, which the game makes in its first frame: "
+                    "wait before it");
             if (line.words[1] == "on") {
                 Global::ShowBanner();
             } else {

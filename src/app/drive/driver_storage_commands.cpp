@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "app/drive/driver.h"
+#include "app/service_host.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 
@@ -25,11 +26,23 @@ void Driver::RegisterStorageCommands() {
         if (line.words.size() != 1) throw Error("damage takes a file of the data folder");
         const auto file = PathInside(_setup.dataDir, line.words[0]);
         if (!file) throw Error("{} is no file of the data folder", line.words[0]);
-        // Written over while the game is away, as a crash of the storage would leave it.
+        // Written over while the game is away, as a crash of the storage would leave it; a file of
+        // the local service's while that is away too.
+        const std::filesystem::path service = ServiceHost::ServiceFolder(_setup.dataDir);
+        const bool ofService =
+            std::mismatch(service.begin(), service.end(), file->begin(), file->end()).first == service.end();
         Stop();
+        if (ofService) _services.reset();
         std::ofstream(*file, std::ios::binary | std::ios::trunc)
             << "these words were written over the file\n";
+        if (ofService) StartServices();
         Start();
+    };
+    _commands["absent"] = [this](const ScriptLine& line) {
+        if (line.words.empty()) throw Error("absent takes saved keys");
+        for (const std::string& key : line.words) {
+            if (_game->GetEngine().SavedValues().Find(key) != nullptr) throw Error("{} is still saved", key);
+        }
     };
     _commands["disk"] = [this](const ScriptLine& line) {
         if (line.words.size() != 1 || (line.words[0] != "full" && line.words[0] != "free"))

@@ -521,7 +521,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The gift packs and the piggy bank.
         GalleryPage{"gift_pop", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
-                    "gone AchiveFinishedTips 10\nwait 1.5\n"},
+                    "wait 1.5\n"},
         GalleryPage{"gift_prop_dialog", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"

@@ -20,7 +20,7 @@ DesignTable<Rows<VictoriesActivityReward>> DataCfg::VictoriesActivityRewards{"Vi
                                                                              LoadFirstConstants};
 DesignTable<Rows<cfbt_Gift>> DataCfg::cfbt_Gifts{"cfbt_Gift"};
 DesignTable<Rows<cfbt_GiftStalls>> DataCfg::cfbt_GiftStallss{"cfbt_GiftStalls"};
-std::function<void()> DataCfg::storesLoaded;
+Hook<void()> DataCfg::storesLoaded{"DataCfg::storesLoaded"};
 DesignTable<Rows<cfbt_Stores>> DataCfg::cfbt_Storess{"cfbt_Stores", [] {
                                                          if (storesLoaded) storesLoaded();
                                                      }};

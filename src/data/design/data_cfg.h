@@ -9,6 +9,7 @@
 #include "data/design/level_rows.h"
 #include "data/design/progress_rows.h"
 #include "data/design/store_rows.h"
+#include "engine/core/hook.h"
 #include "engine/core/ordered_map.h"
 
 namespace zindora {
@@ -52,7 +53,7 @@ public:
     static DesignTable<Rows<cfbt_Gift>> cfbt_Gifts;
     static DesignTable<Rows<cfbt_GiftStalls>> cfbt_GiftStallss;
     /// Runs after every load of the catalogue: where the store writes its known prices in again.
-    static std::function<void()> storesLoaded;
+    static Hook<void()> storesLoaded;
     static DesignTable<Rows<cfbt_Stores>> cfbt_Storess;
     static DesignTable<Rows<cfgActivityEntranceInformation>> cfgActivityEntranceInformations;
     static DesignTable<RowsById<Rows<cfgBakingTovlarLevel>>> cfgBakingTovlarLevels;

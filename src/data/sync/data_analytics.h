@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hook.h"
+
 namespace zindora {
 
-/// Where the player data reports to analytics, which lives above it: the app fills the two slots.
-/// Until then nothing is sent.
+/// Where the player data reports to analytics, which lives above it: the app fills the two hooks.
 class DataAnalytics {
 public:
     using EventSink = std::function<void(std::string_view event, std::string_view parameter, int value)>;
@@ -18,8 +19,10 @@ public:
     static void SetUserProperty(std::string_view name, std::string_view value);
 
 private:
-    static inline EventSink _events;
-    static inline PropertySink _properties;
+    static inline Hook<void(std::string_view event, std::string_view parameter, int value)> _events{
+        "DataAnalytics::events"};
+    static inline Hook<void(std::string_view name, std::string_view value)> _properties{
+        "DataAnalytics::properties"};
 };
 
 }  // namespace zindora

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 
@@ -25,11 +26,28 @@ bool OpenMixer(const char* driver) {
     return false;
 }
 
+/// Without a sound card ALSA writes lines of its own to standard error before SDL gives up on it,
+/// ahead of the one line in which the game says that it plays silently. Its error handler is set
+/// in the library that SDL then loads too (the handle stays open, so it stays the same library).
+void IgnoreAlsaLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                    const char* /*format*/, ...) {}
+
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (library == nullptr) return;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym gives the symbol untyped.
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(&IgnoreAlsaLine);
+}
+
 }  // namespace
 
 Audio::Audio(AudioOutput output) {
     Mix_Init(MIX_INIT_OGG);
     if (output == AudioOutput::Speakers) {
+        QuietAlsa();
         _mixer = OpenMixer(nullptr);
         if (!_mixer) Log::Warning("no sound device ({}): playing silently", SDL_GetError());
     }

@@ -1,10 +1,12 @@
 #include "framework/device/native_platform.h"
 
+#include "engine/core/hook.h"
+
 namespace zindora::NativePlatform {
 namespace {
 
-std::function<std::string()>& CountryCode() {
-    static std::function<std::string()> countryCode;
+Hook<std::string()>& CountryCode() {
+    static Hook<std::string()> countryCode{"NativePlatform::Helper::countryCode"};
     return countryCode;
 }
 

@@ -1,13 +1,15 @@
 #include "framework/device/vibration_controller.h"
 
+#include "engine/core/hook.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 
 namespace zindora {
 namespace {
 
-std::function<void(ImpactStrength)>& Haptics() {
-    static std::function<void(ImpactStrength)> haptics;
+Hook<void(ImpactStrength)>& Haptics() {
+    static Hook<void(ImpactStrength)> haptics{"VibrationController::haptics", HookFill::Optional,
+                                              "a phone's vibration motor, which the desktop lacks"};
     return haptics;
 }
 

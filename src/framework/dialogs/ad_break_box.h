@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "framework/dialogs/dialog_base.h"
 
 namespace zindora {
@@ -32,7 +33,7 @@ private:
     std::int32_t _timeLeft1 = 0;
     std::int32_t _timeLeft2 = 0;
 
-    static inline std::function<float()> _breakTime;
+    static inline Hook<float()> _breakTime{"AdBreakBox::breakTime"};
 };
 
 }  // namespace zindora

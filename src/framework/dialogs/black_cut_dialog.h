@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/callback.h"
+#include "engine/core/hook.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 
@@ -54,7 +55,8 @@ private:
     Tween closeTw;
 
     static inline Ref<BlackCutDialog> _instance;
-    static inline LevelSetter _levelSetter;
+    static inline Hook<void(int levelType, int groupId, int level)> _levelSetter{
+        "BlackCutDialog::levelSetter"};
 };
 
 }  // namespace zindora

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "framework/dialogs/dialog_base.h"
 #include "framework/scenes/waiting_overlay.h"
 
@@ -48,7 +49,7 @@ private:
     Tween checkTw;
     Sequence showSeq;
 
-    static inline std::function<bool()> _storeReady;
+    static inline Hook<bool()> _storeReady{"WaitingDialog::storeReady"};
 };
 
 }  // namespace zindora

@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
+#include "engine/core/hook.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/strings.h"
 #include "framework/extend/date_time_extend.h"
@@ -14,8 +15,8 @@
 namespace zindora::Util {
 namespace {
 
-std::function<bool()>& Reachability() {
-    static std::function<bool()> reachable = [] { return true; };
+Hook<bool()>& Reachability() {
+    static Hook<bool()> reachable{"Util::Helper::networkReachability"};
     return reachable;
 }
 
@@ -92,7 +93,9 @@ Color Helper::ColorFromHex(std::string_view hexString) {
 }
 
 bool Helper::IsNetworkReachability() {
-    return Reachability()();
+    // Asked before the platform answers (a tool, a test), the device counts as online; a request
+    // that fails says otherwise.
+    return !Reachability() || Reachability()();
 }
 
 void Helper::SetNetworkReachability(std::function<bool()> reachable) {

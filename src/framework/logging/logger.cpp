@@ -69,9 +69,11 @@ std::string Logger::StackText() const {
     for (int frame = skipped; frame < depth; ++frame) {
         // Our builds carry no line tables at run time, so every frame has an empty file name; the
         // script mode, which keeps only frames of our sources, then keeps none.
-        const std::string file;
         if (_stackTraceMode == LogStackTraceMode::Script) continue;
-        text += FunctionName(symbols.get()[frame]) + " (" + file + ":0)\n";
+        // A frame that names no function (one of our own, whose symbols the program does not
+        // export) says nothing to a reader, and a place without a file says no more than its name.
+        const std::string name = FunctionName(symbols.get()[frame]);
+        if (name != "?") text += name + "\n";
     }
     return text;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/hook.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
@@ -15,7 +16,7 @@ namespace zindora {
 namespace {
 
 struct Loader {
-    LoadMgr::PathMapping mapping;
+    Hook<std::string(std::string_view path)> mapping{"LoadMgr::pathMapping"};
     std::optional<std::filesystem::path> versionFolder;
     /// The loaded atlases' sprites, by atlas path, kept until `DeleteAtlas`; they belong to the
     /// sprite library of that serial, and a new interface starts an empty cache.

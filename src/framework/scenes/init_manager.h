@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hook.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
 
@@ -29,10 +30,10 @@ public:
     std::string sLoadScene;
 
     /// Reloads the tuning constants after a download; the data layer fills it.
-    static inline std::function<void()> reloadConstants;
+    static inline Hook<void()> reloadConstants{"InitManager::reloadConstants"};
     /// Told true when the game goes to the background and false when it returns; the ad service
     /// fills it.
-    static inline std::function<void(bool)> unfocusBackPlay;
+    static inline Hook<void(bool)> unfocusBackPlay{"InitManager::unfocusBackPlay"};
 
     /// A downloaded file took effect: the tuning constants reload when it is theirs.
     void UpdateVersionData(std::string_view file);

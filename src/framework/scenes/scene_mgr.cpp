@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
@@ -126,6 +127,23 @@ std::span<const Ref<Node>> SceneMgr::ShowingDialogs() {
         return node == nullptr || node->IsMarkedForDestruction();
     });
     return _showingDialogs;
+}
+
+bool SceneMgr::IsDialogShowingBelowSuper() {
+    const Node* super = tfSuperRoot.Get();
+    return std::ranges::any_of(ShowingDialogs(), [super](const Ref<Node>& shown) {
+        for (const Node* node = shown.Get(); node != nullptr; node = node->Parent()) {
+            if (node == super) return false;
+        }
+        return true;
+    });
+}
+
+Routine SceneMgr::UntilNoDialogBelowSuper(float quiet) {
+    for (float free = 0.0f; free < quiet;) {
+        co_await NextFrame();
+        free = IsDialogShowingBelowSuper() ? 0.0f : free + Clock::Get().UnscaledDelta();
+    }
 }
 
 IWaitingOverlay* SceneMgr::pWaiting() {

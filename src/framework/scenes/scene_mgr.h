@@ -10,6 +10,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_area.h"
 #include "framework/scenes/waiting_overlay.h"
@@ -97,6 +98,12 @@ public:
     /// `RemoveDialog` (a toast, a bubble) has left the list, so it never blocks the pop-ups.
     [[nodiscard]] static std::span<const Ref<Node>> ShowingDialogs();
     [[nodiscard]] static bool IsDialogShowing() { return !ShowingDialogs().empty(); }
+    /// Whether a dialog stands open below the super root. What drops in on the super root (the medal
+    /// and task banners) waits for it to close, so that it never lies over a title or a button.
+    [[nodiscard]] static bool IsDialogShowingBelowSuper();
+    /// Ends once no dialog has stood below the super root for `quiet` seconds, so that the way from
+    /// one dialog to the next (a fade, a scene switch) does not count as a free screen.
+    static Routine UntilNoDialogBelowSuper(float quiet);
 
     /// The waiting overlay, made once under the top root and restarted when asked again. When it
     /// times out and destroys itself, it is forgotten and then `callback` runs. A negative show

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "engine/scene/component_type.h"
 
 namespace zindora {
@@ -15,7 +16,8 @@ public:
     static void Declare(Declaration<UnloadUnusedAssets>& declare);
 
     /// What else frees unused resources; the game fills it with its caches' release.
-    static inline std::function<void()> release;
+    static inline Hook<void()> release{"UnloadUnusedAssets::release", HookFill::Optional,
+                                       "the caches of features to come; the read templates go here already"};
 
     /// `immediately` frees now; otherwise at the next physics step, once the frame's work is done.
     void Unload(bool immediately);

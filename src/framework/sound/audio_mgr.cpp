@@ -2,14 +2,15 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
+#include "engine/core/hook.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 
 namespace zindora {
 namespace {
 
-std::function<AudioMgr::Switches()>& SwitchSource() {
-    static std::function<AudioMgr::Switches()> source;
+Hook<AudioMgr::Switches()>& SwitchSource() {
+    static Hook<AudioMgr::Switches()> source{"AudioMgr::switchSource"};
     return source;
 }
 

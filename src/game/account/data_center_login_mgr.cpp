@@ -1,5 +1,7 @@
 #include "game/account/data_center_login_mgr.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "data/player/db.h"
@@ -26,6 +28,10 @@ DataManager& Data() {
 void DataCenterLoginMgr::Init() {
     signReq.reset();
     Data().LoadLocalData();
+    if (std::exchange(bServiceForgotAccounts, false) && !DB::Account->Token.Get().empty()) {
+        Log::Info("The local service no longer knows the saved login; the game logs in again");
+        DB::Account->Token = std::string();
+    }
     if (!DB::Account->Token.Get().empty())
         Data().Logined(DB::Account->Token.Get(), DB::Account->Userid.Get());
     if (DB::User->Maxlv.Get() == 0 && Data().bLogined()) {
@@ -113,6 +119,10 @@ void DataCenterLoginMgr::RefreshAccount() {
         Data().DequeueEnabled();
     }
     const player::LoginResult login = pAuth->ToLoginResult();
+    const std::string previous = _storedPlatform.value_or(DB::Account->LoginPlatform.Get());
+    if (previous == kGuestProvider && _signInPlatform != kGuestProvider &&
+        DB::Account->Userid.Get() != pAuth->user->UserId)
+        DB::Account->GuestUserid = DB::Account->Userid.Get();
     DB::Account->RefreshAccount(&login, DeviceId::Get());
     DB::Account->LoginPlatform.Save();
     _storedPlatform.reset();

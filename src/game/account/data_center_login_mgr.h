@@ -36,6 +36,10 @@ public:
     Callback<> onLoginAndGetDataSuccess;
     /// The sign-in's download in flight.
     std::optional<TaggedRequest> signReq;
+    /// The game's own service started afresh from a damaged database and knows no saved token: the
+    /// boot then logs in anew and the local save fills the service again. Outlives the boot's fresh
+    /// instance; the next `Init` reads and clears it.
+    static inline bool bServiceForgotAccounts = false;
 
     /// Loads the local save and logs a saved account in; a logged-in player without progress takes
     /// the server's copy first. Ends with `bInitEnd` and the upload queues draining.

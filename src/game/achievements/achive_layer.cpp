@@ -10,6 +10,7 @@
 #include "engine/scene/template_library.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
@@ -344,15 +345,7 @@ void AchiveFinishedTips::InitInfo(const cfg_achive& cfg, int level, int levels) 
     if (ImageIcon) ImageIcon->SetSprite("AchiveIcon/" + cfg.Icon);
     Node& panel = root ? *root : GetNode();
     if (auto* rect = panel.GetComponent<UiRect>()) {
-        const Vec2 rest = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({rest.x, rest.y + kRise});
-        _sequence = Tweens::Get().NewSequence(Id());
-        _sequence.AppendInterval(0.1f)
-            .Append(UiTweens::MoveAnchored(*this, *rect, rest, 0.3f))
-            .AppendInterval(1.2f)
-            .Append(
-                UiTweens::MoveAnchored(*this, *rect, {rest.x, rest.y + kRise}, 0.3f).SetEase(Ease::InOutQuad))
-            .OnComplete({this, &AchiveFinishedTips::Done});
+        Routines::Get().Start(*this, DropIn(rect->AnchoredPosition()));
     } else {
         TweenMgr::DelayCall(0.0f, {this, &AchiveFinishedTips::Done});
     }
@@ -362,6 +355,31 @@ void AchiveFinishedTips::InitInfo(const cfg_achive& cfg, int level, int levels) 
         .Add("ArchievementLevel", level)
         .CommonAttr(true)
         .Send();
+}
+
+Routine AchiveFinishedTips::DropIn(Vec2 rest) {
+    // Reached while a dialog is open, the task waits for it, and hides again when one opens while it
+    // shows: over a dialog it would hide the title and the close button that the player must tap.
+    auto& group = GetNode().GetOrAddComponent<Group>();
+    for (;;) {
+        auto* rect = (root ? *root : GetNode()).GetComponent<UiRect>();
+        if (rect == nullptr) break;
+        _sequence.Kill();
+        group.SetAlpha(0.0f);
+        rect->SetAnchoredPosition({rest.x, rest.y + kRise});
+        co_await SceneMgr::UntilNoDialogBelowSuper(kQuietSeconds);
+        group.SetAlpha(1.0f);
+        _sequence = Tweens::Get().NewSequence(Id());
+        _sequence.AppendInterval(0.1f)
+            .Append(UiTweens::MoveAnchored(*this, *rect, rest, 0.3f))
+            .AppendInterval(1.2f)
+            .Append(
+                UiTweens::MoveAnchored(*this, *rect, {rest.x, rest.y + kRise}, 0.3f).SetEase(Ease::InOutQuad))
+            .OnComplete({this, &AchiveFinishedTips::Done});
+        co_await Until([this] { return !_sequence.IsActive() || SceneMgr::IsDialogShowingBelowSuper(); });
+        if (!_sequence.IsActive()) co_return;
+    }
+    Done();
 }
 
 void AchiveFinishedTips::Done() {

@@ -6,6 +6,7 @@
 #include "data/design/progress_rows.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template_ref.h"
 #include "engine/tween/tween.h"
@@ -123,6 +124,8 @@ public:
     static void Declare(Declaration<AchiveFinishedTips>& declare);
     static constexpr std::string_view kTemplate = "Templates/Achive/AchiveFinishedTips";
     static constexpr float kRise = 160.0f;
+    /// How long the screen must stand free of dialogs before the tip drops in.
+    static constexpr float kQuietSeconds = 0.6f;
 
     Ref<Node> root;
     Ref<Label> TextName;
@@ -139,6 +142,8 @@ protected:
     void Destroyed() override;
 
 private:
+    /// Drops in once no dialog stands below it, and again from the start after one interrupts it.
+    Routine DropIn(Vec2 rest);
     void Done();
 
     Sequence _sequence;

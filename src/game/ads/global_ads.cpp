@@ -30,7 +30,6 @@ std::optional<DateTime>& Cooldown() {
 void FirstUse() {
     if (Cooldown()) return;
     Cooldown() = DateTime::Now();
-    AdBreakBox::SetBreakTimeSource([] { return cf_const::AdBreakTime; });
 }
 
 void PauseSound() {

@@ -50,7 +50,11 @@ void LevelStartButton::Start() {
     DrawLook();
     // Only read here: an account change redraws the look, not the label.
     const bool resumable = RecordMgr::I().JudgeHasRecord();
-    if (valueTex) LanguageExtend::SetLKey(*valueTex, resumable ? kContinueKey : kPlayKey);
+    // The key lives in the label's own language text, so a language switch redraws it.
+    if (valueTex) {
+        LanguageExtend::SetLBaseKey(*valueTex, std::string(resumable ? kContinueKey : kPlayKey));
+        LanguageExtend::SetLBy(*valueTex);
+    }
 }
 
 void LevelStartButton::DrawLook() {

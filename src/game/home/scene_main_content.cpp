@@ -52,6 +52,8 @@ void SceneMainContent::Start() {
         const Vec2 at = rect->AnchoredPosition();
         rect->SetAnchoredPosition({at.x, at.y + (1.0f - SceneMgr::scale.min) * kTopBottomShift});
     }
+    // The plate's number is formatted in, so a language switch redraws it here rather than by key.
+    if (ttLevel) LanguageExtend::SetLEvent(*ttLevel, {this, &SceneMainContent::ShowLevel});
     UpdateData();
 }
 
@@ -75,9 +77,13 @@ void SceneMainContent::UpdateData() {
 }
 
 void SceneMainContent::UpdateWidgets() {
-    if (ttLevel) LanguageExtend::SetLKey(*ttLevel, kLevelKey, DB::User->Maxlv.Get() + 1);
+    ShowLevel();
     UpdateAdsBtn();
     UpdateMedalRed();
+}
+
+void SceneMainContent::ShowLevel() {
+    if (ttLevel) LanguageExtend::SetLKey(*ttLevel, kLevelKey, DB::User->Maxlv.Get() + 1);
 }
 
 void SceneMainContent::UpdateMedalRed() {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void UpdateWidgets();
+    void ShowLevel();
     void UpdateAdsBtn();
     void UpdateMedalRed();
 };

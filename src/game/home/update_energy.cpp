@@ -109,6 +109,7 @@ void UpdateEnergy::ShowFull() {
 void UpdateEnergy::ShowForcedUnlimited() {
     const int floor = cf_const::maxEnergyRecover;
     if (DB::Bag->GetProp(PropID::Energy) < floor) DB::Bag->SetProp(EnumName(PropID::Energy), floor);
+    if (ttNum) ttNum->SetText("");
     if (infiniteIconObj) infiniteIconObj->SetActive(true);
     SetBuyBtn(false);
     ShowFull();
@@ -158,6 +159,8 @@ void UpdateEnergy::NormalDone() {
 
 void UpdateEnergy::ShowUnlimitedTime(int time) {
     SetBuyBtn(false);
+    // The infinity stands for the count; a count left from before the grant would read as the lives.
+    if (ttNum) ttNum->SetText("");
     if (infiniteIconObj) infiniteIconObj->SetActive(true);
     KillTweens();
     Ref<Label> label = ttTime;

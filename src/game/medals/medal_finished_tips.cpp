@@ -6,6 +6,7 @@
 #include "engine/scene/template_library.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
@@ -32,12 +33,34 @@ void MedalFinishedTips::InitInfo(const cfg_medal& cfg) {
         Done();
         return;
     }
-    const Vec2 rest = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({rest.x, rest.y + kRise});
-    panel.SetLocalScale({0.1f, 1.0f, 1.0f});
+    Routines::Get().Start(*this, DropIn(rect->AnchoredPosition()));
+}
+
+Routine MedalFinishedTips::DropIn(Vec2 rest) {
+    // Won in a level, the medal waits for the result dialogs, and hides again when one opens while it
+    // shows: over a dialog it would hide the title and the close button that the player must tap.
+    auto& group = GetNode().GetOrAddComponent<Group>();
+    for (;;) {
+        Node& panel = root ? *root : GetNode();
+        auto* rect = panel.GetComponent<UiRect>();
+        if (rect == nullptr) break;
+        _sequence.Kill();
+        group.SetAlpha(0.0f);
+        rect->SetAnchoredPosition({rest.x, rest.y + kRise});
+        panel.SetLocalScale({0.1f, 1.0f, 1.0f});
+        co_await SceneMgr::UntilNoDialogBelowSuper(kQuietSeconds);
+        group.SetAlpha(1.0f);
+        Slide(panel, *rect, rest);
+        co_await Until([this] { return !_sequence.IsActive() || SceneMgr::IsDialogShowingBelowSuper(); });
+        if (!_sequence.IsActive()) co_return;
+    }
+    Done();
+}
+
+void MedalFinishedTips::Slide(Node& panel, UiRect& rect, Vec2 rest) {
     _sequence = Tweens::Get().NewSequence(Id());
     _sequence.AppendInterval(0.1f)
-        .Append(UiTweens::MoveAnchored(*this, *rect, rest, 0.2f))
+        .Append(UiTweens::MoveAnchored(*this, rect, rest, 0.2f))
         .Join(NodeTweens::Scale(*this, panel, Vec3(1.0f), 0.2f));
     if (imageShine) {
         imageShine->SetAlpha(0.0f);
@@ -45,7 +68,7 @@ void MedalFinishedTips::InitInfo(const cfg_medal& cfg) {
             .Append(UiTweens::Fade(*this, *imageShine, 0.0f, 0.3f));
     }
     _sequence.AppendInterval(1.2f)
-        .Append(UiTweens::MoveAnchored(*this, *rect, {rest.x, rest.y + kRise}, 0.3f).SetEase(Ease::InOutQuad))
+        .Append(UiTweens::MoveAnchored(*this, rect, {rest.x, rest.y + kRise}, 0.3f).SetEase(Ease::InOutQuad))
         .OnComplete({this, &MedalFinishedTips::Done});
 }
 

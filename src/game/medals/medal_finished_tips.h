@@ -4,13 +4,16 @@
 
 #include "data/design/progress_rows.h"
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 
 namespace zindora {
 class Image;
 class Label;
+class UiRect;
 }  // namespace zindora
 
 namespace zindora::medals {
@@ -22,6 +25,8 @@ public:
     static void Declare(Declaration<MedalFinishedTips>& declare);
     static constexpr std::string_view kTemplate = "Templates/Medal/MedalFinishedTips";
     static constexpr float kRise = 160.0f;
+    /// How long the screen must stand free of dialogs before the tip drops in.
+    static constexpr float kQuietSeconds = 0.6f;
 
     Ref<Node> root;
     Ref<Image> imageIcon;
@@ -37,6 +42,9 @@ protected:
     void Destroyed() override;
 
 private:
+    /// Drops in once no dialog stands below it, and again from the start after one interrupts it.
+    Routine DropIn(Vec2 rest);
+    void Slide(Node& panel, UiRect& rect, Vec2 rest);
     void Done();
 
     Sequence _sequence;

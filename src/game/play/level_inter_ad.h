@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/hook.h"
 
 namespace zindora {
 
@@ -10,7 +10,8 @@ namespace zindora {
 class LevelInterAd {
 public:
     /// Run after an in-level interstitial, when set.
-    static inline std::function<void()> OnPlaySuc;
+    static inline Hook<void()> OnPlaySuc{"LevelInterAd::OnPlaySuc", HookFill::Optional,
+                                         "the mini-games' countdown, which comes with the mini-games"};
 
     static void Reset();
     static void ShowPrepare();

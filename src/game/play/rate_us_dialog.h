@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/hook.h"
 #include "engine/core/ref.h"
 #include "framework/dialogs/dialog_base.h"
 
@@ -64,7 +65,7 @@ protected:
 private:
     void OpenStorePage() const;
 
-    static inline std::function<void(const std::string&)> _opener;
+    static inline Hook<void(const std::string&)> _opener{"RateUsDialog::storeOpener"};
     Callback<> closeCall;
     std::vector<Ref<StarButton>> starButtons;
     int starIndex = 0;

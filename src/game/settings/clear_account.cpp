@@ -1,5 +1,8 @@
 #include "game/settings/clear_account.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "data/player/db.h"
@@ -24,10 +27,14 @@ constexpr const char* kSecondAsk = "Language433";
 constexpr const char* kFailed = "Language55";
 
 /// The upload queues are kept per user id, outside the tables, so a wipe of the tables leaves them.
-void DeleteUploadQueues(const std::string& userId) {
-    if (userId.empty()) return;
-    for (const auto& table : DataManager::I().DictCls())
-        KeyValueStore::Get().Delete("DispatchQueueStorage." + userId + "." + table->GetName());
+/// The deleted user's go, and so do those of the device's guest that a platform sign-in replaced,
+/// whom the service erases with the account; other users' stay.
+void DeleteUploadQueues(const std::vector<std::string>& userIds) {
+    for (const std::string& userId : userIds) {
+        if (userId.empty()) continue;
+        for (const auto& table : DataManager::I().DictCls())
+            KeyValueStore::Get().Delete("DispatchQueueStorage." + userId + "." + table->GetName());
+    }
 }
 
 }  // namespace
@@ -129,14 +136,15 @@ void ClearAccount::ClearAccountData() {
 }
 
 void ClearAccount::Wipe(Ref<DialogBase> dialog) {
-    const std::string userId = DB::Account->Userid.Get();
+    std::vector<std::string> erased{DB::Account->Userid.Get()};
+    if (!GuestDeviceId().empty()) erased.push_back(DB::Account->GuestUserid.Get());
     DB::Account->Token.Set("");
     account::DataCenterLoginMgr::I().pAuth.reset();
     DataManager::I().Logout();
     DB::Account->LoginPlatform.Set("");
     DataManager::I().InitLocalDataAll();
     DataManager::I().WriteLocalDataAll();
-    DeleteUploadQueues(userId);
+    DeleteUploadQueues(erased);
     UserLabelManager::Instance().Clear();
     GTimer::ins().addDelay(Unowned([dialog] { Restart(dialog.Get()); }), kRestartDelay);
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
+#include "engine/core/hook.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "framework/singletons/g_utils.h"
@@ -25,7 +26,7 @@ struct Message {
 struct State {
     std::mutex mutex;
     std::deque<Message> messages;
-    std::shared_ptr<INativePlatform> platform;
+    HookPointer<std::shared_ptr<INativePlatform>> platform{"NativeInvoke::platform"};
 };
 
 State& Shared() {
@@ -48,7 +49,7 @@ void NativeInvoke::SetPlatform(std::shared_ptr<INativePlatform> platform) {
 
 INativePlatform* NativeInvoke::Platform() {
     const std::lock_guard lock(Shared().mutex);
-    return Shared().platform.get();
+    return Shared().platform.Get().get();
 }
 
 NativeResult NativeInvoke::CallInstance(std::string_view className, std::string_view method,

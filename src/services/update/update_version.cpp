@@ -142,22 +142,28 @@ void UpdateVersion::ComparisonVersion(std::string_view s_msg) {
         func_finish();
         return;
     }
-    for (const auto& [name, version] : remote->cfgs) {
-        if (!LoadMgr::GetPath(name)) {
-            Log::Warning("The tables' manifest names a file outside its folder; nothing of it is taken");
-            func_finish();
-            return;
-        }
-    }
     auto check = std::make_shared<Check>(
         Check{ServerUrl(), func_progress_add, func_progress_del, func_finish, {}, {}});
     if (const auto text = LoadMgr::LoadText(VersionFile, ""))
         check->local = VersionInfo::Read(*text).value_or(VersionInfo{});
 
     std::vector<std::pair<std::string, std::string>> changed;
+    // Files are taken one by one: an entry that would leave the version folder is refused alone,
+    // fetched and written nowhere, and kept out of the local manifest.
+    std::size_t refused = 0;
     for (const auto& [name, version] : remote->cfgs) {
+        if (!LoadMgr::GetPath(name)) {
+            ++refused;
+            continue;
+        }
         const auto known = check->local.cfgs.find(name);
         if (known == check->local.cfgs.end() || known->second != version) changed.emplace_back(name, version);
+    }
+    if (refused > 0) {
+        Log::Warning(
+            "The tables' manifest names {} file(s) outside its folder; those are refused and the "
+            "others taken",
+            refused);
     }
     check->latch = CounterMgr::Create(Unowned([check] { check->WriteManifest(); }), true);
     for (const auto& change : changed) {

@@ -115,9 +115,12 @@ void AdsStandin::Freeze(bool frozen) {
 void AdsStandin::ShowBanner() {
     StandinState& state = State();
     if (state.banner) return;
-    Node* root = SceneMgr::tfSuperRoot.Get();
+    // Beneath every dialog: a dialog opened while it shows takes the taps and covers it, so the
+    // banner never lies over a button the player must tap.
+    Node* root = SceneMgr::tfTopRoot.Get();
     if (root == nullptr) return;
     state.banner = &Instantiate(kBannerTemplate, *root);
+    state.banner->SetAsFirstSibling();
     Impression("OnBannerImpression", "banner", "Banner", kBannerValue);
 }
 

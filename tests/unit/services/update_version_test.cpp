@@ -82,17 +82,25 @@ TEST_F(UpdateVersionTest, AFailedOrUnreadableTableKeepsItsOldEntryAndTheCheckSti
     EXPECT_FALSE(manifest->cfgs.contains("Json/cf_gone.json"));
 }
 
-TEST_F(UpdateVersionTest, AManifestNamingAFileOutsideTheFolderWritesNothing) {
+TEST_F(UpdateVersionTest, AnEntryNamingAFileOutsideTheFolderIsRefusedAloneAndTheOthersAreTaken) {
+    const std::filesystem::path folder = LoadMgr::GetPath("version_manifest.json")->parent_path();
+    int round = 0;
     for (const char* hostile : {"../../escape.json", "/tmp/zindora-escape.json", "Json/../../escape.json"}) {
+        const std::string version = std::to_string(++round);
         Remote("version_manifest.json",
-               std::string(R"({"cfgs":{"Json/cf_ok.json":"1",")") + hostile + R"(":"1"}})");
-        Remote("Json/cf_ok.json", "{}");
+               std::string(R"({"cfgs":{")") + hostile + R"(":"1","Json/cf_ok.json":")" + version + R"("}})");
+        Remote("Json/cf_ok.json", "{\"round\":" + version + "}");
         watcher.finished = 0;
+        watcher.stored.clear();
         Check();
         EXPECT_EQ(watcher.finished, 1) << hostile;
-        EXPECT_TRUE(watcher.stored.empty()) << hostile;
-        EXPECT_FALSE(Stored("version_manifest.json")) << hostile;
-        EXPECT_FALSE(Stored("Json/cf_ok.json")) << hostile;
+        EXPECT_EQ(watcher.stored, std::vector<std::string>{"Json/cf_ok.json"}) << hostile;
+        EXPECT_EQ(Stored("Json/cf_ok.json"), "{\"round\":" + version + "}") << hostile;
+        const auto manifest = VersionInfo::Read(Stored("version_manifest.json").value_or(""));
+        ASSERT_TRUE(manifest) << hostile;
+        EXPECT_EQ(manifest->cfgs, (decltype(manifest->cfgs){{"Json/cf_ok.json", version}})) << hostile;
+        EXPECT_FALSE(std::filesystem::exists(folder / "../../escape.json")) << hostile;
+        EXPECT_FALSE(std::filesystem::exists("/tmp/zindora-escape.json")) << hostile;
     }
 }
 

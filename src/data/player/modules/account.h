@@ -32,6 +32,9 @@ struct IAccount : AbsDataModel {
     SecretField Token{this, "token", {Permanent, Local}, Userid};
     Field<std::string> LoginPlatform{this, "loginPlatform", {Permanent, Local}};
     Field<std::string> DefaultName{this, "defaultName", {Save, Local}};
+    /// The user id of this device's guest that a platform sign-in replaced: its upload queue stays
+    /// under that id, and deleting the account erases that guest on the service too.
+    Field<std::string> GuestUserid{this, "guestUserid", {Save, Local}};
 };
 
 /// The player's account and display name.

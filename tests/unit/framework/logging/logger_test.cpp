@@ -60,7 +60,12 @@ TEST_F(LoggerTest, LinesOfTheMainThreadCarryTheFrameAndTheGameTime) {
         << text;
     const auto error = text.find("(00:00:00.100|1|0.100) [Error][:Common] broke 1 of 03\n");
     ASSERT_NE(error, std::string::npos) << text;
-    EXPECT_NE(text.substr(error).find(")\n", 60), std::string::npos) << "an error carries a stack text";
+    // An error carries the frames that name their function, and no line that names nothing.
+    const std::string stack = text.substr(
+        error + std::string_view("(00:00:00.100|1|0.100) [Error][:Common] broke 1 of 03\n").size());
+    EXPECT_THAT(stack, HasSubstr("__libc_start_main\n"));
+    EXPECT_THAT(stack, Not(HasSubstr("?")));
+    EXPECT_THAT(stack, Not(HasSubstr("(:0)")));
 }
 
 TEST_F(LoggerTest, ThresholdsAndBadFormats) {

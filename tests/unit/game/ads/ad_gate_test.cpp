@@ -10,6 +10,7 @@
 #include "engine/core/date_text.h"
 #include "engine/scene/world.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/dialogs/ad_break_box.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/advertising_mgr.h"
@@ -70,11 +71,14 @@ public:
         cf_const::interstitialUnlockLv = 5;
         cf_const::AdBreakTime = 0.0f;
         cf_const::unfocusTimeCD = 90;
+        // As the game's wiring points it.
+        AdBreakBox::SetBreakTimeSource([] { return cf_const::AdBreakTime; });
         ads::AdManager::I().Initialize();
         (void)Global::Interstitialcd();
     }
     ~AdGateTest() override {
         ads::ResetAdsAndAnalytics();
+        AdBreakBox::SetBreakTimeSource(nullptr);
         sdk::NativeInvoke::SetPlatform(nullptr);
         SceneMgr::Reset();
     }

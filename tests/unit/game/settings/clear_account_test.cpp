@@ -17,7 +17,7 @@ using settings::ClearAccount;
 
 class ClearAccountTest : public AccountTest {};
 
-TEST_F(ClearAccountTest, TheWipeTakesTheAccountsUploadQueuesAndLeavesOtherUsers) {
+TEST_F(ClearAccountTest, TheWipeTakesTheAccountsAndItsErasedGuestsUploadQueuesAndLeavesOtherUsers) {
     DB::Account->Userid.Set("1000007");
     DB::Account->Token.Set("secret-token");
     DB::Account->LoginPlatform.Set("google");
@@ -26,12 +26,16 @@ TEST_F(ClearAccountTest, TheWipeTakesTheAccountsUploadQueuesAndLeavesOtherUsers)
     store.SetString("DispatchQueueStorage.1000007.User", "[]");
     store.SetString("DispatchQueueStorage.1000007.Bag", "[]");
     store.SetString("DispatchQueueStorage.1000008.User", "[]");
+    // The device's guest before the sign-in, which the service erases with the account.
+    DB::Account->GuestUserid.Set("1000006");
+    store.SetString("DispatchQueueStorage.1000006.User", "[]");
 
     auto& clear = World::Get().Root().AddChild("Settings").AddComponent<ClearAccount>();
     clear.ClearAccountData();
 
     EXPECT_FALSE(store.Has("DispatchQueueStorage.1000007.User"));
     EXPECT_FALSE(store.Has("DispatchQueueStorage.1000007.Bag"));
+    EXPECT_FALSE(store.Has("DispatchQueueStorage.1000006.User"));
     EXPECT_TRUE(store.Has("DispatchQueueStorage.1000008.User"));
     EXPECT_EQ(DB::Account->Token.Get(), "");
     EXPECT_EQ(DB::Account->LoginPlatform.Get(), "");
