@@ -87,7 +87,7 @@ void SignBoardDialog::Show() {
             slot->GetNode().SetActive(i < rows);
             if (i >= rows) continue;
             const auto& row = _cfg->reward[i];
-            const int id = row.size() > 0 ? row[0] : 0;
+            const int id = !row.empty() ? row[0] : 0;
             const int count = row.size() > 1 ? row[1] : 0;
             const bool medal = static_cast<PropID>(id) == PropID::Medal;
             if (slot->iconImg)
