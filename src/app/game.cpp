@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/analytics_wiring.h"
 #include "engine/scene/template_library.h"
 #include "engine/ui/ui_canvas.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -39,6 +40,7 @@ Game::Game(const Setup& setup)
     // Nor the phone's ads, billing and analytics: a simulated ad network, simulated purchases and a
     // file of analytics lines.
     sdk::NativeInvoke::SetPlatform(std::make_shared<standins::DesktopPlatform>(setup.engine.dataDir));
+    WireDataAnalytics();
     InitManager::unfocusBackPlay = [](bool pause) { ads::AdvertisingMgr::I().UnfocusBackPlay(pause); };
     // The black fade into a level sets the level while the screen is black.
     BlackCutDialog::SetLevelSetter([](int levelType, int groupId, int level) {

@@ -21,6 +21,7 @@
 #include "server/exchange.h"
 #include "server/service_routes.h"
 #include "server/service_store.h"
+#include "server/social_service.h"
 
 namespace zindora::server {
 namespace {
@@ -100,7 +101,8 @@ GameService::GameService(const Setup& setup)
     const std::filesystem::path database = _dataDir / "service.db";
     MakeOwnerOnlyFile(database);
     _store = std::make_unique<ServiceStore>(database);
-    _routes = std::make_unique<ServiceRoutes>(*_store, _settings, _clock, _dataDir);
+    _social = std::make_unique<SocialService>(database, _settings, _clock);
+    _routes = std::make_unique<ServiceRoutes>(*_store, *_social, _settings, _clock, _dataDir);
     Listen();
     try {
         ServiceSettings::WriteAddress(_settingsFile, _port);
@@ -395,6 +397,16 @@ void GameService::SetContent(const std::optional<std::filesystem::path>& folder)
 
 std::vector<std::pair<std::string, std::string>> GameService::StoredTables(std::int64_t user) {
     return _store->Documents(user);
+}
+
+std::string GameService::MateAct(const std::string& action, std::optional<std::int64_t> user) {
+    return _social->MateAct(action, user);
+}
+
+std::string GameService::SendMail(std::int64_t user, const std::string& title, const std::string& content,
+                                  const std::vector<std::pair<int, int>>& rewards,
+                                  std::int64_t lifetimeSeconds) {
+    return _social->SendMail(user, title, content, rewards, lifetimeSeconds);
 }
 
 std::vector<ServiceRequest> GameService::TakeRequests() {

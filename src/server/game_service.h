@@ -26,6 +26,7 @@ namespace zindora::server {
 
 class ServiceRoutes;
 class ServiceStore;
+class SocialService;
 
 /// One request the service answered, for the test tool's "requests". No body, token or key.
 struct ServiceRequest {
@@ -108,6 +109,13 @@ public:
     /// What the service keeps for a user: each table by name as its JSON text. For checks of the
     /// test tool; call it while no request is being answered.
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> StoredTables(std::int64_t user);
+    /// One action of the simulated team mates of the user (of the player who last asked for team
+    /// data when none is given) at once; gives what happened, throws `Error` when it cannot happen.
+    std::string MateAct(const std::string& action, std::optional<std::int64_t> user);
+    /// A server mail to the user with (prop id, count) rewards, open for `lifetimeSeconds`; gives
+    /// its id.
+    std::string SendMail(std::int64_t user, const std::string& title, const std::string& content,
+                         const std::vector<std::pair<int, int>>& rewards, std::int64_t lifetimeSeconds);
     /// The requests answered since the last call, in the order they were answered.
     [[nodiscard]] std::vector<ServiceRequest> TakeRequests();
     /// Requests whose reply a delay holds right now.
@@ -132,6 +140,7 @@ private:
     ServiceSettings _settings;
     ServiceClock _clock;
     std::unique_ptr<ServiceStore> _store;
+    std::unique_ptr<SocialService> _social;
     std::unique_ptr<ServiceRoutes> _routes;
     std::uint16_t _port = 0;
 

@@ -23,6 +23,12 @@ namespace {
 constexpr std::string_view kClientId = "Zindora3D";
 constexpr std::string_view kTimeFormat = "yyyyMMddHHmmss";
 constexpr std::string_view kContentPrefix = "/zindora3d/";
+constexpr std::string_view kTeamPrefix = "/team/";
+constexpr std::string_view kRankingPath = "/ranking/get";
+constexpr std::string_view kMailPrefix = "/mail/api/v1/app/";
+/// Membership is the service's own record, kept in its team tables; an upload cannot make a player
+/// a member or a leader.
+constexpr std::string_view kServiceOwnedTable = "Team";
 constexpr std::size_t kTokenBytes = 32;
 constexpr std::size_t kMaxExternalIdBytes = 512;
 constexpr std::array<std::string_view, 4> kProviders = {"guest", "facebook", "google", "apple"};
@@ -74,9 +80,9 @@ bool NoticeApplies(const Json& notice, std::int64_t now, const std::string& syst
 
 }  // namespace
 
-ServiceRoutes::ServiceRoutes(ServiceStore& store, const ServiceSettings& settings, const ServiceClock& clock,
-                             std::filesystem::path dataDir)
-    : _store(store), _settings(settings), _clock(clock), _dataDir(std::move(dataDir)) {}
+ServiceRoutes::ServiceRoutes(ServiceStore& store, SocialService& social, const ServiceSettings& settings,
+                             const ServiceClock& clock, std::filesystem::path dataDir)
+    : _store(store), _social(social), _settings(settings), _clock(clock), _dataDir(std::move(dataDir)) {}
 
 Reply ServiceRoutes::Handle(const Exchange& exchange) {
     const std::string& path = exchange.path;
@@ -90,6 +96,20 @@ Reply ServiceRoutes::Handle(const Exchange& exchange) {
     if (path == "/eula.html") return only("GET", [&] { return Page(TermsOfUsePage()); });
     if (path == "/pp.html") return only("GET", [&] { return Page(PrivacyPolicyPage()); });
     if (path.starts_with(kContentPrefix)) return only("GET", [&] { return Content(exchange); });
+    if (path.starts_with(kTeamPrefix) || path == kRankingPath) {
+        const auto user = UserOf(exchange);
+        if (!user) return Reply::Refusal(401, "no valid token");
+        Reply reply = path == kRankingPath ? only("GET", [&] { return _social.Ranking(exchange, *user); })
+                                           : _social.Team(exchange, *user);
+        reply.user = user;
+        return reply;
+    }
+    if (path.starts_with(kMailPrefix)) {
+        const auto user = UserOfBareToken(exchange);
+        Reply reply = _social.Mail(exchange, user);
+        reply.user = user;
+        return reply;
+    }
     return Reply::Refusal(404, "not found");
 }
 
@@ -145,6 +165,12 @@ std::optional<std::int64_t> ServiceRoutes::UserOf(const Exchange& exchange) {
     return _store.UserOfToken(Sha256Hex(Trim(value.substr(kScheme.size()))));
 }
 
+std::optional<std::int64_t> ServiceRoutes::UserOfBareToken(const Exchange& exchange) {
+    const auto header = exchange.Header("authorization");
+    if (!header || Trim(*header).empty()) return std::nullopt;
+    return _store.UserOfToken(Sha256Hex(Trim(*header)));
+}
+
 Reply ServiceRoutes::Data(const Exchange& exchange) {
     if (exchange.method != "GET" && exchange.method != "POST" && exchange.method != "DELETE") {
         return Reply::Refusal(405, "method not allowed");
@@ -171,8 +197,10 @@ Reply ServiceRoutes::Data(const Exchange& exchange) {
 
 Reply ServiceRoutes::Post(std::int64_t user, const Exchange& exchange) {
     std::string why;
-    const auto changes = PlayerDocuments::ReadChanges(exchange.body, why);
+    auto changes = PlayerDocuments::ReadChanges(exchange.body, why);
     if (!changes) return Reply::Refusal(400, why);
+    std::erase_if(*changes,
+                  [](const DocumentChange& change) { return change.path.front() == kServiceOwnedTable; });
     _store.Apply(user, *changes);
     Reply reply = Reply::Envelope(1, "ok");
     for (const DocumentChange& change : *changes)

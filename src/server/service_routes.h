@@ -8,17 +8,19 @@
 #include "server/service_clock.h"
 #include "server/service_settings.h"
 #include "server/service_store.h"
+#include "server/social_service.h"
 
 namespace zindora::server {
 
 /// What the service answers to each request of the game: tokens ("/connect/token"), the player's
-/// tables ("/data"), the time ("/common/time"), notices, the content folder's files and the two web
-/// pages. Every refusal is an error status with nothing changed; the user comes from the token alone,
-/// so one player's token reaches no other player's tables.
+/// tables ("/data"), the time ("/common/time"), notices, the content folder's files, the two web
+/// pages, and the social half's teams, players query and mails (`SocialService`). Every refusal is an error
+/// status with nothing changed; the user comes from the token alone, so one player's token reaches no other
+/// player's tables.
 class ServiceRoutes {
 public:
-    ServiceRoutes(ServiceStore& store, const ServiceSettings& settings, const ServiceClock& clock,
-                  std::filesystem::path dataDir);
+    ServiceRoutes(ServiceStore& store, SocialService& social, const ServiceSettings& settings,
+                  const ServiceClock& clock, std::filesystem::path dataDir);
 
     [[nodiscard]] Reply Handle(const Exchange& exchange);
 
@@ -31,8 +33,11 @@ private:
     [[nodiscard]] Reply Notices(const Exchange& exchange) const;
     [[nodiscard]] Reply Content(const Exchange& exchange) const;
     [[nodiscard]] std::optional<std::int64_t> UserOf(const Exchange& exchange);
+    /// The user of a signed request's token, which comes without a scheme.
+    [[nodiscard]] std::optional<std::int64_t> UserOfBareToken(const Exchange& exchange);
 
     ServiceStore& _store;
+    SocialService& _social;
     const ServiceSettings& _settings;
     const ServiceClock& _clock;
     std::filesystem::path _dataDir;

@@ -22,6 +22,7 @@ constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 /// 16 bytes: the 32 hexadecimal characters that the game's settings expect of these keys.
 constexpr std::size_t kKeyBytes = 16;
 constexpr std::size_t kNoticeTokenBytes = 32;
+constexpr std::uint64_t kDefaultMatesSeed = 20'261'229;
 
 /// Writes the text beside the file and renames it over, so that a reader never sees half of it and
 /// the file is never readable by others, not even for a moment.
@@ -79,6 +80,10 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& file)
     keys.clientSecret = KeyOf(settings, "client_secret", kKeyBytes);
     keys.commonServiceToken = KeyOf(settings, "common_service_token", kKeyBytes);
     keys.noticeToken = KeyOf(settings, "notice_token", kNoticeTokenBytes);
+    Json& seed = settings["mates_seed"];
+    if (seed.is_null()) seed = kDefaultMatesSeed;
+    if (!seed.is_number_unsigned()) throw Error("the setting mates_seed is not a whole number");
+    keys.matesSeed = seed.get<std::uint64_t>();
     if (settings != before) WriteOwnerOnly(file, JsonTextIndented(settings) + "\n");
     return keys;
 }

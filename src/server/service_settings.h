@@ -16,6 +16,9 @@ struct ServiceSettings {
     std::string commonServiceToken;
     /// What the game sends as "Authorization" when it asks for notices.
     std::string noticeToken;
+    /// What the simulated players and their teams are made from at the first start ("mates_seed").
+    /// Not a secret: the same number gives the same world, so that test runs repeat.
+    std::uint64_t matesSeed = 0;
 
     /// Reads the file, making it owner-only with fresh keys when it is missing and tightening its
     /// mode when others may read it. Keys missing from an existing file are added; members the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "asset_builder/resting_poses.h"
 #include "engine/core/color.h"
 #include "engine/core/error.h"
 #include "engine/physics/physics_world.h"
@@ -133,6 +134,49 @@ void DrawViews(std::span<const NamedModel> models, int columns, int view, const 
                 (static_cast<float>(column * 3 + static_cast<int>(side)) + 0.5f) * kViewUnits - size.x * 0.5f;
             const float z = size.y * 0.5f - (static_cast<float>(row) + 0.5f) * kViewUnits;
             world.AddMesh({mesh, Place({x, 0, z}, views[side])});
+        }
+    }
+    Camera camera;
+    camera.viewSize = size;
+    Frame frame;
+    frame.background = kTableColor;
+    frame.AddWorld(world, camera);
+    renderer.Draw(frame);
+    renderer.SaveScreenshot(out);
+}
+
+void DrawRestingPoses(std::span<const NamedModel> models, int slots, const std::filesystem::path& out) {
+    if (models.empty()) throw Error("there are no models to draw");
+    slots = std::max(1, slots);
+    const int rows = static_cast<int>(models.size()) * 2;
+    constexpr float kCellUnits = static_cast<float>(kPoseCell) / kPilePixelsPerUnit;
+    Renderer renderer(slots * kPoseCell, rows * kPoseCell);
+    WorldDrawList world;
+    const Vec2 size(static_cast<float>(slots) * kCellUnits, static_cast<float>(rows) * kCellUnits);
+    constexpr float kTableTop = -0.6f;
+    const MeshId table =
+        renderer.AddMesh(primitives::RoundedBox({size.x + 2, 1, size.y + 2}, 0.1f, {kTableColor, 0.1f}));
+    world.AddMesh({table, Place({0, kTableTop - 0.5f, 0}, {})});
+    for (size_t i = 0; i < models.size(); ++i) {
+        MeshData grey = models[i].model.mesh;
+        MakeGrey(grey);
+        const std::array<MeshId, 2> meshes{renderer.AddMesh(models[i].model.mesh), renderer.AddMesh(grey)};
+        const std::vector<RestingPose> poses = RestingPoses(models[i].model.mesh);
+        for (size_t slot = 0; slot < std::min(poses.size(), static_cast<size_t>(slots)); ++slot) {
+            // Laid on the table, its outline in the middle of its cell.
+            const Quat lay = poses[slot].Lay();
+            Vec3 low(1e9f), high(-1e9f);
+            for (const MeshVertex& vertex : models[i].model.mesh.vertices) {
+                const Vec3 at = lay * vertex.position;
+                low = glm::min(low, at), high = glm::max(high, at);
+            }
+            const Vec3 middle = (low + high) * 0.5f;
+            for (size_t shade = 0; shade < meshes.size(); ++shade) {
+                const float x = (static_cast<float>(slot) + 0.5f) * kCellUnits - size.x * 0.5f;
+                const float z = size.y * 0.5f - (static_cast<float>(i * 2 + shade) + 0.5f) * kCellUnits;
+                const Vec3 at(x - middle.x, kTableTop - low.y, z - middle.z);
+                world.AddMesh({meshes[shade], ComposeMatrix(at, lay, Vec3(1.0f))});
+            }
         }
     }
     Camera camera;

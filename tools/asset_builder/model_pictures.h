@@ -27,12 +27,22 @@ namespace pictures {
 /// Pixels a side of a view: the size at which a player must name a toy.
 inline constexpr int kPlayerView = 90;
 
+/// Pixels a unit of a toy's own as the pile shows it on a phone 720 pixels wide: the play screen
+/// shows a world unit over 100 of them, and a toy falls into the pile at 1.2 times its size.
+inline constexpr int kPilePixelsPerUnit = 120;
+/// Pixels a side of one resting pose's cell: a toy of one unit and a little room.
+inline constexpr int kPoseCell = 144;
+
 /// The colours kept as light, so that a toy can be judged by its outline and shading alone.
 void MakeGrey(MeshData& mesh);
 
 /// Each model from above as it lies on the table, tipped towards the eye and from its side, `view`
 /// pixels a side, `columns` models a row, on the table's blue.
 void DrawViews(std::span<const NamedModel> models, int columns, int view, const std::filesystem::path& out);
+
+/// Each model's resting poses from straight above at play size, the likeliest first, `slots` cells
+/// a row: in colour, and below them in grey. Two rows a model, on the table's blue.
+void DrawRestingPoses(std::span<const NamedModel> models, int slots, const std::filesystem::path& out);
 
 /// The game's portrait view: `count` toys dropped on the table with the game's physics and settled,
 /// and the tray below with seven toys in their tray pose. Models named "table" and "tray" stand in

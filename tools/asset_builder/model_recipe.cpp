@@ -53,6 +53,8 @@ private:
     Model _model;
     std::map<std::string, Coat, std::less<>> _paints;
     bool _scenery = false;
+    /// How much the whole model is stretched along each axis once its parts are made.
+    Vec3 _stretch{1.0f};
     int _lastLine = 1;
 };
 
@@ -88,6 +90,12 @@ void ModelReader::ReadStatement(const Statement& statement) {
     if (head == "tray" || head == "show") return ReadPose(words, head == "tray");
     if (head == "scenery") {
         _scenery = true;
+        return words.ExpectEnd();
+    }
+    if (head == "stretch") {
+        _stretch = words.Vector("the stretch along x, y and z");
+        if (std::min({_stretch.x, _stretch.y, _stretch.z}) <= 0.0f)
+            words.Fail("a stretch must be more than 0");
         return words.ExpectEnd();
     }
     ReadPart(words, head);
@@ -320,6 +328,11 @@ void ModelReader::ReadPart(WordReader& words, const std::string& shape) {
 void ModelReader::Finish(int line) {
     MeshData& mesh = _model.mesh;
     if (mesh.vertices.empty()) throw RecipeError(line, "the recipe makes no shape");
+    // Normals stretch inversely, so that a stretched part is shaded as its new shape.
+    for (MeshVertex& v : mesh.vertices) {
+        v.position *= _stretch;
+        v.normal = glm::normalize(v.normal / _stretch);
+    }
     Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (const MeshVertex& v : mesh.vertices)
         low = glm::min(low, v.position), high = glm::max(high, v.position);

@@ -2,6 +2,7 @@
 //
 //     zindora-preview [--grey] [--columns N] [--view PIXELS] OUT.png RECIPE...  each model from three sides
 //     zindora-preview [--grey] --pile COUNT OUT.png RECIPE...      a pile of them dropped on the table
+//     zindora-preview --poses OUT.png RECIPE...       each one's resting poses from above, at play size
 //
 // Each view is 90 pixels, the size at which a player must name a toy. --grey draws without colour,
 // so that toys can be told apart by their outline alone.
@@ -17,6 +18,7 @@
 #include "asset_builder/model_pictures.h"
 #include "asset_builder/model_recipe.h"
 #include "asset_builder/recipe_text.h"
+#include "asset_builder/resting_poses.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/platform/offscreen_context.h"
@@ -26,8 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zindora;
 
+/// Cells a row in a picture of resting poses: few toys rest more than five ways worth a look.
+constexpr int kPoseSlots = 6;
+
 struct Options {
     bool grey = false;
+    bool poses = false;
     int pile = 0;
     int columns = 4;
     /// Pixels per view; 90 is what the player sees, more is for looking closer.
@@ -50,6 +56,12 @@ std::vector<build::NamedModel> LoadModels(const Options& options) {
         if (options.grey) build::pictures::MakeGrey(models.back().model.mesh);
         std::cout << models.back().name << ": " << mesh.indices.size() / 3 << " triangles, "
                   << mesh.hull.size() << " hull corners\n";
+        if (!options.poses) continue;
+        for (const build::RestingPose& pose : build::RestingPoses(mesh)) {
+            std::cout << fmt::format(
+                "  rests on {:6.3f} {:6.3f} {:6.3f}: {:3.0f} %, {:.2f} to {:.2f} across\n", pose.down.x,
+                pose.down.y, pose.down.z, pose.likelihood * 100.0f, pose.narrowest, pose.widest);
+        }
     }
     return models;
 }
@@ -61,6 +73,8 @@ Options ReadOptions(std::span<char*> arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (word == "--grey") {
             options.grey = true;
+        } else if (word == "--poses") {
+            options.poses = true;
         } else if (word == "--pile" && hasValue) {
             options.pile = std::stoi(arguments[++i]);
         } else if (word == "--view" && hasValue) {
@@ -75,7 +89,8 @@ Options ReadOptions(std::span<char*> arguments) {
     }
     if (options.out.empty() || options.recipes.empty()) {
         throw Error(
-            "usage: zindora-preview [--grey] [--pile COUNT] [--columns N] [--view PIXELS] OUT.png RECIPE...");
+            "usage: zindora-preview [--grey] [--poses] [--pile COUNT] [--columns N] [--view PIXELS] OUT.png "
+            "RECIPE...");
     }
     return options;
 }
@@ -87,7 +102,9 @@ int main(int argc, char** argv) {
         const Options options = ReadOptions(std::span<char*>(argv, static_cast<size_t>(argc)));
         const std::vector<build::NamedModel> models = LoadModels(options);
         const OffscreenContext context;
-        if (options.pile > 0) {
+        if (options.poses) {
+            build::pictures::DrawRestingPoses(models, kPoseSlots, options.out);
+        } else if (options.pile > 0) {
             build::pictures::DrawPile(models, options.pile, options.out);
         } else {
             build::pictures::DrawViews(models, options.columns, options.view, options.out);

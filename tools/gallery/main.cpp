@@ -130,6 +130,8 @@ int main(int argc, char** argv) {
     cli.add_option("--pages", pageWords,
                    "Only the pages whose names hold one of these comma-separated words, without the "
                    "contact sheet and the toy sheets");
+    bool toysOnly = false;
+    cli.add_flag("--toys", toysOnly, "Only the toy sheets");
     AddSizeOption(cli, [&](zindora::Vec2 size) {
         setup.width = static_cast<int>(size.x);
         setup.height = static_cast<int>(size.y);
@@ -144,6 +146,12 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         const std::vector<GalleryPage> pages = ChosenPages(pageWords);
         const bool allPages = pageWords.empty();
+        if (toysOnly) {
+            const std::vector<std::string> drawn = zindora::gallery::DrawModelPages(setup, folder);
+            std::filesystem::remove_all(folder / ".scratch");
+            std::cout << "drew " << drawn.size() << " toy sheets in " << folder.string() << '\n';
+            return 0;
+        }
         if (everyForm) {
             for (const Form& form : EveryForm()) {
                 DriveSetup shaped = setup;

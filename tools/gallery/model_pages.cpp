@@ -1,5 +1,6 @@
 #include "gallery/model_pages.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -22,6 +23,11 @@ constexpr int kPileSize = 150;
 /// The sheet is drawn three pixels a unit, so that a view of 30 units is the player's 90 pixels.
 constexpr int kSheetWidth = 2160;
 constexpr int kSheetHeight = 3840;
+/// Poses a toy shows on the pose pages: round toys rest many ways that look alike, and the sixth
+/// likeliest of any toy is rare.
+constexpr int kPoseSlots = 6;
+/// Toys a pose page holds at one picture pixel a sheet pixel, so that they show at the pile's size.
+constexpr size_t kPosesAPage = 22;
 constexpr std::string_view kModelFolder = "Elements/";
 constexpr std::string_view kBoardFolder = "Elements/Board/";
 
@@ -61,6 +67,19 @@ std::vector<std::string> DrawViews(std::vector<build::NamedModel> models, bool g
     return pictures;
 }
 
+/// Each toy's resting poses, under "poses/", by name.
+std::vector<std::string> DrawPoses(const std::vector<build::NamedModel>& models, const fs::path& out) {
+    fs::create_directories(out / "poses");
+    std::vector<std::string> pictures;
+    for (const build::NamedModel& named : models) {
+        if (named.name.starts_with(kBoardFolder)) continue;
+        const std::string picture = "poses/" + ShortName(named.name);
+        build::pictures::DrawRestingPoses({&named, 1}, kPoseSlots, out / (picture + ".png"));
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
 /// The sheet template's cells, one a picture, drawn three pixels a unit into `file`.
 void DrawSheet(const app::DriveSetup& base, std::string_view sheet, const std::vector<std::string>& pictures,
                const fs::path& file, const fs::path& out) {
@@ -84,9 +103,10 @@ void DrawSheet(const app::DriveSetup& base, std::string_view sheet, const std::v
 
 std::vector<std::string> DrawModelPages(const app::DriveSetup& base, const fs::path& out) {
     const std::vector<build::NamedModel> models = LoadModels();
-    std::vector<std::string> colour, grey;
+    std::vector<std::string> colour, grey, poses;
     {
         const OffscreenContext context;
+        poses = DrawPoses(models, out);
         colour = DrawViews(models, false, out);
         grey = DrawViews(models, true, out);
         std::vector<build::NamedModel> pile;
@@ -104,9 +124,19 @@ std::vector<std::string> DrawModelPages(const app::DriveSetup& base, const fs::p
     DrawSheet(base, "Templates/Gallery/ModelSheet", colour, out / "models.png", out);
     DrawSheet(base, "Templates/Gallery/ModelSheet", grey, out / "models_grey.png", out);
     DrawSheet(base, "Templates/Gallery/SketchSheet", sketches, out / "sketches.png", out);
+    std::vector<std::string> drawn{"models", "models_grey", "sketches", "pile"};
+    for (size_t first = 0, page = 1; first < poses.size(); first += kPosesAPage, ++page) {
+        const auto end =
+            poses.begin() + static_cast<std::ptrdiff_t>(std::min(first + kPosesAPage, poses.size()));
+        const std::string name = "poses_" + std::to_string(page);
+        DrawSheet(base, "Templates/Gallery/PoseSheet",
+                  {poses.begin() + static_cast<std::ptrdiff_t>(first), end}, out / (name + ".png"), out);
+        drawn.push_back(name);
+    }
     fs::remove_all(out / "models");
     fs::remove_all(out / "models_grey");
-    return {"models", "models_grey", "sketches", "pile"};
+    fs::remove_all(out / "poses");
+    return drawn;
 }
 
 }  // namespace zindora::gallery

@@ -18,6 +18,7 @@
 #include "engine/core/number_text.h"
 #include "engine/platform/device_services.h"
 #include "engine/platform/memory_use.h"
+#include "engine/scene/find_shown.h"
 #include "engine/ui/label.h"
 #include "engine/world3d/body.h"
 #include "framework/dialogs/black_cut_dialog.h"
@@ -151,8 +152,8 @@ Vec2 Driver::ScreenPoint(const ScriptLine& line, std::size_t first) const {
 Node* Driver::FindNode(std::string_view path) const {
     World& world = _game->GetEngine().Tree();
     if (path.find('/') == std::string_view::npos) return world.Find(path);
-    if (Node* node = world.Root().Find(path)) return node;
-    return world.PersistentRoot().Find(path);
+    if (Node* node = FindShown(world.Root(), path)) return node;
+    return FindShown(world.PersistentRoot(), path);
 }
 
 std::optional<Vec2> Driver::LevelUpContinue() const {

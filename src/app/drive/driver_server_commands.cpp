@@ -13,6 +13,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/number_text.h"
+#include "engine/core/strings.h"
 
 namespace zindora::app {
 
@@ -60,6 +61,23 @@ void ExpectStored(server::GameService& service, const std::string& userText, con
     }
     throw Error("the service keeps no {} for user {}", table, userText);
 }
+
+/// "0|100,2|1" as (prop id, count) rows; "none" for a mail without rewards.
+std::vector<std::pair<int, int>> ReadRewards(const std::string& text) {
+    std::vector<std::pair<int, int>> rewards;
+    if (text == "none") return rewards;
+    for (const std::string_view row : Split(text, ',')) {
+        const auto parts = Split(row, '|');
+        const auto id = parts.size() == 2 ? ParseInt64(parts[0]) : std::nullopt;
+        const auto count = parts.size() == 2 ? ParseInt64(parts[1]) : std::nullopt;
+        if (!id || !count || *count <= 0) throw Error("{} is no reward list such as 0|100,2|1 or none", text);
+        rewards.emplace_back(static_cast<int>(*id), static_cast<int>(*count));
+    }
+    return rewards;
+}
+
+constexpr std::int64_t kSecondsPerDay = 86'400;
+constexpr double kDefaultMailDays = 7;
 
 }  // namespace
 
@@ -110,11 +128,33 @@ void Driver::RegisterServerCommands() {
             return service.SetContent(folder);
         }
         if (what == "holds" && words.size() == 4) return ExpectStored(service, words[1], words[2], words[3]);
+        if (what == "mate" && (words.size() == 2 || words.size() == 3)) {
+            std::optional<std::int64_t> user;
+            if (words.size() == 3) {
+                user = ParseInt64(words[2]);
+                if (!user) throw Error("{} is not a user id", words[2]);
+            }
+            const std::string done = service.MateAct(words[1], user);
+            _out << "mate: " << done << '\n';
+            return;
+        }
+        if (what == "mail" && (words.size() == 5 || words.size() == 6)) {
+            const auto user = ParseInt64(words[1]);
+            if (!user) throw Error("{} is not a user id", words[1]);
+            const auto days =
+                words.size() == 6 ? ParseDouble(words[5]) : std::optional<double>(kDefaultMailDays);
+            if (!days || !std::isfinite(*days) || *days <= 0)
+                throw Error("{} is not a number of days", words[5]);
+            service.SendMail(*user, words[3], words[4], ReadRewards(words[2]),
+                             static_cast<std::int64_t>(std::llround(*days * kSecondsPerDay)));
+            return;
+        }
         throw Error(
             "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], garbage PATH "
             "KIND|off, "
             "clock SECONDS, "
-            "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE",
+            "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE, mate ACTION [USER], "
+            "mail USER REWARDS TITLE CONTENT [DAYS]",
             line.rest);
     };
     _commands["requests"] = [this](const ScriptLine& line) {

@@ -27,6 +27,88 @@ namespace zindora::app {
     "gone GiftPop 2\n"                                        \
     "gone AchiveFinishedTips 10\n"
 
+// The player of a page read the welcome mail before, so the mail box does not pop up on arrival;
+// the mail pages leave it out.
+#define ZINDORA_WELCOME_READ             \
+    "set Mail.mailIds \"[\\\"1\\\"]\"\n" \
+    "set Mail.mails.1 \"{\\\"Id\\\":\\\"1\\\",\\\"Status\\\":1}\"\n"
+
+// The service mails the player a gift, and the home page, shown again, fetches it.
+#define ZINDORA_SERVER_MAIL                                                                         \
+    "server mail 1000001 0|250,10|1 \"Sorry, {UserName}!\" \"We fixed a bug.{n}Here is a gift.\"\n" \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 0.5\n"                        \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Home\"\nwait 1\n"
+
+#define ZINDORA_OPEN_MAIL_BOX                                                                            \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail\"\n" \
+    "until MailsDialog 2\n"
+
+// A player joins the open team "Toy Box Heroes" and asks it for lives; two mates help.
+#define ZINDORA_ASK_TEAM_FOR_LIVES                                                                           \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"                                           \
+    "until \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Name\" 5\nwait 0.5\n"                  \
+    "tap \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Name\"\ntype Sam\n"                      \
+    "tap \"Startup/Main Canvas/TopRoot/RankNameDialog/Panel/Content/Ok\"\n"                                  \
+    "until \"Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamList\" 5\ngone "              \
+    "\"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"                                                           \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage/Nav/Search\"\nuntil \"Startup/Main "      \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Go\" 3\n"                      \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Name\"\ntype Toy\n"            \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/Go\"\ngone \"Startup/Main "    \
+    "Canvas/TopRoot/TeamMask\" 5\n"                                                                          \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/List/Content/TeamItem/Root/"   \
+    "Join\" 2\n"                                                                                             \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamSearch/Card/Content/List/Content/TeamItem/Root/"   \
+    "Join\"\n"                                                                                               \
+    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1\n"                    \
+    "tap \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\"\ngone TeamJoinDialog 3\n"         \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button\" 5\n"        \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"                                              \
+    "tap \"Startup/Main "                                                                                    \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button\"\n"          \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"                                                      \
+    "until \"Startup/Main "                                                                                  \
+    "Canvas/MainRoot/MainScene/Content/TeamPage/Pages/TeamBoard/Card/Content/Header/Ask/Button/Wait/Time\" " \
+    "3\n"                                                                                                    \
+    "server mate help\nserver mate help\n"
+// The Team tab of a named player past its level, with the first load answered.
+#define ZINDORA_TEAM "Startup/Main Canvas/MainRoot/MainScene/Content/TeamPage"
+#define ZINDORA_OPEN_TEAM                                                 \
+    ZINDORA_WELCOME_READ                                                  \
+    "set User.maxlv 160\nset Account.name Ann\nset Bag.prop.Money 1500\n" \
+    "until HomePage 10\n" ZINDORA_DECLINE_GIFT                            \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"        \
+    "until \"" ZINDORA_TEAM                                               \
+    "/Pages/TeamList\" 5\n"                                               \
+    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"
+// ...and a member of the first team listed, on its board.
+#define ZINDORA_JOIN_TEAM                                                                 \
+    ZINDORA_OPEN_TEAM                                                                     \
+    "tap \"" ZINDORA_TEAM                                                                 \
+    "/Pages/TeamList/Card/Content/List/Content/TeamItem/Root/Join\"\n"                    \
+    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1\n" \
+    "tap \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\"\n"             \
+    "until \"" ZINDORA_TEAM "/Pages/TeamBoard\" 3\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n"
+// ...or the leader of a closed team of its own, with two applications waiting.
+#define ZINDORA_LEAD_TEAM                                                     \
+    ZINDORA_OPEN_TEAM                                                         \
+    "tap \"" ZINDORA_TEAM "/Nav/Create\"\nuntil \"" ZINDORA_TEAM              \
+    "/Pages/TeamCreate\" 3\n"                                                 \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Name\"\ntype Owl House\n"                 \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Limits/Type/Right\"\n"                    \
+    "tap \"" ZINDORA_TEAM                                                     \
+    "/Pages/TeamCreate/Card/Content/Create\"\n"                               \
+    "until \"" ZINDORA_TEAM                                                   \
+    "/Pages/TeamBoard\" 5\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n" \
+    "server mate apply\nwait 1\nserver mate apply\n"
+
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"msg_box", "wait 0.1\nscene DialogSamples MsgBox\nwait 1\n"},
@@ -40,13 +122,14 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
         GalleryPage{"ad_break_box", "wait 0.1\nscene DialogSamples AdBreak\nwait 1\n"},
         GalleryPage{"skin", "start _SceneTemplates/SkinSheet\nwait 0.5\n"},
-        GalleryPage{"home",
+        GalleryPage{"home", ZINDORA_WELCOME_READ
                     "set Bag.prop.Money 2450\nset User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "wait 1\n"},
-        GalleryPage{"home_shop", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                 "wait 0.5\ntap \"Startup/Main "
-                                 "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
-        GalleryPage{"home_energy",
+        GalleryPage{"home_shop",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 0.5\ntap \"Startup/Main "
+                                         "Canvas/MainRoot/MainScene/Bottom/Shop\"\nwait 1\n"},
+        GalleryPage{"home_energy", ZINDORA_WELCOME_READ
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
                     "until HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 0.5\n"
@@ -62,23 +145,27 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"effects_rewards", "start _SceneTemplates/EffectsScene\nwait 16.5\n"},
         GalleryPage{"play_pile", "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwait 3\n"},
         GalleryPage{"play_tray_full", "start _SceneTemplates/Startup\nwait 0.1\nplay 4\nlose\nwait 0.5\n"},
-        GalleryPage{"play_won", "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n"},
+        // A won level's result, once its new toys have been taken: the victory with its buttons.
+        GalleryPage{"play_won",
+                    "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n" ZINDORA_TAP_UNLOCKED
+                    "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Next\" 15\nwait 1\n"},
         // The loading screen, held by a slow login.
         GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
-        GalleryPage{"settings_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                       "wait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
+        GalleryPage{"settings_dialog",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"},
         GalleryPage{
-            "settings_languages",
+            "settings_languages", ZINDORA_WELCOME_READ
             "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
             "wait 3.5\ndialog Templates/SettingsDialog\nwait 0.6\n"
             "tap \"Startup/Main Canvas/TopRoot/SettingsDialog/Panel/Content/Language/Expand\"\nwait 0.3\n"},
-        GalleryPage{"rank_name_dialog",
+        GalleryPage{"rank_name_dialog", ZINDORA_WELCOME_READ
                     "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 3.5\ndialog "
                     "Templates/SceneMain/RankNameDialog\nwait 0.6\n"},
         // The operators' login notice pops up at home at the start after it was published (before
         // the level from which gift packs would take the pop-up budget).
-        GalleryPage{"notice_dialog",
+        GalleryPage{"notice_dialog", ZINDORA_WELCOME_READ
                     "server notices tests/fixtures/notices/notices.json\n"
                     "set User.maxlv 5\n"
                     "until HomePage 10\n"
@@ -92,7 +179,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 3\n"},
         // A hint wanted in a level past the one from which the store sells packs: its three packs
         // under the coin and ad offers.
-        GalleryPage{"buy_prop",
+        GalleryPage{"buy_prop", ZINDORA_WELCOME_READ
                     "set Bag.prop.Hint 0\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
                     "set User.maxlv 9\nset User.surHintAdNum 3\nplay 10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
@@ -100,7 +187,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"buy_prop_no_ad",
                     "set User.surFreeGoldNum 3\nwait 0.1\nscene DialogSamples BuyPropNoAd\nwait 1\n"},
         // The last hint used in a level: its refill from the store.
-        GalleryPage{"buy_prop_refill",
+        GalleryPage{"buy_prop_refill", ZINDORA_WELCOME_READ
                     "set Bag.prop.Hint 1\nstart _SceneTemplates/Startup\nwait 0.1\nset User.curlv 9\n"
                     "set User.maxlv 9\nplay 10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Props/Hint\"\n"
@@ -109,25 +196,136 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"reward_chest", "wait 0.1\nscene DialogSamples RewardChest\nwait 2.5\n"},
         GalleryPage{"older_reward_dialog", "wait 0.1\nscene DialogSamples OlderReward\nwait 1\n"},
         GalleryPage{"energy_dialog", "wait 0.1\nscene DialogSamples Energy\nwait 1\n"},
-        GalleryPage{"home_life", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                 "wait 0.5\ntap \"Startup/Main "
-                                 "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
-        GalleryPage{"home_team", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                 "wait 0.5\ntap \"Startup/Main "
-                                 "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
-        GalleryPage{"home_rank", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                 "wait 0.5\ntap \"Startup/Main "
-                                 "Canvas/MainRoot/MainScene/Bottom/Rank\"\nwait 1\n"},
+        GalleryPage{"home_life",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 0.5\ntap \"Startup/Main "
+                                         "Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 1\n"},
+        // The mail box: the welcome gift popped up on arrival, then with a server mail beside it,
+        // one mail opened, and the box empty.
+        GalleryPage{"mail_box_welcome", "set User.maxlv 3\nuntil MailsDialog 10\nwait 1\n"},
+        GalleryPage{
+            "mail_box",
+            "set User.maxlv 3\nuntil MailsDialog 10\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/MailsDialog/Close\"\ngone MailsDialog 2\n" ZINDORA_SERVER_MAIL
+                ZINDORA_OPEN_MAIL_BOX "wait 1\n"},
+        GalleryPage{
+            "mail_letter",
+            "set User.maxlv 3\nuntil MailsDialog 10\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/MailsDialog/Close\"\ngone MailsDialog 2\n" ZINDORA_SERVER_MAIL
+                ZINDORA_OPEN_MAIL_BOX "wait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/MailsDialog/Content/List/Content/Mail1/Root\"\n"
+            "wait 1\n"},
+        GalleryPage{"mail_box_empty", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 1\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"},
+        // A team's lives: the ask button counting down, the lives in the mail box and one opened,
+        // and the life tab's list.
+        GalleryPage{"team_ask_lives", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES "wait 1\n"},
+        GalleryPage{"mail_box_lives", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Home\"\n"
+                    "until \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail/RedDot\" 5\n"
+                    "wait 0.5\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"},
+        GalleryPage{"mail_letter_life", ZINDORA_WELCOME_READ
+                    "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                        ZINDORA_ASK_TEAM_FOR_LIVES
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Home\"\n"
+                    "until \"Startup/Main "
+                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/ToolBar/Show/Mail/RedDot\" 5\n"
+                    "wait 0.5\n" ZINDORA_OPEN_MAIL_BOX "wait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/MailsDialog/Content/List/Content/Mail0/Root\"\n"
+                    "wait 1\n"},
+        GalleryPage{
+            "life_tab_lives", ZINDORA_WELCOME_READ
+            "set User.maxlv 60\nset Bag.prop.Energy 1\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                ZINDORA_ASK_TEAM_FOR_LIVES "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Life\"\n"
+            "until \"Startup/Main "
+            "Canvas/MainRoot/MainScene/Content/LifePage/Card/Content/List/Content/Life1/Root/Take\" 5\n"
+            "wait 1\n"},
+        // The life tab when the service cannot be reached.
+        GalleryPage{"life_offline", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
+                    "constant teamUnlockLv 2\nserver fail /team/GetMyTeam\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Life\"\nwait 2\n"},
+        GalleryPage{"home_team",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 0.5\ntap \"Startup/Main "
+                                         "Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"team_locked", ZINDORA_WELCOME_READ
+                    "set User.maxlv 19\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\nwait 1\n"},
+        GalleryPage{"team_offline", ZINDORA_WELCOME_READ
+                    "set User.maxlv 23\nset Account.name Ann\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "server down\ntap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Team\"\n"
+                    "until \"" ZINDORA_TEAM "/NetworkTip/Card\" 8\nwait 0.5\n"},
+        GalleryPage{"team_list", ZINDORA_OPEN_TEAM "wait 0.5\n"},
+        GalleryPage{"team_search", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Search\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Name\"\ntype Los\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Go\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"},
+        GalleryPage{"team_search_none", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Search\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Name\"\ntype Nobody\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamSearch/Card/Content/Go\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 0.5\n"},
+        GalleryPage{"team_join_dialog", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamList/Card/Content/List/Content/TeamItem/Root/Join\"\n"
+                    "until \"Startup/Main Canvas/TopRoot/TeamJoinDialog/Panel/Content/Join\" 3\nwait 1.5\n"},
+        GalleryPage{"team_create", ZINDORA_OPEN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Create\"\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamCreate/Card/Content/Name\"\ntype Owl House\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/TeamCreate/Card/Content/Limits/Level/Right\"\nwait 0.5\n"},
+        GalleryPage{"team_badges", ZINDORA_OPEN_TEAM "tap \"" ZINDORA_TEAM "/Nav/Create\"\n"
+                                                     "tap \"" ZINDORA_TEAM
+                                                     "/Pages/TeamCreate/Card/Content/Badge\"\nwait 1\n"},
+        GalleryPage{"team_board", ZINDORA_JOIN_TEAM
+                    "server mate chat\nwait 1\nserver mate ask\nwait 1\n"
+                    "server mate post\nwait 1\nserver mate join\nwait 1\nserver mate leave\nwait 20\n"},
+        GalleryPage{"team_my_team",
+                    ZINDORA_JOIN_TEAM "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+                                      "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"},
+        GalleryPage{"team_info_dialog", ZINDORA_JOIN_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/MyTeam/Card/Content/Header/Info\"\nwait 1\n"},
+        GalleryPage{"team_requests",
+                    ZINDORA_LEAD_TEAM "tap \"" ZINDORA_TEAM "/Nav/Requests\"\n"
+                                      "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"},
+        GalleryPage{
+            "team_edit_dialog", ZINDORA_LEAD_TEAM
+            "tap \"" ZINDORA_TEAM "/Nav/MyTeam\"\n"
+            "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 1\n"
+            "tap \"" ZINDORA_TEAM "/Pages/MyTeam/Card/Content/Header/Info\"\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/MyTeamInfoDialog/Panel/Content/Buttons/Edit\"\nwait 1\n"},
+        GalleryPage{"team_kick", ZINDORA_LEAD_TEAM
+                    "tap \"" ZINDORA_TEAM "/Nav/Requests\"\n"
+                    "until \"" ZINDORA_TEAM
+                    "/Pages/TeamJoinRequest/Card/Content/List/Content/JoinRequestItem/Root/Yes\" 5\n"
+                    "tap \"" ZINDORA_TEAM
+                    "/Pages/TeamJoinRequest/Card/Content/List/Content/JoinRequestItem/Root/Yes\"\n"
+                    "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 11\n"
+                    "tap \"" ZINDORA_TEAM
+                    "/Nav/MyTeam\"\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 16\n"
+                    "tap 300 600\n"
+                    "until \"Startup/Main Canvas/TopRoot/TeamMemberKick/Panel/Kick\" 2\nwait 0.3\n"},
+        GalleryPage{"home_rank",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 0.5\ntap \"Startup/Main "
+                                         "Canvas/MainRoot/MainScene/Bottom/Rank\"\nwait 1\n"},
         // The star chest full on the home page, and opened.
-        GalleryPage{"home_star_chest",
+        GalleryPage{"home_star_chest", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\n"
                     "wait 1.5\n"},
-        GalleryPage{"home_star_chest_open",
+        GalleryPage{"home_star_chest_open", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nset Chest.id 1\nset Chest.num 300\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/TopBottom/Chests/Stars\"\n"
                     "until RewardUnifyDialog 5\nwait 2\n"},
         // One account on two phones, so that both panels hold a save.
-        GalleryPage{"login_comparison_dialog",
+        GalleryPage{"login_comparison_dialog", ZINDORA_WELCOME_READ
                     "wait 6\n"
                     "set User.maxlv 23\n"
                     "set Bag.prop.Money 2450\n"
@@ -155,12 +353,13 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/SuperRoot/SignInSheet/Content/SignIn\"\n"
                     "until \"Startup/Main Canvas/TopRoot/LoginComparisonDialog/Panel/Content/Sure\" 6\n"
                     "wait 0.6\n"},
-        GalleryPage{"login_dialog", "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                    "wait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
+        GalleryPage{"login_dialog",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/Login/LoginDialog\nwait 0.6\n"},
         GalleryPage{"user_detail_dialog",
-                    "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                    "wait 3.5\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
-        GalleryPage{"ad_card",
+                    ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/Login/UserDetailInfoDialog\nwait 0.6\n"},
+        GalleryPage{"ad_card", ZINDORA_WELCOME_READ
                     "set Bag.prop.Energy 0\n"
                     "set User.maxlv 23\n"
                     "until HomePage 10\n" ZINDORA_DECLINE_GIFT "wait 0.5\n"
@@ -168,24 +367,23 @@ std::span<const GalleryPage> GalleryPages() {
                     "wait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/EnergyDialog/Content/Ad\"\n"
                     "wait 0.5\n"},
-        GalleryPage{"house_video",
-                    "set User.maxlv 23\n"
-                    "until HomePage 10\n"
-                    "clock 301\n"
-                    "wait 0.1\n"
-                    "background\n"
-                    "clock 61\n"
-                    "wait 0.1\n"
-                    "foreground\n"
-                    "until AdvertisingDialog 1\n"
-                    "wait 1.5\n"},
+        GalleryPage{"house_video", ZINDORA_WELCOME_READ "set User.maxlv 23\n"
+                                                        "until HomePage 10\n"
+                                                        "clock 301\n"
+                                                        "wait 0.1\n"
+                                                        "background\n"
+                                                        "clock 61\n"
+                                                        "wait 0.1\n"
+                                                        "foreground\n"
+                                                        "until AdvertisingDialog 1\n"
+                                                        "wait 1.5\n"},
         GalleryPage{"ad_banner", "start _SceneTemplates/Startup\nwait 0.1\nplay 5\n" ZINDORA_TAP_LEVEL_START
                                  "ads banner on\nwait 1\n"},
-        GalleryPage{"play_hud",
+        GalleryPage{"play_hud", ZINDORA_WELCOME_READ
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START "wait 3\ntap 280 340\nwait 1\n"},
         GalleryPage{"play_tutorial_hand", "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwait 2.2\n"},
-        GalleryPage{"play_pause_dialog",
+        GalleryPage{"play_pause_dialog", ZINDORA_WELCOME_READ
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
@@ -193,37 +391,38 @@ std::span<const GalleryPage> GalleryPages() {
             "user_level_up",
             "start _SceneTemplates/Startup\nset UserLevelReward.userScore 8\nwait 0.1\nplay 1\ntaps 6\n"
             "until UseLevelRewardDialog 5\nwait 1\n"},
-        GalleryPage{"medal_reached",
+        GalleryPage{"medal_reached", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nset User.sumStar 30\nuntil MedalFinishedTips 10\nwait 0.5\n"},
         GalleryPage{
-            "medal_guide",
+            "medal_guide", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nset User.sumStar 30\nuntil HomePage 10\nwait 3.5\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
             "MedalGuideInside 2\nwait 1\n"},
-        GalleryPage{"medal_dialog",
+        GalleryPage{"medal_dialog", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nset User.sumStar 30\nset User.isFirstEnterMedal 0\nuntil HomePage 10\n"
                     "wait 3.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Medal\"\nuntil "
                     "SelectMedalDialog 2\nwait 1\n"},
         GalleryPage{
-            "medal_desc",
+            "medal_desc", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/Medal/MedalDescDialog\nwait 0.6\n"},
-        GalleryPage{"achievement_reached", "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
+        GalleryPage{"achievement_reached",
+                    ZINDORA_WELCOME_READ "set User.maxlv 5\nuntil AchiveFinishedTips 10\nwait 0.5\n"},
         GalleryPage{"achievements",
-                    "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
-                    "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
-                    "until AchiveLayer 2\nwait 1\n"},
-        GalleryPage{"achievement_unfinished",
+                    ZINDORA_WELCOME_READ "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
+                                         "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
+                                         "until AchiveLayer 2\nwait 1\n"},
+        GalleryPage{"achievement_unfinished", ZINDORA_WELCOME_READ
                     "set User.maxlv 5\nuntil HomePage 10\nwait 3.5\ntap \"Startup/Main "
                     "Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Tasks\"\n"
                     "until AchiveLayer 2\nwait 1\ntap \"Startup/Main "
                     "Canvas/TopRoot/AchiveLayer/Content/List/Content/Task1/Root\"\nuntil AchiveUnFinished "
                     "2\nwait 0.6\n"},
         GalleryPage{
-            "festival_halloween",
+            "festival_halloween", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"},
         GalleryPage{
-            "festival_christmas",
+            "festival_christmas", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"},
         GalleryPage{"level_start",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 7\nuntil LevelStartDialog 10\nwait 1\n"},
@@ -239,19 +438,20 @@ std::span<const GalleryPage> GalleryPages() {
                     "until LevelStartDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/Magnet/Pick\"\n"
                     "until MagnetDialog 5\nwait 1\n"},
+        // The level chest that the win fills, opened over the victory, with its button.
         GalleryPage{"victory_chest",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 3\nwin\n" ZINDORA_TAP_UNLOCKED
-                    "until VictoryDialog 10\nwait 0.6\n"},
+                    "until VictoryDialog 10\nuntil RewardUnifyDialog 10\nwait 1.5\n"},
         GalleryPage{
             "victory_star_double",
             "set Chest.idLv 2\nstart _SceneTemplates/Startup\nwait 0.1\nplay 6\nwin\n" ZINDORA_TAP_UNLOCKED
             "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Ad\" 10\nwait 1\n"},
-        GalleryPage{"victory_reward",
+        GalleryPage{"victory_reward", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/VictoryRewardDialog\nwait 0.6\n"},
         GalleryPage{
             "failure_time_out",
             "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 140\nuntil FailureDialog 5\nwait 1\n"},
-        GalleryPage{"rate_us",
+        GalleryPage{"rate_us", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/RateUsDialog\nwait 0.6\n"},
         GalleryPage{"play_special_guide",
                     "assets tests/fixtures/board\nset User.showElementWholeGuideStatus 3\n"
@@ -281,7 +481,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The bar towards the new toys filling after the win that opens them.
         GalleryPage{"unlock_progress",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\ntaps 9\n"
-                    "until LevelUnlockProgress 10\nwait 0.5\n"},
+                    "until LevelUnlockProgress 10\nwait 1.2\n"},
         GalleryPage{"unlock_showcase",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
@@ -295,54 +495,55 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"unlock_showcase_eight",
                     "assets tests/fixtures/unlock\nwait 0.1\nplay 1\nwin\n"
                     "until \"Startup/Main Canvas/TopRoot/Unlocknewitems\" 5\nwait 1\n"},
-        GalleryPage{"store_dialog",
+        GalleryPage{"store_dialog", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"},
-        GalleryPage{"store_gift_pack", "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                                       "dialog Templates/StorePopDialog\nwait 1\n"},
+        GalleryPage{"store_gift_pack",
+                    ZINDORA_WELCOME_READ "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "dialog Templates/StorePopDialog\nwait 1\n"},
         GalleryPage{
-            "store_more_offers",
+            "store_more_offers", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
         GalleryPage{
-            "billing_sheet",
+            "billing_sheet", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nbilling ask\nuntil HomePage 10\ndialog Templates/StorePopDialog\nwait 1\n"
             "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/Offer4/Buy\"\n"
             "until BillingSheet 3\nwait 0.5\n"},
         // The service's clock a month on, inside the shipped promotion's period.
         GalleryPage{
-            "store_promotion",
+            "store_promotion", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"},
-        GalleryPage{"store_promotion_offers",
+        GalleryPage{"store_promotion_offers", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/StoreMultipleDialog/Content/Go\"\nwait 1\n"},
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
         // The gift packs and the piggy bank.
-        GalleryPage{"gift_pop",
+        GalleryPage{"gift_pop", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil \"Startup/Main Canvas/TopRoot/GiftPop/Content/Buy\" 10\n"
                     "gone AchiveFinishedTips 10\nwait 1.5\n"},
-        GalleryPage{"gift_prop_dialog",
+        GalleryPage{"gift_prop_dialog", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
                     "wait 1\n"},
-        GalleryPage{"gift_tips",
+        GalleryPage{"gift_tips", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Gift1\"\n"
                     "wait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/GiftPropDialog/Content/Rows/Row2/Buy\"\n"
                     "wait 0.3\n"},
-        GalleryPage{"pig_fill",
+        GalleryPage{"pig_fill", ZINDORA_WELCOME_READ
                     "set User.maxlv 5\nset Other.pigBankGold 5800\nuntil HomePage 10\nplay 6\nwin\n"
-                    "until EndPigBankDialog 20\nwait 0.1\n"},
+                    "until EndPigBankDialog 20\nwait 0.4\n"},
         GalleryPage{
-            "pig_bank",
+            "pig_bank", ZINDORA_WELCOME_READ
             "set User.maxlv 5\nset Other.pigBankGold 3500\nuntil HomePage 10\nuntil AchiveFinishedTips "
             "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
             "wait 1\n"},
         GalleryPage{
-            "pig_coins",
+            "pig_coins", ZINDORA_WELCOME_READ
             "set User.maxlv 5\nset Other.pigBankGold 6000\nuntil HomePage 10\nuntil AchiveFinishedTips "
             "5\ngone AchiveFinishedTips 10\n"
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ButtonPig\"\n"
@@ -379,5 +580,13 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT
+#undef ZINDORA_WELCOME_READ
+#undef ZINDORA_SERVER_MAIL
+#undef ZINDORA_OPEN_MAIL_BOX
+#undef ZINDORA_ASK_TEAM_FOR_LIVES
+#undef ZINDORA_TEAM
+#undef ZINDORA_OPEN_TEAM
+#undef ZINDORA_JOIN_TEAM
+#undef ZINDORA_LEAD_TEAM
 
 }  // namespace zindora::app

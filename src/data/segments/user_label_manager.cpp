@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,8 @@
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device_facts.h"
+#include "framework/device/native_platform.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/resources/storage_mgr.h"
 
@@ -190,14 +191,9 @@ void UserLabelInitialized::LogLables(const UserLabelManager& manager) {
 }
 
 std::optional<std::string> UserLabelGetters::GetRegionLabel() {
-    std::string country = countryCode ? countryCode() : std::string();
-    if (country.empty()) {
-        // The device's region, as its locale names it: "en_US.UTF-8" gives "US".
-        const char* locale = std::getenv("LANG");
-        const std::string_view name = locale != nullptr ? locale : "";
-        const auto underscore = name.find('_');
-        if (underscore != std::string_view::npos) country = std::string(name.substr(underscore + 1, 2));
-    }
+    // The platform's country, else the region of the device's regional settings.
+    std::string country = NativePlatform::Helper::GetCountryCode();
+    if (country.empty()) country = LocaleRegion();
     return Lower(country);
 }
 

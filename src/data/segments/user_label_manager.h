@@ -80,9 +80,6 @@ public:
     static constexpr const char* kCampaignKey = "UserGroup.sWorth";
     static constexpr const char* kPercentageKey = "UserGroup.Percentage";
 
-    /// The country of the platform's bridge; the app fills it. Empty means ask the device.
-    static inline std::function<std::string()> countryCode;
-
     [[nodiscard]] static std::optional<std::string> GetRegionLabel();
     [[nodiscard]] static std::optional<std::string> GetAdFreeLabel();
     [[nodiscard]] static std::optional<std::string> GetCampaignLabel();

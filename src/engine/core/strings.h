@@ -23,4 +23,8 @@ namespace zindora {
 /// `to`. An empty `from` replaces nothing.
 [[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The text as a value of a URL's query: every byte but letters, digits and "-._~" written as "%"
+/// and two upper-case hex digits, so that a "&", "=", "#" or "%" in a name stays part of it.
+[[nodiscard]] std::string PercentEncode(std::string_view text);
+
 }  // namespace zindora

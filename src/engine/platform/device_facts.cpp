@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <utility>
 
 namespace zindora {
@@ -32,6 +33,29 @@ std::string LanguageName(std::string_view code, std::string_view regionOrScript)
                                           &std::pair<std::string_view, std::string_view>::first);
     if (found != kNames.end()) return std::string(found->second);
     return "Unknown";
+}
+
+std::string RegionOfLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]
+    const auto underscore = locale.find('_');
+    if (underscore == std::string_view::npos) return {};
+    std::string_view territory = locale.substr(underscore + 1);
+    territory = territory.substr(0, territory.find_first_of(".@"));
+    if (territory.size() != 2 || !std::isalpha(static_cast<unsigned char>(territory[0])) ||
+        !std::isalpha(static_cast<unsigned char>(territory[1])))
+        return {};
+    std::string region(territory);
+    std::ranges::transform(region, region.begin(), [](unsigned char c) { return std::toupper(c); });
+    return region;
+}
+
+std::string LocaleRegion() {
+    // The first of the settings that is set decides, as it does for the messages' language.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return RegionOfLocale(value);
+    }
+    return {};
 }
 
 }  // namespace zindora

@@ -20,4 +20,10 @@ struct DeviceFacts {
 /// ("zh", "Hant" or "TW"); "Unknown" for a language the game has no name for.
 [[nodiscard]] std::string LanguageName(std::string_view code, std::string_view regionOrScript = {});
 
+/// The two-letter region of the device's regional settings, upper-cased ("en_US.UTF-8" gives "US"),
+/// or the empty text when they name none ("C", "POSIX", a numeric region).
+[[nodiscard]] std::string LocaleRegion();
+/// The region of a locale name as `LocaleRegion` reads it.
+[[nodiscard]] std::string RegionOfLocale(std::string_view locale);
+
 }  // namespace zindora

@@ -118,6 +118,18 @@ void ShapedText::Annotate(const RichText& text) {
     if (!plain.empty()) {
         set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(plain.data()), plain.size(), nullptr,
                             _breaks.data());
+        // A line feed followed by a carriage return is one line break, as texts written on another
+        // system end their lines; Unicode's rules would break after each of the two.
+        // Pairs are read from the left, so "\r\n" keeps its own meaning.
+        for (size_t i = 0; i + 1 < plain.size();) {
+            const bool pair =
+                (plain[i] == '\n' && plain[i + 1] == '\r') || (plain[i] == '\r' && plain[i + 1] == '\n');
+            if (plain[i] == '\n' && plain[i + 1] == '\r') {
+                _breaks[i] = LINEBREAK_NOBREAK;
+                _breaks[i + 1] = LINEBREAK_MUSTBREAK;
+            }
+            i += pair ? 2 : 1;
+        }
     }
     size_t span = 0;
     size_t counted = 0;

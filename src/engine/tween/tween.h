@@ -65,6 +65,10 @@ public:
     /// A tween may be created paused and played later.
     Self& Pause();
     Self& Play();
+    /// Back to its start and playing: the delay and the first round again, as if just made. A
+    /// poll restarted after a reply waits its whole interval before the next call. Nothing for a
+    /// piece placed in a sequence.
+    Self& Restart();
     /// Safe from any callback, the tween's own included. Completing puts the value at its end
     /// and runs the completion first.
     void Kill(bool complete = false);

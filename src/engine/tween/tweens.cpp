@@ -482,6 +482,22 @@ Self& TweenControls<Self>::Play() {
 }
 
 template <class Self>
+Self& TweenControls<Self>::Restart() {
+    auto* record = Tweens::Lookup(_slot, _generation);
+    if (record == nullptr || record->parent != Tweens::kNoParent) return static_cast<Self&>(*this);
+    record->elapsed = 0.0;
+    record->loop = 0;
+    record->position = -1.0;
+    record->finished = false;
+    record->paused = false;
+    for (Tweens::Piece& piece : record->pieces) {
+        piece.shown = -1.0;
+        piece.fired = false;
+    }
+    return static_cast<Self&>(*this);
+}
+
+template <class Self>
 void TweenControls<Self>::Kill(bool complete) {
     if (Tweens::Lookup(_slot, _generation) == nullptr) return;
     Tweens& tweens = Tweens::Get();

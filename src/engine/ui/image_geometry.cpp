@@ -47,11 +47,13 @@ bool Covers(const ImageShape& shape) {
     return shape.cover && shape.type == ImageType::Simple;
 }
 
-/// One axis of a nine-slice: the four positions and the four texture coordinates along it, from the
-/// left or the bottom. Texture rows run down, so along y the coordinates fall.
+/// One axis of a nine-slice: the four positions along it, from the left or the bottom, and the
+/// texture coordinates where each of the three parts starts and ends. Texture rows run down, so
+/// along y the coordinates fall.
 struct SliceAxis {
     std::array<float, 4> at{};
-    std::array<float, 4> uv{};
+    std::array<float, 3> uvFrom{};
+    std::array<float, 3> uvTo{};
 };
 
 SliceAxis Slice(float min, float max, float uvStart, float uvEnd, float startPixels, float endPixels,
@@ -66,8 +68,22 @@ SliceAxis Slice(float min, float max, float uvStart, float uvEnd, float startPix
         end *= shrink;
     }
     const float uvPerPixel = spritePixels > 0.0f ? (uvEnd - uvStart) / spritePixels : 0.0f;
+    // A middle drawn shorter than the sprite's own shows the centre of it at atlas scale rather than
+    // the whole of it squeezed: squeezed, it would sample a coarser mipmap than the borders beside
+    // it, and a square button would show light bars across its centre lines.
+    float middleFrom = startPixels;
+    float middleTo = spritePixels - endPixels;
+    const float drawnPixels = std::max(length - start - end, 0.0f) * SpriteFrame::kPixelsPerUnit;
+    if (drawnPixels < middleTo - middleFrom) {
+        const float centre = (middleFrom + middleTo) * 0.5f;
+        middleFrom = centre - drawnPixels * 0.5f;
+        middleTo = centre + drawnPixels * 0.5f;
+    }
+    const float startEnd = uvStart + startPixels * uvPerPixel;
+    const float endStart = uvEnd - endPixels * uvPerPixel;
     return {{min, min + start, max - end, max},
-            {uvStart, uvStart + startPixels * uvPerPixel, uvEnd - endPixels * uvPerPixel, uvEnd}};
+            {uvStart, uvStart + middleFrom * uvPerPixel, endStart},
+            {startEnd, uvStart + middleTo * uvPerPixel, uvEnd}};
 }
 
 SliceAxis SliceX(const Rect& rect, const SpriteFrame& sprite) {
@@ -89,7 +105,7 @@ void BuildSliced(const Rect& rect, const SpriteFrame& sprite, bool fillCenter, c
             if (row == 1 && column == 1 && !fillCenter) continue;
             const Rect where{{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}};
             if (where.IsEmpty()) continue;
-            mesh.AddQuad(where, {{x.uv[column], y.uv[row + 1]}, {x.uv[column + 1], y.uv[row]}}, color);
+            mesh.AddQuad(where, {{x.uvFrom[column], y.uvTo[row]}, {x.uvTo[column], y.uvFrom[row]}}, color);
         }
     }
 }
@@ -221,10 +237,10 @@ float MapSliced(float at, const SliceAxis& axis) {
         if (at <= axis.at[i + 1] || i == 2) {
             const float length = axis.at[i + 1] - axis.at[i];
             const float t = length > 0.0f ? (at - axis.at[i]) / length : 0.0f;
-            return axis.uv[i] + (axis.uv[i + 1] - axis.uv[i]) * t;
+            return axis.uvFrom[i] + (axis.uvTo[i] - axis.uvFrom[i]) * t;
         }
     }
-    return axis.uv[3];
+    return axis.uvTo[2];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/input/touch_input.h"
+#include "engine/scene/find_shown.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/group.h"
@@ -91,8 +92,8 @@ bool UiSystem::IsFingerOverUi(int fingerId) const {
 
 TapProbe UiSystem::Probe(std::string_view path) const {
     const World& world = World::Get();
-    Node* node = world.Root().Find(path);
-    if (node == nullptr) node = world.PersistentRoot().Find(path);
+    Node* node = FindShown(world.Root(), path);
+    if (node == nullptr) node = FindShown(world.PersistentRoot(), path);
     if (node == nullptr) return {};
     auto* rect = node->GetComponent<UiRect>();
     const UiCanvas* canvas = UiCanvas::Of(*node);

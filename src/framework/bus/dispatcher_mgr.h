@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +28,20 @@ using EventValue = std::conditional_t<std::is_convertible_v<const T&, std::strin
 /// The argument as the parameter's type: the same type, a number widened, or a view of a text that
 /// lives as long as the emit. Throws `Error` otherwise.
 [[noreturn]] void ThrowWrongArgument(const std::type_info& sent, const std::type_info& wanted);
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 template <class Wanted>
 Wanted ArgumentAs(const std::any& argument) {
     using Plain = std::decay_t<Wanted>;
     if (const auto* same = std::any_cast<Plain>(&argument)) return *same;
+    if constexpr (IsOptional<Plain>::value) {
+        // An optional parameter takes an argument with no value as nothing, and a value as itself.
+        if (!argument.has_value()) return std::nullopt;
+        return ArgumentAs<typename Plain::value_type>(argument);
+    }
     if constexpr (std::is_same_v<Plain, std::string_view>) {
         if (const auto* text = std::any_cast<std::string>(&argument)) return *text;
     }
@@ -132,6 +143,12 @@ public:
     }
     /// For arguments gathered at run time.
     static void EmitArgs(std::string_view name, std::span<const std::any> args);
+    /// One argument that has no value, as a reply whose payload was null: a handler with one
+    /// `std::optional` parameter gets nothing, which the sender means as "none".
+    static void EmitNoValue(std::string_view name) {
+        const std::array<std::any, 1> none{};
+        EmitArgs(name, none);
+    }
 
     /// A request-reply function; the first one of a name stays.
     template <class Result, class Argument>

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "game/account/data_center_login_mgr.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kUserDataChanged = "Update_UserData";
 
 void SetCount(const Ref<Label>& label, int count) {
-    if (label) label->SetText("x" + std::to_string(count));
+    if (label) label->SetText("x" + CountText(count));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "framework/dialogs/dialog_show.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/ui/m_button.h"
 #include "game/account/data_center_login_mgr.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// The count of a prop by its name, as the bag keeps it; one the bag lacks is 0.
 std::string CountText(const player::Bag& bag, const std::string& prop) {
-    return "x" + std::to_string(bag.Prop.GetOr(prop, 0));
+    return "x" + zindora::CountText(bag.Prop.GetOr(prop, 0));
 }
 
 void SetLabel(Node& panel, std::string_view path, std::string_view text) {
@@ -73,7 +74,7 @@ void InitUserInfoComparisonSet::Fill(Node& panel, const std::string& name, const
     SetLabel(panel, "NameNode/ImageName/TextName", name);
     // The worn medal's badge waits for the medal table; until then the template's picture stays.
     SetLabel(panel, "ImageGold/Text", CountText(bag, "Money"));
-    SetLabel(panel, "ImageStar/Text", "x" + std::to_string(user.SumStar.Get()));
+    SetLabel(panel, "ImageStar/Text", "x" + zindora::CountText(user.SumStar.Get()));
     SetLabel(panel, "Image1/Text", CountText(bag, "Back"));
     SetLabel(panel, "Image2/Text", CountText(bag, "Refresh"));
     SetLabel(panel, "Image3/Text", CountText(bag, "Freeze"));

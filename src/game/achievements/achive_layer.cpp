@@ -5,7 +5,6 @@
 
 #include "data/design/data_cfg.h"
 #include "data/player/db.h"
-#include "data/sync/data_analytics.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
@@ -27,6 +27,7 @@
 #include "game/home/scene_main_bottom.h"
 #include "game/play/level_data.h"
 #include "game/rewards/global_rewards.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::achievements {
 namespace {
@@ -119,7 +120,7 @@ void AchiveCellItem::UpdateData(const cfg_achive& cfg) {
     if (!hasReward) return;
     if (ImagePropIcon) ImagePropIcon->SetSprite(Format("Props/prop{0}", reward[0][0]));
     if (TextPropNum)
-        TextPropNum->SetText(reward[0][0] == 0 ? Format("{0}", reward[0][1]) : Format("x{0}", reward[0][1]));
+        TextPropNum->SetText(reward[0][0] == 0 ? CountText(reward[0][1]) : "x" + CountText(reward[0][1]));
     _reward = RewardListText(reward);
 }
 
@@ -142,9 +143,15 @@ void AchiveCellItem::OnClick() {
             if (tfStarRoot && state.claimed < tfStarRoot->ChildCount())
                 star = &tfStarRoot->Child(state.claimed);
             DispatcherMgr::Emit("Show_Move_Star", star);
-            DataAnalytics::LogEvent("Archievement_Receive", "ArchievementLevel", after.claimed);
-            DataAnalytics::SetUserProperty("ArchievementNum",
-                                           Format("{0}", AchiveMgr::GetCurAchieveReachCount()));
+            const int score = AchiveMgr::GetCurAchieveReachCount();
+            LogEvent::I()
+                .Track("Archievement_Receive")
+                .Add("ArchievementType", _cfg.Type)
+                .Add("ArchievementLevel", after.claimed)
+                .Add("ArchievementNum", score)
+                .CommonAttr(true)
+                .Send();
+            LogEvent::I().Track("").Add("ArchievementNum", score).UserSet();
             ShowRewardDialog(reward);
             return;
         }
@@ -202,7 +209,7 @@ void AchiveLayer::Created() {
 }
 
 void AchiveLayer::Start() {
-    DataAnalytics::LogEvent("Archievement_Open", "", 0);
+    LogEvent::I().Track("Archievement_Open").CommonAttr(true).Send();
     AchiveMgr::SortAchieveCfg();
     Open_();
     Refresh();
@@ -349,7 +356,12 @@ void AchiveFinishedTips::InitInfo(const cfg_achive& cfg, int level, int levels) 
     } else {
         TweenMgr::DelayCall(0.0f, {this, &AchiveFinishedTips::Done});
     }
-    DataAnalytics::LogEvent("Archievement_SuC", "ArchievementLevel", level);
+    LogEvent::I()
+        .Track("Archievement_SuC")
+        .Add("ArchievementType", cfg.Type)
+        .Add("ArchievementLevel", level)
+        .CommonAttr(true)
+        .Send();
 }
 
 void AchiveFinishedTips::Done() {

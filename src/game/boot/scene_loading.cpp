@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/device/native_platform.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
@@ -28,11 +29,13 @@
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
 #include "game/festival/festival_mgr.h"
+#include "game/mail/mail_mgr.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/store/stores_mgr.h"
 #include "game/user_level/user_level_reward_manager.h"
 #include "services/analytics/log_event.h"
 #include "services/clock/server_date_time_mgr.h"
+#include "services/sdk/device_bridges.h"
 
 namespace zindora::boot {
 namespace {
@@ -74,6 +77,7 @@ void SceneLoading::Start() {
     AddProgressMaxS(&SceneLoading::Activity);
     AddProgressMax(1.0f);  // the login step
     AddProgressMaxE(&SceneLoading::Audio);
+    AddProgressMaxE(&SceneLoading::Mail);
     AddProgressMaxE(&SceneLoading::LogStep);
     if (!_isClearAccount) AddProgressMaxE(&SceneLoading::Word);
     AddProgressMax(kSharedBudget);
@@ -188,6 +192,7 @@ Routine SceneLoading::GuestLogin() {
 // and the platform services; after the design tables the festivals and, unless clearing, the store.
 // Each takes that place once it exists, since later steps read what earlier ones set up.
 void SceneLoading::Sdk() {
+    NativePlatform::Helper::Init(&sdk::PlayerActivity::GetCountryZipCode);
     UserLabelInitialized::LoadConfig(UserLabelManager::Instance());
     UserLabelInitialized::Initialized(UserLabelManager::Instance());
     DataCfg::Init();
@@ -208,6 +213,10 @@ void SceneLoading::Activity() {}
 void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
     ads::AdvertisingMgr::I().Init();
+}
+
+void SceneLoading::Mail() {
+    mail::MailMgr::I().Init();
 }
 
 void SceneLoading::LogStep() {

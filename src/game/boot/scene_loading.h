@@ -69,6 +69,7 @@ private:
     void Sdk();
     void Activity();
     void Audio();
+    void Mail();
     void LogStep();
     void Word();
 

@@ -11,6 +11,14 @@ void TreasureHuntActivityMgr::SetScore(int /*pieces*/) {
     if (!JudgeOpen() || JudgeHasState(State::WaitingEnd)) return;
 }
 
+void TreasureHuntActivityMgr::JoinTeam(const std::string& /*teamId*/) {
+    if (!JudgeOpen()) return;
+}
+
+void TreasureHuntActivityMgr::LevelTeam() {
+    if (!JudgeOpen()) return;
+}
+
 bool TreasureHuntActivityMgr::JudgeOpen() const {
     return false;
 }

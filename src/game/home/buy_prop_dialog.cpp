@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
 #include "game/home/buy_prop_item.h"
@@ -117,8 +118,8 @@ void BuyPropDialog::Init(PropID kpropid, REWARD_PLACE kPlace) {
     if (imgBuyIcon) imgBuyIcon->SetSprite(icon);
     if (imgAdIcon) imgAdIcon->SetSprite(icon);
     if (adPropNumTex) adPropNumTex->SetText("x1");
-    if (goldTex) goldTex->SetText(Format("{0}", _nPrice));
-    if (goldPropNumTex) goldPropNumTex->SetText(Format("x{0}", _nCount));
+    if (goldTex) goldTex->SetText(CountText(_nPrice));
+    if (goldPropNumTex) goldPropNumTex->SetText("x" + CountText(_nCount));
     _packs = PacksOffered();
     if (tfItemsRoot) tfItemsRoot->SetActive(_packs);
     if (_packs) {

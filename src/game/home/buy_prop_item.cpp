@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_rewards.h"
@@ -40,7 +41,7 @@ void BuyPropItem::Init(const cfbt_Stores& row) {
     if (discountObj) discountObj->SetActive(row.discount > 0);
     if (TextNum) {
         TextNum->SetText(prop == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", count)
-                                                                      : Format("x{0}", count));
+                                                                      : "x" + CountText(count));
     }
     if (priceTex) priceTex->SetText(row.price.empty() ? store::StoresMgr::DollarPrice(row.usd) : row.price);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_show.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/home/buy_prop_item.h"
@@ -48,7 +49,7 @@ void EnergyDialog::Destroyed() {
 }
 
 void EnergyDialog::Start() {
-    if (goldTex) goldTex->SetText(Format("{0}", cf_const::buyEnergyNeedGold));
+    if (goldTex) goldTex->SetText(CountText(cf_const::buyEnergyNeedGold));
     if (goldEnergyNumTex) goldEnergyNumTex->SetText(Format("+{0}", cf_const::buyOnecGetEnergyNum));
     if (adEnergyNumTex) adEnergyNumTex->SetText(Format("+{0}", cf_const::watchOnecAdGetEnergyNum));
     const auto packs =

@@ -14,13 +14,13 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/effects/skel_ui_control.h"
 #include "framework/extend/string_extend.h"
-#include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
 #include "game/play/victory_control.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -179,7 +179,7 @@ void LevelChestControl::RewardClosed(bool watched) {
             victory->NextFunction();
         }
     }
-    Logs::Common().Info("LevelBox_Reward {0} box {1}: {2}", watched ? "Ads" : "Free", nMax, sRewards);
+    LogEvent::LevelBox_Reward(watched ? "Ads" : "Free", nMax, sRewards);
     SetChestData();
     DrawProgress();
     // The victory dialog hears of its chest once; on the home page the next chest may be claimed.

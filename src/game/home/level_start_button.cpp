@@ -16,6 +16,7 @@
 #include "game/home/scene_main_bottom.h"
 #include "game/play/level_data.h"
 #include "game/play/record_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -73,6 +74,7 @@ void LevelStartButton::DrawLook() {
 }
 
 void LevelStartButton::Click() {
+    LogEvent::HomeButtonClick("Level");
     if (DB::Bag->JudgeHasEnergy()) {
         EnterLevel();
         return;

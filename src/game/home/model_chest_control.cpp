@@ -13,11 +13,13 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/effects/skel_ui_control.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/tween/tween_mgr.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -118,7 +120,7 @@ Vec3 ModelChestControl::StarWorldPosition(float height) const {
 void ModelChestControl::RefreshUI() {
     const auto& chest = *DB::Chest;
     if (isInGame) {
-        if (valueTex) valueTex->SetText(Format("{0}", DB::User->SumStarLevel.Get()));
+        if (valueTex) valueTex->SetText(CountText(DB::User->SumStarLevel.Get()));
     } else if (cfg && cfg->completedNum > 0) {
         const int shown = std::min(chest.Num.Get(), cfg->completedNum);
         if (valueTex) valueTex->SetText(Format("{0}/{1}", shown, cfg->completedNum));
@@ -146,8 +148,7 @@ void ModelChestControl::ClickBtnGet() {
 
 void ModelChestControl::RewardClosed(bool watched) {
     if (_claimedRow) {
-        Logs::Common().Info("ModelBox_Reward {0} {1}: {2}", watched ? "Ads" : "Free",
-                            _claimedRow->completedNum, _claimedRow->rewards);
+        LogEvent::ModelBox_Reward(watched ? "Ads" : "Free", _claimedRow->completedNum, _claimedRow->rewards);
     }
     RefreshUI();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/ads/global_ads.h"
 #include "game/rewards/global_rewards.h"
@@ -57,7 +58,7 @@ void PropNotEnoughDialog::Show(PropID propId, bool isPause, bool isHideBanner) {
         return;
     }
     const IntGrid goods = Global::ParseRewards(cfg->item);
-    if (numTex && !goods.empty()) numTex->SetText(Format("x{0}", goods[0][1]));
+    if (numTex && !goods.empty()) numTex->SetText("x" + CountText(goods[0][1]));
     Open_();
 }
 

@@ -1,5 +1,8 @@
 #include "game/home/scene_main_bottom.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
@@ -10,6 +13,8 @@
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/teams/red_dot_http_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -56,14 +61,18 @@ void SceneMainBottom::Destroyed() {
     if (instance == this) instance = nullptr;
 }
 
-void SceneMainBottom::TeamBoard(bool hasNew) {
-    if (teamRedObj) teamRedObj->SetActive(hasNew);
+void SceneMainBottom::TeamBoard(std::optional<bool> hasNew) {
+    if (teamRedObj) teamRedObj->SetActive(hasNew.value_or(false));
 }
 
 void SceneMainBottom::ClickBtn(MButton& button) {
     if (_curBtn == &button) return;
     DispatcherMgr::Emit("Change_Module_Event");
     Select(button);
+    // The tabs by their numbers, from kShop to kRank; other buttons of the bar are not tabs.
+    static constexpr std::array<std::string_view, 5> kTabNames{"Shop", "Life", "Home", "Team", "Rank"};
+    if (button.nTag >= kShop && button.nTag <= kRank)
+        LogEvent::HomeButtonClick(kTabNames[static_cast<std::size_t>(button.nTag - kShop)]);
 }
 
 void SceneMainBottom::ClickBtnShop() {
@@ -98,6 +107,7 @@ void SceneMainBottom::Select(MButton& button) {
     }
     Style(button, true);
     if (button.nTag == kTeam && teamRedObj) teamRedObj->SetActive(false);
+    if (teams::RedDotHttpMgr* redDot = teams::RedDotHttpMgr::I.Get()) redDot->CheckChangeState(button.nTag);
     MButton* old = _curBtn.Get();
     if (old != nullptr) {
         Style(*old, false);

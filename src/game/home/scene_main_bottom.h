@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
@@ -53,7 +55,8 @@ private:
     void Select(MButton& button);
     void Style(MButton& button, bool selected);
     void Slide(Node& oldPage, Node& newPage, bool toRight);
-    void TeamBoard(bool hasNew);
+    /// Nothing known (a null reply) hides the dot, as "no news" does.
+    void TeamBoard(std::optional<bool> hasNew);
 
     Ref<Node> _tfLayer;
     Ref<MButton> _curBtn;

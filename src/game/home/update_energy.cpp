@@ -20,6 +20,7 @@
 #include "game/home/energy_dialog.h"
 #include "game/home/energy_regeneration.h"
 #include "game/home/scene_main_bottom.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 namespace {
@@ -195,6 +196,7 @@ void UpdateEnergy::ClickBtn() {
     EnergyDialog::Create(nullptr, Unowned([] {
                              if (SceneMainBottom::instance) SceneMainBottom::instance->ClickBtnShop();
                          }));
+    LogEvent::HomeButtonClick("LifeButton");
 }
 
 }  // namespace zindora::home

@@ -7,9 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/ui/m_button.h"
 #include "game/home/scene_main_bottom.h"
 #include "game/rewards/global_messages.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::home {
 
@@ -60,7 +62,7 @@ void UpdateProp::Refresh() {
 }
 
 void UpdateProp::SetNum(int value) {
-    if (ttNum) ttNum->SetText(Format("{0}", value));
+    if (ttNum) ttNum->SetText(CountText(value));
 }
 
 void UpdateProp::UpdateBtnBuy(int count) {
@@ -78,6 +80,7 @@ void UpdateProp::UpdateText(int last, int end) {
 
 void UpdateProp::ClickAdd() {
     if (SceneMainBottom::instance) SceneMainBottom::instance->ClickBtnShop();
+    LogEvent::HomeButtonClick("ShopButton");
 }
 
 }  // namespace zindora::home

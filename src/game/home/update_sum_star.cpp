@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
 
@@ -42,7 +43,7 @@ void UpdateSumStar::Destroyed() {
 }
 
 void UpdateSumStar::UpdateCount() {
-    if (ttNum) ttNum->SetText(Format("{0}", DB::User->SumStar.Get()));
+    if (ttNum) ttNum->SetText(CountText(DB::User->SumStar.Get()));
 }
 
 }  // namespace zindora::home

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/player/db.h"
-#include "data/sync/data_analytics.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
@@ -20,6 +19,7 @@
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora::medals {
 namespace {
@@ -32,6 +32,11 @@ constexpr int kPerRow = 3;
 constexpr float kGuideDelay = 0.5f;
 constexpr float kGuideMask = 0.8f;
 constexpr float kScrollSeconds = 0.2f;
+
+/// A medal worn, by the save button or by the question when the dialog closes.
+void ReportChange(int id) {
+    LogEvent::I().Track("Medal_Change").Add("Medal_ID", id).CommonAttr(true).Send();
+}
 
 }  // namespace
 
@@ -249,7 +254,7 @@ void SelectMedalDialog::Start() {
     SetSelectBigButton(0, false);
     // The guide waits for the panel to settle, once a device.
     Open_({this, &SelectMedalDialog::ShowGuide});
-    DataAnalytics::LogEvent("Medal_Open", "", 0);
+    LogEvent::I().Track("Medal_Open").CommonAttr(true).Send();
 }
 
 void SelectMedalDialog::SetRedPoint() {
@@ -290,7 +295,7 @@ bool SelectMedalDialog::CheckCurSelectIsNotUnlock() {
 
 void SelectMedalDialog::Wear() {
     const int id = MedalMgr::I().CurSelectId;
-    DataAnalytics::LogEvent("Medal_Change", "Medal_ID", id);
+    ReportChange(id);
     DB::User->Medal = id;
     DB::User->IsChangedMedal = true;
     DispatcherMgr::Emit("Update_User_Medal");
@@ -319,8 +324,7 @@ void SelectMedalDialog::OnClickBtnClose() {
                                                               medals.CurSelectId = DB::User->Medal;
                                                               return;
                                                           }
-                                                          DataAnalytics::LogEvent("Medal_Change", "Medal_ID",
-                                                                                  medals.CurSelectId);
+                                                          ReportChange(medals.CurSelectId);
                                                           DB::User->Medal = medals.CurSelectId;
                                                           DB::User->IsChangedMedal = true;
                                                           DispatcherMgr::Emit("Update_User_Medal");

@@ -19,4 +19,8 @@ bool RoyalPassActivityMgr::JudgeHasState(RoyalPass_ActivityState /*state*/) cons
     return false;
 }
 
+IntGrid RoyalPassActivityMgr::GetPaidReward() const {
+    return {};
+}
+
 }  // namespace zindora::passes

@@ -19,4 +19,8 @@ bool ShortBattlePassMgr::JudgeHasState(State /*state*/) const {
     return false;
 }
 
+IntGrid ShortBattlePassMgr::GetCostReward() const {
+    return {};
+}
+
 }  // namespace zindora::passes

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/mmath.h"
+#include "framework/language/count_text.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/fly_item.h"
@@ -78,6 +79,7 @@ void EndPigBankDialog::Declare(Declaration<EndPigBankDialog>& declare) {
     declare.Field("btnSkip", &EndPigBankDialog::btnSkip);
     declare.Field("textSkipTips", &EndPigBankDialog::textSkipTips);
     declare.Handler("ClickBtnSkip", &EndPigBankDialog::ClickBtnSkip);
+    declare.Handler("ClickBtnContinue", &EndPigBankDialog::ClickBtnContinue);
     declare.Handler("PigOut", &EndPigBankDialog::PigOut);
 }
 
@@ -104,10 +106,10 @@ Routine EndPigBankDialog::ShowGoldAnim() {
         if (Node* bar = progressPigImage->GetNode().Parent()) bar->SetActive(true);
         progressPigImage->SetFillAmount(Fill(nowPigGold));
     }
-    if (addPigGoldText) addPigGoldText->SetText(std::to_string(nowPigGold));
+    if (addPigGoldText) addPigGoldText->SetText(CountText(nowPigGold));
     // What this win puts in, less than a level's share when it fills the bank.
     if (auto* added = TextObj ? TextObj->GetComponentInChildren<Label>() : nullptr)
-        added->SetText(Format("+{0}", endPigGold - nowPigGold));
+        added->SetText("+" + CountText(endPigGold - nowPigGold));
     const bool full = Fill(endPigGold) >= 1.0f;
     if (FullGoldObj) FullGoldObj->SetActive(full);
     if (btnSkip) btnSkip->SetInteractable(full);
@@ -116,7 +118,7 @@ Routine EndPigBankDialog::ShowGoldAnim() {
         PlayPig(true);
         Ref<Label> text = addPigGoldText;
         goldTw = TweenMgr::NumberTo(kFillSeconds, nowPigGold, endPigGold, [text](int value) {
-            if (text) text->SetText(std::to_string(value));
+            if (text) text->SetText(CountText(value));
         });
         Ref<Image> bar = progressPigImage;
         barTw = TweenMgr::NumberTo(kFillSeconds, Fill(nowPigGold), Fill(endPigGold), [bar](float value) {
@@ -151,6 +153,11 @@ void EndPigBankDialog::PigOut() {
 void EndPigBankDialog::ClickBtnSkip(MButton& /*btn*/) {
     Routines::Get().Stop(showGoldAnimIE);
     DB::User->IsSkipPigAnim = true;
+    Finish();
+}
+
+void EndPigBankDialog::ClickBtnContinue() {
+    Routines::Get().Stop(showGoldAnimIE);
     Finish();
 }
 
@@ -214,8 +221,8 @@ void PigBankDialog::Start() {
     goldPigStoreCfg = StoreRow();
     mixGoldReward = Global::nPigMixGoldReward;
     maxGoldReward = Global::nPigMaxGoldReward;
-    if (mixGoldRewardText) mixGoldRewardText->SetText(std::to_string(mixGoldReward));
-    if (maxGoldRewardText) maxGoldRewardText->SetText(std::to_string(maxGoldReward));
+    if (mixGoldRewardText) mixGoldRewardText->SetText(CountText(mixGoldReward));
+    if (maxGoldRewardText) maxGoldRewardText->SetText(CountText(maxGoldReward));
     if (contentText) {
         _contentFormat = contentText->Text();
         contentText->SetText(Format(_contentFormat, mixGoldReward));
@@ -229,7 +236,7 @@ void PigBankDialog::Start() {
 
 void PigBankDialog::UpdateGold() {
     NowGold = PigBankData::instance().nowGold();
-    if (nowGoldText) nowGoldText->SetText(std::to_string(NowGold));
+    if (nowGoldText) nowGoldText->SetText(CountText(NowGold));
     if (goldProgressImage)
         goldProgressImage->SetFillAmount(static_cast<float>(NowGold) / static_cast<float>(maxGoldReward));
     const bool canBuy = NowGold >= mixGoldReward && store::IAPManager::I().isInitialized();

@@ -41,6 +41,8 @@ public:
     /// Adds the gold to the bank at once; the animation runs when the dialog starts.
     void Show(int addGoldCount, Callback<> onCompleted);
     void ClickBtnSkip(MButton& btn);
+    /// The main button: on at once, without waiting for the pig's show to end.
+    void ClickBtnContinue();
     void PigOut();
 
 protected:

@@ -12,6 +12,11 @@ namespace {
 
 /// Interface units to world units.
 constexpr float kUnitsPerWorld = 100.0f;
+/// The table's length along the board, and how much shorter it is than the play area, which also
+/// holds the tray: the table grows with the play area and keeps that difference.
+constexpr float kTableLength = 8.6f;
+constexpr float kTableShorter = 1.8f;
+constexpr float kStretchFrom = 1.001f;
 
 void SetAxis(Node* node, int axis, float value) {
     if (node == nullptr) return;
@@ -31,6 +36,7 @@ void BoundaryMgr::Declare(Declaration<BoundaryMgr>& declare) {
     declare.Field("forwardWallTf", &BoundaryMgr::forwardWallTf);
     declare.Field("backWallTf", &BoundaryMgr::backWallTf);
     declare.Field("platformTf", &BoundaryMgr::platformTf);
+    declare.Field("tableTf", &BoundaryMgr::tableTf);
 }
 
 void BoundaryMgr::Created() {
@@ -66,6 +72,13 @@ void BoundaryMgr::Init(float width, float height, float z) {
     SetAxis(leftWallTf.Get(), 0, -3.4f - halfW);
     SetAxis(rightWallTf.Get(), 0, halfW + 3.4f);
     SetAxis(forwardWallTf.Get(), 2, z + halfH + 6.6f);
+    // Only a taller screen stretches the table; at the design's height it stays exactly as built.
+    const float tableLength = height / kUnitsPerWorld - kTableShorter;
+    if (Node* table = tableTf.Get(); table != nullptr && tableLength > kTableLength * kStretchFrom) {
+        Vec3 scale = table->LocalScale();
+        scale.z = tableLength / kTableLength;
+        table->SetLocalScale(scale);
+    }
 }
 
 void CorrectControl::Declare(Declaration<CorrectControl>& declare) {

@@ -8,7 +8,9 @@ namespace zindora {
 class UiRect;
 
 /// Sizes the board to the screen: from the play area of the HUD it works out where new pieces
-/// drop and where fallen ones must stay, and moves the walls and the tray to match.
+/// drop and where fallen ones must stay, and moves the walls and the tray to match. On a screen
+/// taller than the design's the play area grows, and the table with it, so that the board uses
+/// the height rather than leaving bands above and below it.
 class BoundaryMgr : public Component {
 public:
     static void Declare(Declaration<BoundaryMgr>& declare);
@@ -19,6 +21,7 @@ public:
     Ref<Node> forwardWallTf;
     Ref<Node> backWallTf;
     Ref<Node> platformTf;
+    Ref<Node> tableTf;
 
     /// The play area in interface units: its width, height and the world z of its middle.
     void Init(float width, float height, float z);

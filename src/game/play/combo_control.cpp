@@ -35,6 +35,7 @@ void ComboControl::Declare(Declaration<ComboControl>& declare) {
     declare.Field("comboTex", &ComboControl::comboTex);
     declare.Field("barImg", &ComboControl::barImg);
     declare.Field("barRoot", &ComboControl::barRoot);
+    declare.Field("idleObj", &ComboControl::idleObj);
 }
 
 void ComboControl::Created() {
@@ -85,6 +86,7 @@ void ComboControl::ResetChain() {
     if (comboTex) comboTex->SetText("");
     if (barImg) barImg->SetFillAmount(0.0f);
     if (barRoot) barRoot->SetActive(false);
+    if (idleObj) idleObj->SetActive(true);
 }
 
 void ComboControl::Combo() {
@@ -107,6 +109,7 @@ void ComboControl::Combo() {
 
 void ComboControl::StartBar() {
     if (barRoot) barRoot->SetActive(true);
+    if (idleObj) idleObj->SetActive(false);
     if (barImg) barImg->SetFillAmount(1.0f);
     const float d = BarSeconds(comboNumber);
     _bar = Tweens::Get()

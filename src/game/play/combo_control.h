@@ -30,6 +30,8 @@ public:
     Ref<Image> barImg;
     /// The root of the bar, hidden while no chain runs.
     Ref<Node> barRoot;
+    /// What the bar says while no chain runs, so that the empty bar reads as the combo's.
+    Ref<Node> idleObj;
 
     int comboNumber = -1;
     /// Stars still flying to the chest; the win waits for 0.

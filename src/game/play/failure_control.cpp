@@ -16,6 +16,8 @@
 #include "framework/device/vibration_controller.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/extend/date_time_extend.h"
+#include "framework/language/count_text.h"
+#include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
@@ -23,14 +25,16 @@
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/platform_mgr.h"
-#include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "game/store/stores_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -40,6 +44,10 @@ constexpr float kPanelWithAd = 900.0f;
 constexpr float kPanelWithoutAd = 860.0f;
 constexpr float kPageSeconds = 1.2f;
 constexpr float kSmallScale = 0.7f;
+/// The coin button under the advert's, close enough that the two read as one choice.
+constexpr float kBuyBelowAd = -100.0f;
+constexpr float kBuyBelowSmallAd = -96.0f;
+constexpr std::string_view kReviveCoinsKey = "Result_ReviveCoins";
 
 std::string CountdownText(int seconds) {
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -114,11 +122,12 @@ void FailureControl::Start() {
         trfBuyBtn->SetLocalScale(Vec3(isShowAdBtn && available ? kSmallScale : 1.0f));
         if (auto* rect = trfBuyBtn->GetComponent<UiRect>()) {
             Vec2 at = rect->AnchoredPosition();
-            at.y = !isShowAdBtn ? 0.0f : available ? -150.0f : -106.0f;
+            at.y = !isShowAdBtn ? 0.0f : available ? kBuyBelowAd : kBuyBelowSmallAd;
             rect->SetAnchoredPosition(at);
         }
     }
-    if (goldTex2) goldTex2->SetText(Format("{0}", RevivePrice()));
+    // The coin button says what it buys as well as what it costs.
+    if (goldTex2) LanguageExtend::SetLKey(*goldTex2, kReviveCoinsKey, CountText(RevivePrice()));
     if (VibrationController* haptics = VibrationController::I()) haptics->ImpactH();
     if (AudioMgr* audio = AudioMgr::I()) audio->PauseMusic();
     if (const LevelData* level = LevelMgr::Data.get()) {
@@ -126,11 +135,11 @@ void FailureControl::Start() {
         const int remaining = elements != nullptr ? elements->Data().RemainingNumber : 0;
         const int total = elements != nullptr ? elements->Data().TotalNumber : 0;
         level->Difficulty.Fail(isTimeOut, remaining, total);
-        Logs::Common().Info("Level_Fail lv {0}: {1} of {2} left, time out {3}", level->Lv, remaining, total,
-                            isTimeOut);
+        LogEvent::Level_Fail(static_cast<int>(level->Type), remaining, total, remaining, isTimeOut);
     }
     func_restart = {this, [] {
                         if (GameMgr* game = GameMgr::I()) game->Init(true);
+                        LogEvent::TimeLogEvent();
                     }};
     Open_();
 }
@@ -216,9 +225,8 @@ void FailureControl::ClickGoldRevive() {
     if (_done) return;
     const int price = RevivePrice();
     if (DB::Bag->GetProp(PropID::Money) < price) {
-        // The coin offers are in the store on the home page; the level waits here.
-        Logs::Common().Info("revive: {0} coins needed", price);
-        Global::ShowMsgTip("Language53");
+        // Too few coins revive nothing: the store offers coins, and the level waits here.
+        Global::pStores().PopStoreDialog(store::GiftTriggerType::Gold, false, false);
         return;
     }
     DB::User->UseGoldReviveNumberTimes = DB::User->UseGoldReviveNumberTimes + 1;
@@ -240,7 +248,8 @@ void FailureControl::Revive() {
         if (GameMgr* game = GameMgr::I()) game->Revive(seconds);
         if (PlatformMgr* tray = PlatformMgr::I()) tray->OutPlacePoint();
         Close_({this, &FailureControl::Resume});
-        Logs::Common().Info("Level_Revive after {0}", isTimeOut ? "the time ran out" : "the tray filled up");
+        LogEvent::Level_Revive();
+        LogEvent::AF_Revival();
     } catch (const std::exception& error) {
         Logs::Common().Error("revive failed: {0}", error.what());
     }
@@ -286,6 +295,7 @@ void FailureControl::ClickGoHome() {
                                     Close_();
                                     BlackCutDialog::Show(Unowned([] {
                                         if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
+                                        gifts::GiftDataMgr::ins().isShowPopGift = true;
                                         SceneMgr::LoadScene("MainScene", "GameScene",
                                                             Unowned([] { BlackCutDialog::Hide(); }));
                                     }));

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/language/count_text.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/rewards/rewarded_video.h"
@@ -33,7 +34,7 @@ void FreeGold::Init() {
 
 void FreeGold::Draw() {
     if (numTex) numTex->SetText(Format("{0}", DB::User->SurFreeGoldNum.Get()));
-    if (rewardTex) rewardTex->SetText(Format("+{0}", cf_const::freeGoldReward));
+    if (rewardTex) rewardTex->SetText("+" + CountText(cf_const::freeGoldReward));
 }
 
 void FreeGold::Hide(bool hide) {

@@ -52,6 +52,7 @@
 #include "game/play/victory_reward_dialog.h"
 #include "game/user_level/use_reward_layer.h"
 #include "game/user_level/user_level_reward_manager.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 
@@ -185,11 +186,15 @@ void GameMgr::Init(bool isReset) {
     if (BackMgr* back = BackMgr::I()) back->_clear();
     if (PlatformMgr* tray = PlatformMgr::I()) tray->Init();
     if (FingerTouchMgr* touch = FingerTouchMgr::I()) touch->Init();
-    SpecialBlockRewardManager::I().LevelInit(false);
+    // A resumed level keeps its question blocks' counts; a level started afresh begins them again.
+    SpecialBlockRewardManager::I().LevelInit(record.IsLoading && record.Data.has_value());
     if (OperationTip* tip = OperationTip::I()) tip->Init();
     if (MagnetMgr* magnet = MagnetMgr::I()) magnet->Init();
     if (MagicWandMgr* wand = MagicWandMgr::I()) wand->Init();
     Logs::Common().Info("level {0} starts: {1} kinds, {2} s", level->Lv, level->Models.size(), level->Time);
+    LogEvent::Level_Start(static_cast<int>(level->Type), !isNewLv);
+    LogEvent::AF_Level(level->Lv);
+    LogEvent::TimeLogEvent();
     if (ElementsMgr* elements = ElementsMgr::I()) {
         elements->Init(Callback<>(this, &GameMgr::InitCompleted));
     } else {

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* _progressImageString = "ImageProgress";
 constexpr const char* _progressCompleteString = "ImageComplete";
 constexpr const char* LevelTextString_ = "Lv";
+/// The mark of a stage still to come, so that its short bar does not read as a stray dot.
+constexpr const char* kPendingString = "ImagePending";
 constexpr float kMoveSeconds = 0.5f;
 constexpr std::string_view kStageKey = "Play_Stage";
 
@@ -91,6 +93,7 @@ void GameStageProgress::PrepareBar(Node& bar) {
         fill->SetFillAmount(0.0f);
     }
     SetChildActive(bar, _progressCompleteString, false);
+    SetChildActive(bar, kPendingString, true);
     if (Node* lv = bar.FindChild(LevelTextString_)) {
         if (auto* label = lv->GetComponent<Label>())
             LanguageExtend::SetLKey(*label, kStageKey, LevelMgr::Data ? LevelMgr::Data->Lv : 0);
@@ -171,6 +174,7 @@ void GameStageProgress::MakeCurrent(int index) {
         _currenStageProgressImage = ImageOf(*bar, _progressImageString);
         SetChildActive(*bar, _progressImageString, true);
         SetChildActive(*bar, LevelTextString_, true);
+        SetChildActive(*bar, kPendingString, false);
     }
     _currenStageProgressIndex = index;
 }

@@ -20,8 +20,14 @@ void GoldControl::Declare(Declaration<GoldControl>& declare) {
     declare.Field("goldIcon", &GoldControl::goldIcon);
 }
 
+void GoldControl::Created() {
+    UpdateProp::Created();
+    ins = this;
+}
+
 void GoldControl::Destroyed() {
     _pulse.Kill();
+    if (ins.Get() == this) ins = nullptr;
 }
 
 void GoldControl::Add() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "game/home/update_prop.h"
 
@@ -12,12 +13,16 @@ class GoldControl : public home::UpdateProp {
 public:
     static void Declare(Declaration<GoldControl>& declare);
 
+    /// The play screen's counter while it stands, which the coins of a claim fly to.
+    static inline Ref<GoldControl> ins;
+
     Ref<Node> addEff;
     Ref<Image> goldIcon;
 
     void Add();
 
 protected:
+    void Created() override;
     void Destroyed() override;
 
 private:

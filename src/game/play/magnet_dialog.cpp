@@ -8,11 +8,13 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -51,10 +53,10 @@ void MagnetDialog::Show() {
         btnAds->SetInteractable(DB::User->SurMagnetAdNum != 0);
     }
     if (btnGold) btnGold->GetNode().SetActive(gold);
-    if (ttGoldNum) ttGoldNum->SetText(Format("{0}", cf_const::magnetNeedGold));
-    if (getGoldNumTex) getGoldNumTex->SetText(Format("x{0}", cf_const::magnetBuyOnceNum));
+    if (ttGoldNum) ttGoldNum->SetText(CountText(cf_const::magnetNeedGold));
+    if (getGoldNumTex) getGoldNumTex->SetText("x" + CountText(cf_const::magnetBuyOnceNum));
     if (panelRect) panelRect->SetHeight(ads && gold ? kPanelBoth : kPanelOne);
-    Logs::Common().Info("Game_Magnet_Open");
+    LogEvent::I().Track("Game_Magnet_Open").CommonAttr(false).Send();
     Open_();
 }
 

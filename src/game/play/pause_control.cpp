@@ -9,15 +9,16 @@
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/dialogs/game_guide_dialog.h"
-#include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/home/energy_dialog.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/record_mgr.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -52,7 +53,7 @@ void PauseControl::Declare(Declaration<PauseControl>& declare) {
 void PauseControl::Created() {
     DispatcherMgr::Emit("GamePause", true, std::string(kPauseTag));
     if (pDialog) pDialog->func_callback_close = Callback<>(this, &PauseControl::ResumeStep);
-    Logs::Common().Info("Level_GamePause");
+    LogEvent::Level_GamePause();
 }
 
 void PauseControl::Start() {
@@ -86,7 +87,7 @@ void PauseControl::restartClick() {
 
 void PauseControl::RestartStep() {
     SpendLife();
-    Logs::Common().Info("Level_GamePauseClose Replay");
+    LogEvent::Level_GamePauseClose("Replay");
     // Leaving by restart skips the resume step: the level start sets the status and the clock's
     // pauses afresh, so no resume may follow.
     if (pDialog) pDialog->func_callback_close = nullptr;
@@ -110,9 +111,14 @@ void PauseControl::HomeStep() {
     BoosterMgr::I().SetGear(0, true);
     if (pDialog) pDialog->func_callback_close = nullptr;
     const auto goHome = Unowned([] {
-        Logs::Common().Info("Level_Quit");
-        BlackCutDialog::Show(Unowned(
-            [] { SceneMgr::LoadScene(kHomeScene, kGameScene, Unowned([] { BlackCutDialog::Hide(); })); }));
+        BlackCutDialog::Show(Unowned([] {
+            // Back home, the gift offers may pop up again.
+            gifts::GiftDataMgr::ins().isShowPopGift = true;
+            SceneMgr::LoadScene(kHomeScene, kGameScene, Unowned([] { BlackCutDialog::Hide(); }));
+        }));
+        const LevelData* level = LevelMgr::Data.get();
+        LogEvent::Level_Quit(static_cast<int>(level != nullptr ? level->Type : LevelType::Ordinary));
+        LogEvent::Level_GamePauseClose("Home");
     });
     if (pDialog) {
         pDialog->Close_(goHome);
@@ -127,8 +133,8 @@ void PauseControl::closeClick() {
     if (resumeButton) resumeButton->SetInteractable(false);
     Global::ShowLvInterstitial({this,
                                 [this](const std::string&) {
-                                    Logs::Common().Info("Level_GamePauseClose Back");
                                     if (pDialog) pDialog->ClickClose();
+                                    LogEvent::Level_GamePauseClose("Back");
                                 }},
                                INTER_PLACE::AdInterstitial);
 }

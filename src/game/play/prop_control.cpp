@@ -7,7 +7,6 @@
 #include "data/player/modules/user.h"
 #include "engine/core/enum_names.h"
 #include "framework/bus/dispatcher_mgr.h"
-#include "framework/logging/logs.h"
 #include "game/play/back_mgr.h"
 #include "game/play/function_controls.h"
 #include "game/play/game_mgr.h"
@@ -15,6 +14,7 @@
 #include "game/play/operation_tip.h"
 #include "game/play/update_prop_expend.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -178,7 +178,7 @@ void PropControl::Use_(PropID kind) {
                 tip->CancelHighlightTip();
             }
             game->randomHintControl.Use(false);
-            Logs::Common().Info("AF_PropHintUse");
+            LogEvent::AF_PropHintUse();
             break;
         case PropID::Freeze:
             if (OperationTip* tip = OperationTip::I()) tip->CancelFreezeTip();

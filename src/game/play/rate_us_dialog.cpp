@@ -10,6 +10,7 @@
 #include "framework/resources/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 
@@ -73,7 +74,7 @@ void RateUsDialog::Start() {
         }
     }
     if (rateButton) rateButton->SetInteractable(false);
-    Logs::Common().Info("Rate_Us_Open");
+    LogEvent::I().Track("Rate_Us_Open").CommonAttr(false).Send();
     Open_();
 }
 
@@ -105,7 +106,7 @@ void RateUsDialog::OpenStorePage() const {
 
 void RateUsDialog::Close() {
     if (std::exchange(_closing, true)) return;
-    Logs::Common().Info("Rate_Us_Close StarNum {0}", starIndex);
+    LogEvent::I().Track("Rate_Us_Close").Add("StarNum", starIndex).CommonAttr(false).Send();
     Close_(std::move(closeCall));
 }
 

@@ -8,11 +8,19 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
 #include "game/play/pause_control.h"
+#include "game/store/iap_manager.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
+namespace {
+
+constexpr float kPurchaseWait = 30.0f;
+
+}  // namespace
 
 ZINDORA_COMPONENT(RootView);
 
@@ -26,12 +34,12 @@ void RootView::Declare(Declaration<RootView>& declare) {
 
 void RootView::Created() {
     DispatcherMgr::On("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
-    DispatcherMgr::On("BuySuccessCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::On("BuySuccessCallBack", Callback<store::GiftType>(this, &RootView::BuySucc_));
 }
 
 void RootView::Destroyed() {
     DispatcherMgr::Off("IAPInitFinishedCallBack", this, &RootView::ShowUI_);
-    DispatcherMgr::Off("BuySuccessCallBack", this, &RootView::ShowUI_);
+    DispatcherMgr::Off("BuySuccessCallBack", Callback<store::GiftType>(this, &RootView::BuySucc_));
 }
 
 void RootView::ShowUI_() {
@@ -42,8 +50,19 @@ void RootView::ShowUI_() {
     // The remove-ads offer comes with the store; until the store can sell it, the button stays
     // away, as it does for a player without ads or below its level.
     const bool adFree = DB::User.Get() != nullptr && DB::User->AdFree.Get();
-    const bool storeSells = false;
-    if (noAdsButton) noAdsButton->GetNode().SetActive(storeSells && !adFree && cf_const::unlockNoAdsLv < lv);
+    if (noAdsButton) noAdsButton->GetNode().SetActive(!adFree && cf_const::unlockNoAdsLv < lv && NoAdsRow());
+}
+
+std::optional<cfbt_Stores> RootView::NoAdsRow() {
+    std::optional<cfbt_Gift> gift;
+    std::optional<cfbt_Stores> store;
+    gifts::GiftDataMgr::ins().GetGiftCfg(gifts::GiftTriggerType::ImmeTrotting, gift, store);
+    if (!gift) return std::nullopt;
+    return store;
+}
+
+void RootView::BuySucc_(store::GiftType /*type*/) {
+    ShowUI_();
 }
 
 void RootView::ClickPause() {
@@ -64,6 +83,12 @@ void RootView::ClickNoAds() {
     const GameMgr* game = GameMgr::I();
     if (game == nullptr || game->Status() != GameStatus::Playing) return;
     // Without a store row for the offer there is nothing to buy.
+    const std::optional<cfbt_Stores> row = NoAdsRow();
+    if (!row) return;
+    // The purchase sheet may take its time; the spinner holds the screen for at most that long.
+    SceneMgr::OpenWaiting(kPurchaseWait, 0.0f);
+    if (!store::IAPManager::I().Buy(*row)) SceneMgr::CloseWaiting();
+    LogEvent::Ads_NoAdsOpen("Tips");
 }
 
 }  // namespace zindora

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "data/design/store_rows.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
+#include "game/store/store_types.h"
 
 namespace zindora {
 
@@ -24,8 +28,13 @@ public:
     void ShowUI_();
     void ClickPause();
     void ClickNoAds();
+    /// Any purchase may have removed the ads or changed the offer.
+    void BuySucc_(store::GiftType type);
 
 protected:
+    /// The store row of the remove-ads offer when the store sells it now.
+    [[nodiscard]] static std::optional<cfbt_Stores> NoAdsRow();
+
     void Created() override;
     void Destroyed() override;
 };

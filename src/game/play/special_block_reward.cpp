@@ -14,11 +14,13 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/array_extend.h"
+#include "framework/language/count_text.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/timing/g_timer.h"
 #include "framework/ui/m_button.h"
+#include "game/ads/ad_manager.h"
 #include "game/play/elements_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/level_data.h"
@@ -44,8 +46,9 @@ std::optional<std::pair<int, int>> FirstReward(const std::string& text) {
     }
 }
 
+/// The feature lives on the ad that multiplies its reward: no ready ad, no question blocks.
 bool AdReady() {
-    return SpecialBlockRewardManager::adReady != nullptr && SpecialBlockRewardManager::adReady();
+    return ads::AdManager::I().bRewardedVideoOk();
 }
 
 }  // namespace
@@ -180,7 +183,7 @@ void SpecialBlockRewardDialog::Show(const std::string& rewards, Callback<> callB
     if (!reward) return;
     _rewardID = reward->first;
     _rewardCount = reward->second;
-    if (_rewardItem) _rewardItem->SetText(Format("x{0}", _rewardCount));
+    if (_rewardItem) _rewardItem->SetText("x" + CountText(_rewardCount));
     if (_icon) {
         const std::string path = Format("Props/prop{0}", _rewardID);
         if (LoadMgr::LoadSprite(path) != nullptr) _icon->SetSprite(path);

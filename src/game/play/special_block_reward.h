@@ -40,9 +40,6 @@ public:
     [[nodiscard]] int _coexistingCount() const;
     [[nodiscard]] bool IsRunning() const { return _assimilationBlockSwitch; }
 
-    /// Whether a rewarded ad could be shown now; the ad manager answers.
-    static inline bool (*adReady)() = nullptr;
-
     std::vector<cfgSpecialBlockReward> _listSpecialBlockRewards;
     std::map<int, cfgSpecialBlockReward> _fixedRewards;
     float _timingStarTime = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/play/unlock_showcase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/design/data_cfg.h"
 #include "data/player/db.h"
@@ -25,6 +26,7 @@ namespace zindora {
 namespace {
 
 constexpr float kFillSeconds = 1.0f;
+constexpr float kFullSeconds = 0.5f;
 constexpr float kStepSeconds = 0.1f;
 
 /// A row of kinds shows this many at most, or the larger number when it names that many.
@@ -114,8 +116,11 @@ void LevelUnlockProgressCom::Created() {
         GetNode().Destroy();
         return;
     }
-    const auto [num, den] = Progress(Curlv());
-    if (numTxt) numTxt->SetText(Format("{0}/{1}", num, den));
+    const std::pair<int, int> progress = Progress(Curlv());
+    const int num = progress.first;
+    const int den = progress.second;
+    // The count reads what the bar shows: the step before this win until the bar has filled.
+    if (numTxt) numTxt->SetText(Format("{0}/{1}", num - 1, den));
     const float from = den > 0 ? static_cast<float>(num - 1) / static_cast<float>(den) : 1.0f;
     const float to = den > 0 ? static_cast<float>(num) / static_cast<float>(den) : 1.0f;
     if (pro) pro->SetFillAmount(from);
@@ -127,10 +132,14 @@ void LevelUnlockProgressCom::Created() {
                  },
                  from, to, kFillSeconds)
              .SetEase(Ease::Linear)
-             .OnComplete(Callback<>(this, [this] {
-                 if (!endCall) return;
-                 const Callback<> call = std::exchange(endCall, nullptr);
-                 call();
+             .OnComplete(Callback<>(this, [this, num, den] {
+                 if (numTxt) numTxt->SetText(Format("{0}/{1}", num, den));
+                 // The full bar holds a moment before the new toys come, so that it is seen full.
+                 tw = Tweens::Get().Delay(Id(), kFullSeconds, Callback<>(this, [this] {
+                                              if (!endCall) return;
+                                              const Callback<> call = std::exchange(endCall, nullptr);
+                                              call();
+                                          }));
              }));
 }
 

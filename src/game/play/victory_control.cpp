@@ -6,6 +6,7 @@
 
 #include "data/design/cf_const.h"
 #include "data/player/db.h"
+#include "data/player/modules/gift_stalls.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
-#include "framework/logging/logs.h"
+#include "framework/extend/mmath.h"
+#include "framework/language/count_text.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -24,6 +27,8 @@
 #include "game/competitions/star_ranking_activity_mgr.h"
 #include "game/competitions/treasure_hunt_activity_mgr.h"
 #include "game/competitions/victories_activity_mgr.h"
+#include "game/festival/festival_mgr.h"
+#include "game/gifts/gift_data_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/medals/medal_mgr.h"
 #include "game/passes/road_to_riches_mgr.h"
@@ -35,7 +40,9 @@
 #include "game/play/game_mgr.h"
 #include "game/play/left_right_move_ads_ctl.h"
 #include "game/play/level_data.h"
+#include "game/play/result_banners.h"
 #include "game/rewards/rewarded_video.h"
+#include "services/analytics/log_event.h"
 
 namespace zindora {
 namespace {
@@ -88,6 +95,8 @@ void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
     declare.Field("activityNode2", &VictoryControl::activityNode2);
     declare.Field("activityNode3", &VictoryControl::activityNode3);
     declare.Field("panelRect", &VictoryControl::panelRect);
+    declare.Field("pNoAds", &VictoryControl::pNoAds);
+    declare.Field("giftBannerParent", &VictoryControl::giftBannerParent);
     declare.Handler("ClickBtnNext", &VictoryControl::ClickBtnNext);
     declare.Handler("ClickHome", &VictoryControl::ClickHome);
     declare.Handler("ClickAdBtn", &VictoryControl::ClickAdBtn);
@@ -121,9 +130,10 @@ void VictoryControl::Start() {
     auto& user = *DB::User;
     const LevelData* level = LevelMgr::Data.get();
     const ElementsMgr* elements = ElementsMgr::I();
-    Logs::Common().Info("Level_Victory lv {0}: {1} of {2} left", user.Curlv + 1,
-                        elements != nullptr ? elements->Data().RemainingNumber : 0,
-                        elements != nullptr ? elements->Data().TotalNumber : 0);
+    LogEvent::Level_Victory(static_cast<int>(level != nullptr ? level->Type : LevelType::Ordinary),
+                            elements != nullptr ? elements->Data().TotalNumber : 0,
+                            elements != nullptr ? elements->Data().RemainingNumber : 0);
+    LogEvent::AF_LevelWin(user.Curlv + 1);
     DB::Track->ConsecutiveVictory = DB::Track->ConsecutiveVictory + 1;
     if (AudioMgr* audio = AudioMgr::I()) {
         audio->PauseMusic();
@@ -145,7 +155,7 @@ void VictoryControl::Start() {
         if (user.Maxlv == cf_const::RoadToRichesUnlockLv) passes::RoadToRichesMgr::I().Initialized();
     }
     _shownStars = _starNum;
-    if (starTex) starTex->SetText(Format("+{0}", _starNum));
+    if (starTex) starTex->SetText("+" + CountText(_starNum));
     user.Curlv = user.Maxlv.Get();
     if (level != nullptr) level->Difficulty.Victory();
     user.BombModelProbability = user.BombModelProbability + 5;
@@ -200,7 +210,36 @@ void VictoryControl::ShowButtonState(bool isShowAd) {
     if (adBtn) adBtn->GetNode().SetActive(!plain);
     if (LeftRightMoveAdsObj) LeftRightMoveAdsObj->SetActive(!plain);
     if (noBgNextBtn) noBgNextBtn->GetNode().SetActive(!plain);
-    // Every banner of this row belongs to a feature that is not open: none shows.
+    // The mini-games' and the win streak's banners come first once those features are open.
+    ShowBanner();
+}
+
+void VictoryControl::ShowBanner() {
+    const bool noAds = pNoAds && pNoAds->JudgeShow();
+    const std::optional<cfbt_Stores> gift = BannerGift();
+    bool showGift = gift.has_value();
+    if (gift && noAds) {
+        // Draws 1 to 10: those below the weight go to the gift pack.
+        showGift = MMath::Random(1, 11) < cf_const::noAdBannerAndGiftBannerWeight;
+    }
+    if (showGift && giftBannerParent) {
+        const std::string path =
+            Format(GiftBanner::kTemplate, festival::FestivalMgr::GetCurrentFestivalType());
+        if (Node* banner = LoadMgr::LoadRes(path, *giftBannerParent)) {
+            if (auto* strip = banner->GetComponent<GiftBanner>()) strip->Show(*gift);
+        }
+    } else if (noAds) {
+        pNoAds->Show();
+    }
+}
+
+std::optional<cfbt_Stores> VictoryControl::BannerGift() {
+    if (DB::User->Maxlv + 1 <= cf_const::giftBannerUnlockLv || !gifts::GiftDataMgr::PaymentReady())
+        return std::nullopt;
+    const std::optional<cfbt_Gift> gift = gifts::GiftDataMgr::ins().GetShowGiftInMainScene();
+    if (!gift || gifts::GiftDataMgr::StoreIndexes(*gift).size() != 1) return std::nullopt;
+    if (!DB::GiftStalls->GetGiftDataById(gift->id)) return std::nullopt;
+    return gifts::GiftDataMgr::GetStoreCfg(*gift);
 }
 
 void VictoryControl::ClickBtnNext() {
@@ -246,6 +285,7 @@ void VictoryControl::HoldButtons() {
 void VictoryControl::NextLevel() {
     HoldButtons();
     Close_();
+    LogEvent::TimeLogEvent();
     // Without sound the next level still starts; only the play scene's going leaves nothing to start.
     if (GameMgr::I() == nullptr) return;
     BlackCutDialog::Show(Unowned([] {
@@ -277,6 +317,7 @@ void VictoryControl::LeaveForHome() {
     BlackCutDialog::Show(Unowned([] {
         if (AudioMgr* audio = AudioMgr::I()) audio->ResumeMusic();
         DispatcherMgr::Emit("GamePause", false, std::string(kPauseTag));
+        gifts::GiftDataMgr::ins().isShowPopGift = true;
         SceneMgr::LoadScene("MainScene", "GameScene", Unowned([] { BlackCutDialog::Hide(); }));
     }));
 }
@@ -314,7 +355,7 @@ void VictoryControl::StarArrived() {
     --_starsToLand;
     _shownStars += _starShare;
     if (_starsToLand == 0) _shownStars = _starNum * _adMultiple;
-    if (starTex) starTex->SetText(Format("+{0}", _shownStars));
+    if (starTex) starTex->SetText("+" + CountText(_shownStars));
     if (_starsToLand == 0) StartNextLevel();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/design/store_rows.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "framework/dialogs/dialog_base.h"
@@ -14,6 +16,7 @@ class Image;
 class Label;
 class LeftRightMoveAdsCtl;
 class MButton;
+class NoAdsBanner;
 class UiRect;
 
 /// What every victory dialog does with the stars of a win: they go to the player's sum, the star
@@ -50,6 +53,8 @@ public:
     Ref<Node> activityNode2;
     Ref<Node> activityNode3;
     Ref<UiRect> panelRect;
+    Ref<NoAdsBanner> pNoAds;
+    Ref<Node> giftBannerParent;
 
     /// A rewarded ad was watched in this dialog (the chest's double counts).
     bool isPlayRewardAd = false;
@@ -77,6 +82,10 @@ protected:
 
 private:
     void ShowButtonState(bool isShowAd);
+    /// At most one offer under the buttons: the home page's gift pack or the ad removal.
+    void ShowBanner();
+    /// The store row of the home page's gift pack when it may show here.
+    [[nodiscard]] static std::optional<cfbt_Stores> BannerGift();
     void Slide();
     void StartNextLevel();
     void NextLevel();

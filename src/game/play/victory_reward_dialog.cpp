@@ -9,9 +9,11 @@
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/ads/global_ads.h"
+#include "game/rewards/coin_flight.h"
 
 namespace zindora {
 
@@ -43,7 +45,7 @@ int VictoryRewardDialog::DrawCoins() {
 
 void VictoryRewardDialog::Start() {
     _goldCount = DrawCoins();
-    if (_valueTex) _valueTex->SetText(Format("x{0}", _goldCount));
+    if (_valueTex) _valueTex->SetText("x" + CountText(_goldCount));
     if (_particle) _particle->SetActive(true);
     Open_();
 }
@@ -56,7 +58,13 @@ void VictoryRewardDialog::ClickTrue() {
 
 void VictoryRewardDialog::Confirmed() {
     if (_trueButton) _trueButton->GetNode().SetActive(false);
-    DB::Bag->Modify(PropID::Money, _goldCount, true, "AdVictory");
+    // The coins fly from the dialog to the coin counter, which counts them in as they land.
+    const int before = DB::Bag->Modify(PropID::Money, _goldCount, false, "AdVictory");
+    if (_valueTex) {
+        rewards::CoinFlight::Launch(_valueTex->GetNode(), before);
+    } else {
+        DB::Bag->ModifyShow(PropID::Money, before);
+    }
     Close_(std::move(_onCompleted));
 }
 

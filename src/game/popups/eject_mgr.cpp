@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "framework/scenes/scene_mgr.h"
+#include "game/account/login_mgr.h"
 
 namespace zindora::popups {
 
@@ -61,7 +62,9 @@ void EjectMgr::Refresh(bool isCheck) {
         }
     }
 
-    if (DB::Login->IsCostInGameScene && showLoginGuide && showLoginGuide()) return;
+    // A purchase made inside a level offers the platform login on the way home; an invitation that
+    // opens has this arrival to itself.
+    if (DB::Login->IsCostInGameScene && account::LoginMgr::I().ShowLoginGuide()) return;
     Queue();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,9 +23,6 @@ public:
     static constexpr std::string_view kOpenPrefix = "Open";
 
     static inline Ref<EjectMgr> I;
-    /// Offers the platform login after a purchase made inside a level; true when it opened its
-    /// dialog, which then has this arrival to itself. Filled by the login prompts.
-    static inline std::function<bool()> showLoginGuide;
 
     /// The entrances of the page now shown, in their order on it.
     void SetItems(const std::vector<EjectItem*>& entrances);

@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "framework/extend/string_extend.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/rewards/reward_unify_dialog.h"
 
@@ -66,7 +67,8 @@ RewardContents GetContents(PropID propId, int value, std::string_view character)
         case PropID::CardPack:
             return {Format("Props/prop{0}", static_cast<int>(propId)), Format("{0}1", character)};
         default:
-            return {Format("Props/prop{0}", static_cast<int>(propId)), Format("{0}{1}", character, value)};
+            return {Format("Props/prop{0}", static_cast<int>(propId)),
+                    Format("{0}{1}", character, CountText(value))};
     }
 }
 

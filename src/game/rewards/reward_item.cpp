@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/language/count_text.h"
 #include "game/rewards/global_rewards.h"
 
 namespace zindora::rewards {
@@ -34,7 +35,7 @@ void RewardItem::Init(bool isVipReward, int pType, int va, bool /*isLight*/) {
     const Global::RewardContents contents =
         kind == PropID::Medal ? Global::GetContents(kind, va, "x ") : Global::GetContents(kind, va);
     if (icon) icon->SetSprite(contents.icon);
-    if (valueTex) valueTex->SetText(kind == PropID::CardPack ? Format("x{0}", va) : contents.text);
+    if (valueTex) valueTex->SetText(kind == PropID::CardPack ? "x" + CountText(va) : contents.text);
     if (vipIcon) vipIcon->SetActive(isVipReward);
     if (hookIcon) hookIcon->SetActive(false);
 }

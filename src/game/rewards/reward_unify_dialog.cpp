@@ -5,6 +5,7 @@
 
 #include "data/design/cf_const.h"
 #include "data/player/db.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
@@ -19,6 +20,7 @@
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/grid_layout_center.h"
 #include "framework/ui/m_button.h"
+#include "game/rewards/coin_flight.h"
 #include "game/rewards/reward_item.h"
 #include "game/rewards/rewarded_video.h"
 
@@ -30,6 +32,11 @@ constexpr float kButtonsDelay = 0.3f;
 constexpr float kButtonsFade = 0.2f;
 constexpr float kTitleFade = 0.3f;
 constexpr float kChestOpenSeconds = 0.6f;
+constexpr std::string_view kOpenClip = "open";
+constexpr std::string_view kOpenIdleClip = "open-idle";
+/// One row of rewards is the dialog's main content: its cells stand larger than in two rows.
+constexpr std::size_t kOneRow = 3;
+constexpr float kOneRowScale = 1.3f;
 /// The only festival look the game ships; themed chests would be named after theirs.
 constexpr std::string_view kFestival = "Ordinary";
 
@@ -50,6 +57,7 @@ void RewardUnifyDialog::Declare(Declaration<RewardUnifyDialog>& declare) {
     declare.Field("btnSmallReceive", &RewardUnifyDialog::btnSmallReceive);
     declare.Field("btnReceive", &RewardUnifyDialog::btnReceive);
     declare.Field("tfChestParent", &RewardUnifyDialog::tfChestParent);
+    declare.Field("heroGift", &RewardUnifyDialog::heroGift);
     declare.Field("canvasGroupBtn", &RewardUnifyDialog::canvasGroupBtn);
     declare.Field("canvasGroupTitle", &RewardUnifyDialog::canvasGroupTitle);
     declare.Handler("ClickBtnReceive", &RewardUnifyDialog::ClickBtnReceive);
@@ -82,6 +90,7 @@ void RewardUnifyDialog::SetRewardType(RewardType type) {
     _type = type == RewardType::ActivityOne ? RewardType::RoyalPassActivity : type;
     std::string name = type == RewardType::Novice ? "Chest" : EnumName(_type);
     if (tfChestParent) _chest = LoadMgr::LoadRes(Format("Chests/{0}_{1}", kFestival, name), *tfChestParent);
+    if (_chest && heroGift) heroGift->SetActive(false);
 }
 
 void RewardUnifyDialog::SetInfo(IntGrid& rewards, bool bShowAdFreeIcon) {
@@ -144,14 +153,18 @@ void RewardUnifyDialog::LatchDone() {
         PlayItemMoveAnimation();
         return;
     }
-    TweenMgr::DelayCall(kChestOpenSeconds, {this, [this] {
-                                                if (_chest) _chest->SetActive(false);
-                                                PlayItemMoveAnimation();
-                                            }});
+    // The chest that was opened stays as the dialog's picture, open and shining over its reward.
+    if (auto* clips = _chest->GetComponent<ClipPlayer>()) {
+        clips->Play(kOpenClip);
+        clips->Queue(kOpenIdleClip);
+    }
+    TweenMgr::DelayCall(kChestOpenSeconds, {this, [this] { PlayItemMoveAnimation(); }});
 }
 
 void RewardUnifyDialog::PlayItemMoveAnimation() {
     if (pPropGridLayout) {
+        const float scale = _rewInfos.size() <= kOneRow ? kOneRowScale : 1.0f;
+        pPropGridLayout->GetNode().SetLocalScale(Vec3(scale));
         for (const Ref<Node>& item : pPropGridLayout->Items()) {
             Node* cell = item.Get();
             auto* rect = cell != nullptr ? cell->GetComponent<UiRect>() : nullptr;
@@ -163,6 +176,12 @@ void RewardUnifyDialog::PlayItemMoveAnimation() {
         }
     }
     RevealButtons();
+}
+
+const Node* RewardUnifyDialog::CellOf(std::size_t row) const {
+    if (!pPropGridLayout) return nullptr;
+    const auto& items = pPropGridLayout->Items();
+    return row < items.size() ? items[row].Get() : nullptr;
 }
 
 void RewardUnifyDialog::RevealButtons() {
@@ -197,11 +216,18 @@ void RewardUnifyDialog::AdAnswered(std::string result) {
 void RewardUnifyDialog::Receive(bool isAds) {
     if (_received) return;
     _received = true;
-    for (const RewInfo& info : _rewInfos) {
+    for (std::size_t row = 0; row < _rewInfos.size(); ++row) {
+        const RewInfo& info = _rewInfos[row];
         const auto kind = static_cast<PropID>(info.propId);
         if (!IsPlainRow(kind)) continue;
         if (isAds) DB::Bag->Modify(kind, info.value, false, _sSign);
-        DB::Bag->ModifyShow(kind, info.originalReward);
+        // Coins fly from their cell to the counter, which counts them in as they land.
+        const Node* cell = CellOf(row);
+        if (kind == PropID::Money && cell != nullptr) {
+            CoinFlight::Launch(*cell, info.originalReward);
+        } else {
+            DB::Bag->ModifyShow(kind, info.originalReward);
+        }
     }
     DispatcherMgr::Emit("GamePause", false, std::string("Reward"));
     DispatcherMgr::Emit("GotRewardEvent");

@@ -42,6 +42,8 @@ public:
     Ref<MButton> btnSmallReceive;
     Ref<MButton> btnReceive;
     Ref<Node> tfChestParent;
+    /// The picture of a reward that comes out of no chest; a chest takes its place.
+    Ref<Node> heroGift;
     Ref<Group> canvasGroupBtn;
     Ref<Group> canvasGroupTitle;
     bool bForcedCloseAdsBtn = false;
@@ -74,6 +76,8 @@ private:
     void PlayItemMoveAnimation();
     void RevealButtons();
     void AdAnswered(std::string result);
+    /// The cell that shows a row of `_rewInfos`, or null.
+    [[nodiscard]] const Node* CellOf(std::size_t row) const;
     /// False when the row is not listed.
     bool Grant(int id, int count, RewInfo& info);
 

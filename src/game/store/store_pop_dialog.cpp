@@ -17,6 +17,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/string_extend.h"
+#include "framework/language/count_text.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/gifts/gift_data_mgr.h"
@@ -161,7 +162,7 @@ void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMul
         if (!goods.empty() && coinText) {
             const int shown = ShownCount(goods[0][1], vipMultiple);
             coinText->SetText(goods[0][0] == static_cast<int>(PropID::EnergyTime) ? Format("{0}h", shown)
-                                                                                  : Format("x{0}", shown));
+                                                                                  : "x" + CountText(shown));
             if (coinIcon) coinIcon->SetSprite(Format("Props/prop{0}", goods[0][0]));
         }
     } else {
@@ -175,9 +176,9 @@ void StoreItem::Init(const cfbt_Stores& row, const cfbt_Gift* gift, float vipMul
             } else if (reward[0] == static_cast<int>(PropID::AdFree)) {
                 continue;
             } else if (reward[0] == static_cast<int>(PropID::Money)) {
-                if (coinText) coinText->SetText(Format("{0}", shown));
+                if (coinText) coinText->SetText(CountText(shown));
             } else if (slot < infoTexts.size()) {
-                if (infoTexts[slot]) infoTexts[slot]->SetText(Format("x{0}", shown));
+                if (infoTexts[slot]) infoTexts[slot]->SetText("x" + CountText(shown));
                 if (slot < infoIcons.size() && infoIcons[slot])
                     infoIcons[slot]->SetSprite(Format("Props/prop{0}", reward[0]));
                 if (slot < infoObjs.size() && infoObjs[slot]) infoObjs[slot]->SetActive(true);

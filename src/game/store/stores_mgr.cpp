@@ -222,15 +222,17 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
         return;
     }
     bool doubled = false;
-    std::string granted;
+    // The goods as the row sells them: a promotion's doubling shows in "Commodity_State", not here.
+    std::string commodityItem = row.item;
     switch (static_cast<BuySpotType>(row.sType)) {
         case BuySpotType::Pig:
             // The bank pays what it holds now and is emptied with it, whatever screen is open.
-            granted = _reward(row, Format("0|{0}", pig::PigBankData::instance().TakeGold()), doubled);
+            commodityItem = Format("0|{0}", pig::PigBankData::instance().TakeGold());
+            _reward(row, commodityItem, doubled);
             break;
         case BuySpotType::GiftPop:
             gifts::GiftDataMgr::ins().DealBuyGift(row);
-            granted = _reward(row, row.item, doubled);
+            _reward(row, row.item, doubled);
             break;
         case BuySpotType::Subscription: break;
         case BuySpotType::BattleToken:
@@ -238,7 +240,7 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
             // The passes take their paid state here once they exist; their rewards come through their
             // own dialogs.
             break;
-        default: granted = _reward(row, row.item, doubled); break;
+        default: _reward(row, row.item, doubled); break;
     }
     if (transactionID.empty()) return;
     DB::Track->BuyNum = DB::Track->BuyNum.Get() + 1;
@@ -259,7 +261,7 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
         .Add("Commodity_State", doubled ? "Doubled" : "Normal")
         .Add("BuyNum", DB::Track->BuyNum.Get())
         .Add("RepeatTime", repeatTime)
-        .Add("CommodityItem", granted.empty() ? row.item : granted)
+        .Add("CommodityItem", commodityItem)
         .Add("Dill_ID", transactionID)
         .Add("Current_Money", money)
         .Add("Current_Hint", hint)
@@ -272,7 +274,7 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
     LogEvent::AF_Purchase(row.id, row.usd);
 }
 
-std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items, bool& doubled) {
+void StoresMgr::_reward(const cfbt_Stores& row, const std::string& items, bool& doubled) {
     int vipMultiple = 0;
     doubled = false;
     if (storeMultipleCtrl.IsInStore() && storeMultipleCtrl.HasBuyCount(row)) {
@@ -286,7 +288,7 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         table = StringExtend::ToInt(items, 2, ',', '|');
     } catch (const std::exception& error) {
         Log::Error("the store row {} grants no reward list: {}", row.index, error.what());
-        return items;
+        return;
     }
     bool hasAdFree = false;
     for (auto& reward : table) {
@@ -320,12 +322,6 @@ std::string StoresMgr::_reward(const cfbt_Stores& row, const std::string& items,
         SetAdFree(true);
         LogEvent::I().Track("af_NoADS").Add("NoADS", "").SendAF();
     }
-    std::string text;
-    for (const auto& reward : table) {
-        if (!text.empty()) text += ',';
-        text += Format("{0}|{1}", reward[0], reward[1]);
-    }
-    return text;
 }
 
 void StoresMgr::PopStoreDialog(GiftTriggerType type, bool isPause, bool isHideBanner) {

@@ -62,8 +62,8 @@ public:
 
 private:
     void _deal(const std::string& transactionID, const cfbt_Stores& row);
-    /// The reward text granted; `doubled` tells whether the promotion's multiple applied.
-    std::string _reward(const cfbt_Stores& row, const std::string& items, bool& doubled);
+    /// Grants the reward text; `doubled` tells whether the promotion's multiple applied.
+    void _reward(const cfbt_Stores& row, const std::string& items, bool& doubled);
 
     /// The service's price text of each product id it reported.
     std::map<std::string, std::string, std::less<>> _prices;

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device_facts.h"
 #include "framework/device/native_platform.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/timing/game_time_trigger_mono.h"
@@ -55,11 +56,11 @@ const std::vector<int>& UseMilestones() {
     return values;
 }
 
-/// The store rows whose purchase is a milestone.
-constexpr std::array<std::string_view, 3> kPurchaseProducts{
-    "com.zindora3d.cn.google.big_bundle|com.zindora3d.cn.apple.big_bundle",
-    "com.zindora3d.cn.google.noads|com.zindora3d.cn.apple.noads",
-    "com.zindora3d.cn.google.gold_pig|com.zindora3d.cn.apple.gold_pig"};
+/// The store rows whose purchase is a milestone: the big bundle, the ad removal and the piggy
+/// bank, by their whole ids in the store table.
+constexpr std::array<std::string_view, 3> kPurchaseProducts{"zindora_big_bundle|zindora.big.bundle",
+                                                            "zindora_no_ads|zindora.no.ads",
+                                                            "zindora_piggy_bank|zindora.piggy.bank"};
 
 /// A country's tier events: after this many impressions, at this average eCPM.
 struct Tier {
@@ -661,7 +662,10 @@ void LogEvent::TimeLogEvent() {
 }
 
 std::string LogEvent::GetRegion() {
-    return Cased(I()._region ? I()._region() : NativePlatform::Helper::GetCountryCode(), true);
+    const std::string country = I()._region ? I()._region() : NativePlatform::Helper::GetCountryCode();
+    // A device that tells no country (a desktop, a phone without a network country) still has
+    // the region of its regional settings.
+    return country.empty() ? LocaleRegion() : Cased(country, true);
 }
 
 void LogEvent::SetRegionSource(std::function<std::string()> source) {

@@ -24,6 +24,10 @@ void MorlapUtils::CheckAtt(const std::function<void(const std::string&)>& onResu
     if (onResult) onResult("true");
 }
 
+std::string PlayerActivity::GetCountryZipCode() {
+    return NativeInvoke::AsText(NativeInvoke::CallInstance(kClass, "getCountryZipCode"));
+}
+
 std::int64_t SuperTimer::GetDeviceRunTime() {
     const std::int64_t milliseconds =
         NativeInvoke::AsInt64(NativeInvoke::CallStatic(kClass, "GetElapsedRealtime"));

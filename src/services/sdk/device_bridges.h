@@ -20,6 +20,16 @@ public:
     static void CheckAtt(const std::function<void(const std::string&)>& onResult);
 };
 
+/// The game's own activity on the phone, for what the engine does not tell: the country of the
+/// network or the SIM card.
+class PlayerActivity {
+public:
+    static constexpr std::string_view kClass = "com.wolmo.zindora3d.mEnginePlayerActivity";
+
+    /// Two letters, or the empty text when the device knows no country.
+    [[nodiscard]] static std::string GetCountryZipCode();
+};
+
 /// The device's uptime, sleep included, from the platform.
 class SuperTimer {
 public:

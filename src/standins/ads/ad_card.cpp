@@ -19,6 +19,7 @@ ZINDORA_COMPONENT(AdCard);
 void AdCard::Declare(Declaration<AdCard>& declare) {
     declare.Field("textTime", &AdCard::textTime);
     declare.Field("textKind", &AdCard::textKind);
+    declare.Field("adverts", &AdCard::adverts);
     declare.Handler("ClickSkip", &AdCard::ClickSkip);
 }
 
@@ -34,6 +35,12 @@ AdCard& AdCard::Open(bool rewarded, std::string placement, Finished finished) {
     card->_left = rewarded ? kRewardedSeconds : kInterstitialSeconds;
     if (card->textKind)
         LanguageExtend::SetLKey(*card->textKind, rewarded ? "Ad_Rewarded" : "Ad_Interstitial");
+    if (!card->adverts.empty()) {
+        const std::size_t shown = _nextAdvert++ % card->adverts.size();
+        for (std::size_t index = 0; index < card->adverts.size(); ++index) {
+            if (Node* advert = card->adverts[index].Get()) advert->SetActive(index == shown);
+        }
+    }
     card->ShowTime();
     return *card;
 }

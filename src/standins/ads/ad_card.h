@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component_type.h"
@@ -11,10 +13,11 @@ class Label;
 
 namespace zindora::standins {
 
-/// The desktop's stand-in for a full-screen advert: a card in the game's skin that says plainly
-/// that it is a simulation, covers the whole screen and takes every tap, counts down a few seconds
-/// of real time and then closes as watched. Skip closes it at once, unwatched. It answers exactly
-/// once, also when it is destroyed before its end.
+/// The desktop's stand-in for a full-screen advert: a card in the game's skin with one of our own
+/// house adverts under an advert's mark, as a real network fills a slot it has nothing else for,
+/// each card the next advert in turn. It covers the whole screen and takes every tap, counts down a
+/// few seconds of real time and then closes as watched. Skip closes it at once, unwatched. It
+/// answers exactly once, also when it is destroyed before its end.
 class AdCard : public Component {
 public:
     static constexpr const char* kTemplate = "Templates/Standins/AdCard";
@@ -31,6 +34,8 @@ public:
 
     Ref<Label> textTime;
     Ref<Label> textKind;
+    /// The house adverts, of which each card shows one.
+    std::vector<Ref<Node>> adverts;
 
     void ClickSkip();
     [[nodiscard]] bool IsRewarded() const { return _rewarded; }
@@ -48,6 +53,8 @@ private:
     float _left = 0.0f;
     std::string _placement;
     Finished _onFinished = nullptr;
+    /// The house advert the next card shows, in turn from the first of the run.
+    static inline std::size_t _nextAdvert = 0;
 };
 
 }  // namespace zindora::standins

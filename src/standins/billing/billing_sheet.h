@@ -11,10 +11,10 @@ class Label;
 
 namespace zindora::standins {
 
-/// The desktop's stand-in for a phone's purchase sheet, marked plainly as a simulation: the
-/// product's name and price, a buy button and a cancel button. It opens on the super root, above
-/// the purchase's waiting overlay, and takes every tap. It answers exactly once, as cancelled when
-/// it goes without an answer.
+/// The desktop's stand-in for a phone's purchase sheet: the product's name and price, one plain
+/// line saying that it is a test purchase and no money moves, a buy button and a cancel button. It opens on
+/// the super root, above the purchase's waiting overlay, and takes every tap. It answers exactly once, as
+/// cancelled when it goes without an answer.
 class BillingSheet : public Component {
 public:
     static constexpr const char* kTemplate = "Templates/Standins/BillingSheet";

@@ -17,8 +17,8 @@ namespace zindora::standins {
 ZINDORA_ENUM(BillingMode, ask, ok, cancel, late);
 
 /// The desktop's payment service, behind the billing bridge. It knows the products of the game's
-/// catalogue and prices them from its US dollars ("$4.99"). A purchase opens a `BillingSheet` that
-/// says plainly it is a simulation; while it shows, the game's time stands still and the game has
+/// catalogue and prices them from its US dollars ("$4.99"). A purchase opens a `BillingSheet` whose
+/// one plain line says that no money moves; while it shows, the game's time stands still and the game has
 /// lost the focus. No money moves and nothing leaves the machine. Each purchase has exactly one
 /// result, a success with a transaction id of its own; a result stays with the service until the
 /// game confirms it, so one that the game did not take before a restart comes again after the next

@@ -2,7 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/secrets.h"
 #include "engine/net/http_client.h"
+#include "services/http/server_common_sign.h"
+#include "services/server_config.h"
 #include "unit/server/service_fixture.h"
 
 namespace zindora::server {
@@ -59,6 +62,45 @@ TEST(ServiceWithTheGamesClient, ATokenFromAFormPostOpensTheTablesOnTheEngineCloc
                                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                                        .body = FormBody(form)});
     EXPECT_EQ(ParseJson(again.body)["data"]["user"]["UserId"], "1000001");
+}
+
+TEST(ServiceWithTheGamesClient, TheGamesSignatureOpensTheMailBoxAndAnyOtherIsRefused) {
+    ServiceFixture fixture(ServiceTiming::Driven);
+    ServerConfig config;
+    config.clientSecret = fixture.Service().Settings().clientSecret;
+    ServerConfig::Set(config);
+    const std::string token = fixture.Login("guest", "device");
+    fixture.Service().SendMail(1'000'001, "Hello", "", {{0, 5}}, 3600);
+
+    HttpClient client(HttpTiming::EngineClock);
+    Results results;
+    const auto list = [&](const std::string& secret) {
+        config.clientSecret = secret;
+        ServerConfig::Set(config);
+        const SignParams params = {{"pullReceived", true},
+                                   {"pullClaimed", false},
+                                   {"uid", std::string("1000001")},
+                                   {"lang", std::string("en-US")}};
+        // The common headers as the game makes them, with no account in its tables.
+        std::vector<HttpHeader> headers = {
+            {"Content-Type", "application/json"}, {"clientId", "Zindora3D"}, {"timestamp", "1798761600"},
+            {"requestId", RandomGuid()},          {"solt", "Zindora3D"},     {"Authorization", token}};
+        ServerCommonSign::Sign(headers, params);
+        results.taken.clear();
+        client.Send({.method = HttpMethod::Post,
+                     .url = fixture.Service().BaseUrl() + "/mail/api/v1/app/appFindEmail",
+                     .headers = headers,
+                     .body = ServerCommonSign::ParamBody(params)},
+                    results.Callback());
+        EXPECT_TRUE(client.WaitForLoopback(std::chrono::seconds(10)));
+        client.Update();
+        return results.taken.empty() ? Json() : ParseJson(results.taken.front().body);
+    };
+    const Json signedRight = list(fixture.Service().Settings().clientSecret);
+    EXPECT_EQ(signedRight.at("code"), 1);
+    EXPECT_EQ(signedRight.at("data").at("list").size(), 1U);
+    EXPECT_EQ(list("0123456789abcdef0123456789abcdef").at("code"), 2);
+    ServerConfig::Set({});
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     ~ServiceFixture();
 
     GameService& Service() { return *_service; }
+    [[nodiscard]] const GameService& Service() const { return *_service; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return _dataDir; }
     /// Stops the service and starts another on the same folder.
     void Restart();

@@ -1,5 +1,6 @@
 #include "services/analytics/log_event.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -89,11 +90,10 @@ TEST_F(LogEventTest, MilestonesAddTheirOwnPairOnlyAtAMilestone) {
     LogEvent::Level_Start(LogEvent::kOrdinaryLevel, false);
     EXPECT_EQ(recorder->Take(), (Events{"T Level_Start", "A Level_Start"})) << "never Firebase";
     // Cents are floored from the float, as the attribution's campaigns have always counted them.
-    LogEvent::AF_Purchase("com.zindora3d.cn.google.noads|com.zindora3d.cn.apple.noads", 4.99f);
+    LogEvent::AF_Purchase("zindora_no_ads|zindora.no.ads", 4.99f);
     EXPECT_EQ(recorder->Take(),
-              (Events{"A af_com.zindora3d.cn.google.noads_498", "F af_com.zindora3d.cn.google.noads_498",
-                      "B fb_com.zindora3d.cn.google.noads_498"}));
-    LogEvent::AF_Purchase("com.zindora3d.cn.google.coins", 0.99f);
+              (Events{"A af_zindora_no_ads_498", "F af_zindora_no_ads_498", "B fb_zindora_no_ads_498"}));
+    LogEvent::AF_Purchase("zindora_coins_500|zindora.coins.500", 0.99f);
     EXPECT_TRUE(recorder->Take().empty());
 }
 
@@ -157,6 +157,22 @@ TEST_F(LogEventTest, CountryTiersFireOncePerPlayer) {
     DB::Track->AfAdRewardAD = 20;
     LogEvent::AB_AdRewardAd(1.0f);
     EXPECT_TRUE(recorder->Take().empty()) << "a country without tiers";
+}
+
+// A desktop, or a phone without a network country, tells no country: the regional settings do.
+TEST_F(LogEventTest, ARegionWithoutThePlatformsCountryIsTheRegionalSettings) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    LogEvent::SetRegionSource([] { return std::string(); });
+    EXPECT_EQ(LogEvent::GetRegion(), "BR");
+    LogEvent::SetRegionSource([] { return std::string("mx"); });
+    EXPECT_EQ(LogEvent::GetRegion(), "MX") << "the platform's country comes first";
+    if (before != nullptr) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 TEST_F(LogEventTest, ValueTiersNeedTheCountrysRowAndFireOnce) {

@@ -124,6 +124,8 @@ TEST(ModelRecipe, BadRecipeNamesItsLine) {
         {"ellipsoid 1\n", 1, "units across"},
         {"ellipsoid 0.05 at 0.4 0 0 repeat 10\nellipsoid 0.3 repeat 64\n", 2, "more than 2000"},
         {"tray scale 0.5 spin 3\nellipsoid 0.4\n", 1, "'spin'"},
+        {"stretch 1 0 1\nellipsoid 0.4\n", 1, "more than 0"},
+        {"stretch 1 4 1\nellipsoid 0.3\n", 2, "units across"},
     };
     for (const BadCase& bad : cases) {
         try {
@@ -135,6 +137,20 @@ TEST(ModelRecipe, BadRecipeNamesItsLine) {
             EXPECT_TRUE(error.Where("toy.model").starts_with(fmt::format("toy.model:{}: ", bad.line)));
         }
     }
+}
+
+// A stretched ball is an egg, and is shaded as one: its normals lean away from the long axis.
+TEST(ModelRecipe, StretchShapesAndShadesTheWholeModel) {
+    const Model egg = BuildModel("stretch 1 2 1\nellipsoid 0.25 #ffffff\n");
+    float top = 0.0f;
+    for (const MeshVertex& v : egg.mesh.vertices) {
+        top = std::max(top, v.position.y);
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
+        // On an ellipsoid the normal at (x, y, z) leans as (x / a^2, y / b^2, z / c^2).
+        const Vec3 expected = glm::normalize(v.position / Vec3(0.0625f, 0.25f, 0.0625f));
+        EXPECT_GT(glm::dot(v.normal, expected), 0.99f);
+    }
+    EXPECT_NEAR(top, 0.5f, 1e-3f);
 }
 
 TEST(ModelRecipe, ContinuationLinesJoinTheirStatement) {

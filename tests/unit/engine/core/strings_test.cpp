@@ -29,5 +29,13 @@ TEST(Strings, ReplacesEveryOccurrenceFromTheLeft) {
     for (const Case& c : cases) EXPECT_EQ(ReplaceAll(c.text, c.from, c.to), c.expected) << c.text;
 }
 
+TEST(StringsTest, PercentEncodeKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(PercentEncode("Blue Team"), "Blue%20Team");
+    EXPECT_EQ(PercentEncode("a&b=c#d%e+f"), "a%26b%3Dc%23d%25e%2Bf");
+    EXPECT_EQ(PercentEncode("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(PercentEncode("\xC3\xA9"), "%C3%A9");
+    EXPECT_EQ(PercentEncode(""), "");
+}
+
 }  // namespace
 }  // namespace zindora

@@ -25,6 +25,23 @@ TEST(LanguageName, SpellsTheSystemLanguageInEnglish) {
     }
 }
 
+struct RegionCase {
+    const char* locale;
+    const char* region;
+};
+
+// The analytics' country falls back on this; a wrong letter pair would send another country's
+// milestones, and a locale without a territory must give none rather than part of its codeset.
+TEST(LocaleRegion, ReadsTheTerritoryOfALocaleName) {
+    for (const RegionCase& c :
+         {RegionCase{"en_US.UTF-8", "US"}, RegionCase{"de_DE@euro", "DE"}, RegionCase{"pt_br", "BR"},
+          RegionCase{"es_MX.ISO-8859-1", "MX"}, RegionCase{"C", ""}, RegionCase{"C.UTF-8", ""},
+          RegionCase{"POSIX", ""}, RegionCase{"es_419.UTF-8", ""}, RegionCase{"en_", ""},
+          RegionCase{"en", ""}, RegionCase{"", ""}}) {
+        EXPECT_EQ(RegionOfLocale(c.locale), c.region) << c.locale;
+    }
+}
+
 struct LinkCase {
     const char* url;
     bool opens;

@@ -49,6 +49,10 @@ TEST_F(TextLayoutTest, WrapsAtTheBreaksOfEachLanguage) {
         {"one\ntwo", "one two three", "one\n|two"},
         {"ends\n", "ends", "ends\n|"},
         {"a\n\nb", "a", "a\n|\n|b"},
+        // A line feed and then a carriage return end one line, not two.
+        {"Hi\n\rthere", "Hi there", "Hi\n\r|there"},
+        {"a\n\r\n\rb", "a", "a\n\r|\n\r|b"},
+        {"a\r\n\r\nb", "a", "a\r\n|\r\n|b"},
         // Closing punctuation never starts a line, so the character before it goes along.
         {"关卡完成！", "关卡完成", "关卡完|成！"},
         {"消除三个相同的玩具", "消除三个", "消除三个|相同的玩|具"},

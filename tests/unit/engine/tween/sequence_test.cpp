@@ -109,6 +109,31 @@ TEST_F(TweenTest, RestartingSequencePlaysItsCallbacksAndPiecesEachRound) {
     EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(TweenTest, RestartedPollWaitsItsWholeIntervalAgainAndAPausedOneResumesWhereItStood) {
+    int polls = 0;
+    Sequence poll = tweens.NewSequence(owner.Id())
+                        .AppendInterval(1.0f)
+                        .AppendCallback({&owner, [&] { ++polls; }})
+                        .SetLoops(kForever);
+    Step(0.1f, 15);  // one call at 1 s, half into the second round
+    ASSERT_EQ(polls, 1);
+    poll.Restart();
+    Step(0.1f, 9);
+    EXPECT_EQ(polls, 1) << "a restart waits a whole interval, not the rest of the round";
+    Step(0.1f, 2);
+    EXPECT_EQ(polls, 2);
+    poll.Pause();
+    Step(0.1f, 30);
+    poll.Play();
+    Step(0.1f, 8);  // it paused 0.1 s into its round
+    EXPECT_EQ(polls, 2);
+    Step(0.1f, 2);
+    EXPECT_EQ(polls, 3) << "a resumed poll goes on from where it paused";
+    Sequence paused = tweens.NewSequence(owner.Id()).AppendInterval(1.0f).SetLoops(kForever).Pause();
+    paused.Restart();
+    EXPECT_TRUE(paused.IsPlaying());
+}
+
 TEST_F(TweenTest, PiecesWhoseOwnerIsGoneAreSkippedAndTheSequencePlaysOn) {
     auto flyer = std::make_unique<Panel>();
     Panel counter;

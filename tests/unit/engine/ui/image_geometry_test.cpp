@@ -140,6 +140,20 @@ TEST(ImageGeometry, SlicedImagesKeepTheirBordersAtAtlasScale) {
     }
 }
 
+TEST(ImageGeometry, ASqueezedMiddleShowsItsCentreAtAtlasScale) {
+    // A square button narrower than its sprite: 10 units of middle are 20 pixels, from the centre of
+    // the sprite's 60-pixel middle, so that it samples the same mipmap as its borders.
+    const SpriteFrame frame{{{0, 0}, {1, 1}}, {100, 100}, {20, 20, 20, 20}};
+    UiMesh mesh;
+    BuildImageMesh({{-15, -50}, {15, 50}}, frame, {.type = ImageType::Sliced}, kWhite, mesh);
+    std::map<float, std::set<float>> usAtX;
+    for (const UiMeshVertex& vertex : mesh.vertices)
+        usAtX[vertex.position.x].insert(std::round(vertex.uv.x * 1000.0f) / 1000.0f);
+    const std::map<float, std::set<float>> expected{
+        {-15.0f, {0.0f}}, {-5.0f, {0.2f, 0.4f}}, {5.0f, {0.6f, 0.8f}}, {15.0f, {1.0f}}};
+    EXPECT_EQ(usAtX, expected);
+}
+
 TEST(ImageGeometry, FilledImagesCoverTheirAmount) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,22 @@ TEST_F(DispatcherTest, NumbersWidenAndOtherTypesAreTheSendersFault) {
     DispatcherMgr::Emit(Name(), std::string("there"));
     EXPECT_THAT(listener.heard, ElementsAre("float 5.000000", "long 6", "text hello", "view there"));
     EXPECT_THROW(DispatcherMgr::Emit(Name(), 1.5), Error);
+}
+
+TEST_F(DispatcherTest, AnOptionalParameterTakesAValueOrNoValueAndAPlainOneRefusesNoValue) {
+    Object owner;
+    std::vector<std::string> heard;
+    const Callback<std::optional<bool>> hear(&owner, [&](std::optional<bool> value) {
+        heard.push_back(!value ? "none" : *value ? "true" : "false");
+    });
+    DispatcherMgr::On(Name(), hear);
+    DispatcherMgr::Emit(Name(), true);
+    DispatcherMgr::EmitNoValue(Name());
+    DispatcherMgr::Emit(Name(), false);
+    EXPECT_THAT(heard, ElementsAre("true", "none", "false"));
+    DispatcherMgr::Off(Name(), hear);
+    DispatcherMgr::On(Name(), Callback<bool>(&owner, [](bool) {}));
+    EXPECT_THROW(DispatcherMgr::EmitNoValue(Name()), Error);
 }
 
 /// A scene handler with a name, and perhaps something to do the first time it hears.

@@ -1,6 +1,7 @@
 #include "framework/language/language_manager.h"
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -9,6 +10,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 
 namespace zindora {
@@ -40,7 +42,7 @@ const std::map<std::string, std::string, std::less<>> kFiles = {
     {"Language/Jsons/English",
      R"({"Hello": {"value": "Hello {0}"}, "Space": {"value": "A\\u3000B\\nC"},
          "Big": {"value": "Big", "fontSize": 50, "fontIndex": 1}, "Own": {"value": "Own", "fontIndex": 0}})"},
-    {"Language/Jsons/Spanish", R"({"Hello": {"value": "Hola {0}"}})"},
+    {"Language/Jsons/Spanish", R"({"Hello": {"value": "Hola {0}"}, "Number_Thousands": {"value": "."}})"},
 };
 
 class LanguageTest : public testing::Test {
@@ -114,6 +116,33 @@ TEST_F(LanguageTest, ReadsEscapesOnceAndNothingForAbsentKeys) {
     EXPECT_EQ(manager.GetLanguageDataByKey("Space"), nullptr);  // no fallback to another dictionary
     EXPECT_EQ(manager.GetTemplate("Hello"), "Language/Template/Hola {0}");
     EXPECT_EQ(manager.GetTemplate("Missing"), std::nullopt);
+}
+
+TEST_F(LanguageTest, CountsGroupTheirDigitsAsTheLanguageDoes) {
+    struct Case {
+        std::int64_t value;
+        const char* separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, ",", "0"},
+        {999, ",", "999"},
+        {2450, ",", "2,450"},
+        {100000, ".", "100.000"},
+        {-1234567, ",", "-1,234,567"},
+        {12345, "", "12345"},
+        {std::numeric_limits<std::int64_t>::min(), ",", "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [value, separator, text] : cases)
+        EXPECT_EQ(GroupedDigits(value, separator), text) << value;
+
+    auto& manager = LanguageManager::Instance();
+    EXPECT_EQ(CountText(2800), "2.800");
+    // A dictionary without a separator of its own writes counts as English does.
+    manager.SetLanguage("English");
+    EXPECT_EQ(CountText(2800), "2,800");
+    LanguageManager::Destroy();
+    EXPECT_EQ(CountText(6000), "6,000");
 }
 
 TEST_F(LanguageTest, SetsLabelsFromKeys) {

@@ -54,7 +54,7 @@ TEST_F(BootTest, AFirstStartLogsInAsTheGuestWithinTheBudgetAndFillsTheBarAtTheEn
     WriteAsset("WordsBlock.txt", "grumbleweed\r\nsnarkle\n");
     SceneLoading& loading = Enter();
     const double seconds = UntilFull();
-    EXPECT_FLOAT_EQ(loading.fMax, 12.0f);
+    EXPECT_FLOAT_EQ(loading.fMax, 13.0f);
     // The configuration check, with no content server to ask, ended the animation early.
     EXPECT_LT(loading.usedTime, SceneLoading::kAnimationSeconds);
     EXPECT_FLOAT_EQ(loading.fCur, loading.fMax);
@@ -101,7 +101,7 @@ TEST_F(BootTest, TheEntryAfterADeletionKeepsTheTablesAndLeavesTheWordListOut) {
     SceneLoading& loading = Enter();
     RunServed(kFrame);
     EXPECT_TRUE(loading.IsClearAccount());
-    EXPECT_FLOAT_EQ(loading.fMax, 11.0f);
+    EXPECT_FLOAT_EQ(loading.fMax, 12.0f);
     EXPECT_EQ(DB::User->Maxlv.Get(), 4);
     UntilFull();
     EXPECT_EQ(guestLogin, (std::vector<account::GuestLoginState>{kStart, kSuccess}));

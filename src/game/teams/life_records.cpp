@@ -1,0 +1,73 @@
+#include "game/teams/life_records.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+
+namespace zindora::teams {
+namespace {
+
+const Json* Member(const Json& object, std::string_view key) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& name = it.key();
+        if (name.size() != key.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(name[i])) ==
+                   std::tolower(static_cast<unsigned char>(key[i]));
+        if (same) return &it.value();
+    }
+    return nullptr;
+}
+
+void Take(const Json& object, std::string_view key, std::string& out) {
+    if (const Json* found = Member(object, key); found != nullptr && found->is_string())
+        out = found->get<std::string>();
+}
+
+void Take(const Json& object, std::string_view key, bool& out) {
+    if (const Json* found = Member(object, key); found != nullptr && found->is_boolean())
+        out = found->get<bool>();
+}
+
+template <class Number>
+void Take(const Json& object, std::string_view key, Number& out) {
+    if (const Json* found = Member(object, key); found != nullptr && found->is_number_integer())
+        out = found->get<Number>();
+}
+
+}  // namespace
+
+EnergysInfo EnergysInfo::FromJson(const Json& value) {
+    if (!value.is_object()) throw Error("the waiting lives are an object");
+    EnergysInfo info;
+    const Json* lives = Member(value, "Lives");
+    if (lives == nullptr || !lives->is_object()) return info;
+    for (auto it = lives->begin(); it != lives->end(); ++it)
+        info.Lives.insert_or_assign(it.key(), EnergyInfo::FromJson(it.value()));
+    return info;
+}
+
+ApplyEnergyInfo ApplyEnergyInfo::FromJson(const Json& value) {
+    if (!value.is_object()) throw Error("a request for lives is an object");
+    ApplyEnergyInfo info;
+    Take(value, "guid", info.guid);
+    Take(value, "type", info.type);
+    Take(value, "userId", info.userId);
+    Take(value, "userName", info.userName);
+    Take(value, "lifeReceived", info.lifeReceived);
+    Take(value, "lifeMax", info.lifeMax);
+    if (const Json* senders = Member(value, "lifeSenders"); senders != nullptr && senders->is_array()) {
+        for (const Json& one : *senders)
+            if (one.is_string()) info.lifeSenders.push_back(one.get<std::string>());
+    }
+    Take(value, "created", info.created);
+    Take(value, "endTime", info.endTime);
+    Take(value, "endTimeSpan", info.endTimeSpan);
+    Take(value, "canHelp", info.canHelp);
+    return info;
+}
+
+}  // namespace zindora::teams
