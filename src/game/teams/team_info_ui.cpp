@@ -10,6 +10,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/language_extend.h"
+#include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "framework/words/filtered_text.h"
@@ -18,6 +20,19 @@
 #include "game/teams/team_select_badge.h"
 
 namespace zindora::teams {
+namespace {
+
+/// What the player reads for a team's kind: the service keeps "Open" and "Close" as they are, and
+/// the forms show them in the player's language (the service's own word when no text is found).
+std::string TeamTypeText(const std::string& type) {
+    const char* key = type == TeamInfo::kOpen    ? "Team_TypeOpen"
+                      : type == TeamInfo::kClose ? "Team_TypeClose"
+                                                 : nullptr;
+    const LanguageData* entry = key ? LanguageManager::Instance().GetLanguageDataByKey(key) : nullptr;
+    return entry ? LanguageExtend::TextOf(*entry, {}) : type;
+}
+
+}  // namespace
 
 ZINDORA_COMPONENT(TeamBaseInfoUI);
 ZINDORA_COMPONENT(TeamLimitInfoUI);
@@ -99,7 +114,7 @@ void TeamLimitInfoUI::ClickLevel(MButton& button) {
 
 void TeamLimitInfoUI::SetTeamType() {
     teamType = isOpen ? TeamInfo::kOpen : TeamInfo::kClose;
-    if (teamTypeTex) teamTypeTex->SetText(teamType);
+    if (teamTypeTex) teamTypeTex->SetText(TeamTypeText(teamType));
 }
 
 void TeamLimitInfoUI::SetRequiredLv(int count) {
@@ -126,7 +141,7 @@ void TeamLimitInfoUI::Init(const TeamInfo* info) {
     }
     teamType = info->type;
     isOpen = teamType == TeamInfo::kOpen;
-    if (teamTypeTex) teamTypeTex->SetText(teamType);
+    if (teamTypeTex) teamTypeTex->SetText(TeamTypeText(teamType));
     requiredLv = info->requiredLevel;
     lvMultiple = info->requiredLevel / kLevelStep;
     if (requiredLvTex) requiredLvTex->SetText(std::to_string(requiredLv));
@@ -142,7 +157,7 @@ void TeamDataInfoUI::Declare(Declaration<TeamDataInfoUI>& declare) {
 void TeamDataInfoUI::Init(const std::vector<MemberInfo>* members, const TeamInfo* info) {
     if (info != nullptr) {
         if (requiredLvTex) requiredLvTex->SetText(std::to_string(info->requiredLevel));
-        if (teamTypeTex) teamTypeTex->SetText(info->type);
+        if (teamTypeTex) teamTypeTex->SetText(TeamTypeText(info->type));
     }
     if (members == nullptr) return;
     int levels = 0;
