@@ -551,7 +551,7 @@ std::span<const GalleryPage> GalleryPages() {
             "tap \"Startup/Main Canvas/TopRoot/PigBankDialog/Content/Buy\"\n"
             "until PigAnimDialog 3\nwait 1.25\n"},
         // The calendar's gifts: the daily chest closed and open, the returning player's gift, the
-        // spending tiers with two of them reached, and the activity hub.
+        // spending tiers before a purchase, and the activity hub.
         GalleryPage{"sign_board", ZINDORA_WELCOME_READ
                     "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
                     "until \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\" 10\nwait 1\n"},
@@ -565,7 +565,6 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/TopRoot/RecallDialog/Content/Open\"\nwait 1.5\n"},
         GalleryPage{"recharge_tiers", ZINDORA_WELCOME_READ
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                    "set RechargeActivity.cumulativeRecharge 24.98\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
                     "wait 1\n"},
         GalleryPage{"activity_hub", ZINDORA_WELCOME_READ
