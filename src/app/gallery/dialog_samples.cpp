@@ -17,6 +17,7 @@
 #include "framework/scenes/scene_mgr.h"
 #include "game/home/buy_prop_dialog.h"
 #include "game/home/energy_dialog.h"
+#include "game/passes/royal_pass_activity_reward_tip.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reawards_dialog.h"
 #include "game/rewards/reward_unify_dialog.h"
@@ -64,6 +65,11 @@ void DialogSamples::Start() {
          [this] {
              Tweens::Get().Delay(Id(), kSettle, {this, &DialogSamples::ShowBubble});
          }},
+        // The reward bubble under the same button, pointing at it.
+        {"RewardTip",
+         [this] {
+             Tweens::Get().Delay(Id(), kSettle, {this, &DialogSamples::ShowRewardTip});
+         }},
         {"Waiting",
          [this] {
              SceneMgr::OpenWaiting(-1.0f, 0.0f);
@@ -109,6 +115,15 @@ void DialogSamples::Start() {
 
 void DialogSamples::ShowBubble() {
     SceneMgr::AddTopNode<BubbleTips>(BubbleTips::kTemplate).Show(Text("Language297"), bubbleTarget.Get());
+}
+
+void DialogSamples::ShowRewardTip() {
+    if (!bubbleTarget) return;
+    auto& tip = passes::RoyalPassActivityRewardTip::Create();
+    tip.yOffset = -50.0f;
+    tip.xOffset = 30.0f;
+    const IntGrid reward{{0, 300}, {10, 2}, {21, 1}};
+    tip.ShowReward(*bubbleTarget, &reward);
 }
 
 }  // namespace zindora::app

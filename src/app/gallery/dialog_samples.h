@@ -16,6 +16,7 @@ protected:
 
 private:
     void ShowBubble();
+    void ShowRewardTip();
 
     Ref<Node> bubbleTarget;
 };

@@ -116,6 +116,7 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"retry_dialog", "wait 0.1\nscene DialogSamples Retry\nwait 1\n"},
         GalleryPage{"msg_tip", "wait 0.1\nscene DialogSamples Tip\nwait 1\n"},
         GalleryPage{"bubble_tips", "wait 0.1\nscene DialogSamples Bubble\nwait 0.6\n"},
+        GalleryPage{"reward_tip", "wait 0.1\nscene DialogSamples RewardTip\nwait 0.6\n"},
         GalleryPage{"waiting_dialog", "wait 0.1\nscene DialogSamples Waiting\nwait 1\n"},
         GalleryPage{"black_cut", "wait 0.1\nscene DialogSamples BlackCut\nwait 0.45\n"},
         GalleryPage{"game_guide", "wait 0.1\nscene DialogSamples Guide\nwait 1\n"},
@@ -549,6 +550,27 @@ std::span<const GalleryPage> GalleryPages() {
             "wait 1\nbilling ok\n"
             "tap \"Startup/Main Canvas/TopRoot/PigBankDialog/Content/Buy\"\n"
             "until PigAnimDialog 3\nwait 1.25\n"},
+        // The calendar's gifts: the daily chest closed and open, the returning player's gift, the
+        // spending tiers before a purchase, and the activity hub.
+        GalleryPage{"sign_board", ZINDORA_WELCOME_READ
+                    "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
+                    "until \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\" 10\nwait 1\n"},
+        GalleryPage{"sign_board_open", ZINDORA_WELCOME_READ
+                    "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
+                    "until \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\" 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\"\nwait 1\n"},
+        GalleryPage{"recall_gift", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nset Recall.satisfiedGear 2\nrestart\n"
+                    "until \"Startup/Main Canvas/TopRoot/RecallDialog/Content/Open\" 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/RecallDialog/Content/Open\"\nwait 1.5\n"},
+        GalleryPage{"recharge_tiers", ZINDORA_WELCOME_READ
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
+                    "wait 1\n"},
+        GalleryPage{"activity_hub", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
     };
     return kPages;
 }

@@ -41,6 +41,11 @@ public:
     void Arrange() override;
     static void Declare(Declaration<LineLayoutComponent>& declare);
 
+    /// The gap between neighbours; a negative one makes them overlap, as a row of rewards does
+    /// while it fans out of a chest. The next layout pass uses a new value.
+    [[nodiscard]] float Spacing() const { return _spacing; }
+    void SetSpacing(float spacing) { _spacing = spacing; }
+
 protected:
     [[nodiscard]] LineLayout Rule(LayoutAxis axis) const;
     [[nodiscard]] virtual LayoutAxis Axis() const = 0;

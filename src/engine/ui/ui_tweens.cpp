@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_components.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 
@@ -53,6 +54,12 @@ Tween UiTweens::Fill(const Object& owner, Image& image, float amount, float dura
     return TweenOf(
         owner, image, [](const Image& i) { return i.FillAmount(); },
         [](Image& i, float at) { i.SetFillAmount(at); }, amount, duration);
+}
+
+Tween UiTweens::Spacing(const Object& owner, LineLayoutComponent& layout, float spacing, float duration) {
+    return TweenOf(
+        owner, layout, [](const LineLayoutComponent& l) { return l.Spacing(); },
+        [](LineLayoutComponent& l, float at) { l.SetSpacing(at); }, spacing, duration);
 }
 
 Tween UiTweens::MoveAnchored(const Object& owner, UiRect& rect, Vec2 position, float duration) {

@@ -9,6 +9,7 @@ namespace zindora {
 
 class Group;
 class Image;
+class LineLayoutComponent;
 class UiGraphic;
 class UiRect;
 
@@ -26,6 +27,8 @@ public:
     /// The rectangle's real size, about its pivot.
     static Tween Size(const Object& owner, UiRect& rect, Vec2 size, float duration);
     static Tween Fill(const Object& owner, Image& image, float amount, float duration);
+    /// The gap between the children of a row or a column.
+    static Tween Spacing(const Object& owner, LineLayoutComponent& layout, float spacing, float duration);
     static Tween MoveAnchored(const Object& owner, UiRect& rect, Vec2 position, float duration);
 };
 

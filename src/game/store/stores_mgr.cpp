@@ -22,6 +22,7 @@
 #include "game/account/login_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/global_ads.h"
+#include "game/calendar/recharge_activity_mgr.h"
 #include "game/gifts/gift_buttons_box.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/home/buy_prop_dialog.h"
@@ -39,6 +40,8 @@ namespace zindora::store {
 namespace {
 
 constexpr const char* kPigAnimDialog = "Templates/PigAnimDialog";
+/// The product kind of a purchase the player keeps, such as the ad removal.
+constexpr int kNonConsumable = 1;
 
 template <class Keep>
 std::vector<cfbt_Stores> Select(Keep keep) {
@@ -194,8 +197,9 @@ void StoresMgr::BuyCallBack(bool isSuc, const std::string& productId, const std:
             DB::User->TotalConsume = DB::User->TotalConsume.Get() + row.usd;
             DB::GiftStalls->AddBuyCount();
         }
-        // The top-up activity counts the dollars here once it exists; a non-consumable that the
-        // service does not hold is left out of it.
+        // A non-consumable that the service does not hold is left out of the top-up activity.
+        if (row.productType != kNonConsumable || IAPManager::I().GetProduct(ProductId(row.id)) != nullptr)
+            calendar::RechargeActivityMgr::I().AddRechargeValue(row.usd);
         _deal(transactionID, row);
         event = "BuySuccessCallBack";
     } else {

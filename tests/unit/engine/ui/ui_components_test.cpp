@@ -352,7 +352,18 @@ TEST_F(UiTest, InterfaceTweensMoveTheirValuesAndEndWithTheirComponent) {
     (void)UiTweens::Fill(node, image, 1.0f, 0.5f);
     (void)UiTweens::MoveAnchored(node, rect, {0, 100}, 0.5f);
     (void)UiTweens::Colour(node, image, Color{1, 0, 0, 1}, 0.5f);
+    // A row of two that starts overlapped and fans out: the second child follows the gap.
+    Node& row = AddImage(*_main, "Row", {kMiddle, kMiddle, kMiddle, {}, {400, 40}});
+    auto& line = row.AddComponent<HorizontalLayout>();
+    line.SetSpacing(-135.0f);
+    AddImage(row, "A", {kMiddle, kMiddle, kMiddle, {}, {150, 40}});
+    UiRect& second = *AddImage(row, "B", {kMiddle, kMiddle, kMiddle, {}, {150, 40}}).GetComponent<UiRect>();
+    Frame();
+    const float overlapped = second.AnchoredPosition().x;
+    (void)UiTweens::Spacing(row, line, 15.0f, 0.5f);
     for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_NEAR(line.Spacing(), 15.0f, 1e-4f);
+    EXPECT_NEAR(second.AnchoredPosition().x - overlapped, 150.0f, 1e-3f);
     EXPECT_NEAR(rect.Size().x, 300.0f, 1e-3f);
     EXPECT_NEAR(group.Alpha(), 0.0f, 1e-6f);
     EXPECT_NEAR(image.FillAmount(), 1.0f, 1e-6f);
