@@ -1,13 +1,12 @@
 #include "game/mail/mail_records.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "data/player/db.h"
 #include "engine/core/date_text.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "framework/extend/string_extend.h"
 #include "framework/language/language_manager.h"
@@ -16,18 +15,9 @@
 namespace zindora::mail {
 namespace {
 
-/// The service's members are matched whatever their letter case, as its other replies are.
+// The service's member names are matched in either case, as its replies are read everywhere.
 const Json* Member(const Json& object, std::string_view key) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& name = it.key();
-        if (name.size() != key.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(name[i])) ==
-                   std::tolower(static_cast<unsigned char>(key[i]));
-        if (same) return &it.value();
-    }
-    return nullptr;
+    return FindMemberIgnoringCase(object, key);
 }
 
 void Take(const Json& object, std::string_view key, std::string& out) {

@@ -1,25 +1,16 @@
 #include "game/teams/life_records.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/json.h"
 
 namespace zindora::teams {
 namespace {
 
+// The service's member names are matched in either case, as its replies are read everywhere.
 const Json* Member(const Json& object, std::string_view key) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& name = it.key();
-        if (name.size() != key.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(name[i])) ==
-                   std::tolower(static_cast<unsigned char>(key[i]));
-        if (same) return &it.value();
-    }
-    return nullptr;
+    return FindMemberIgnoringCase(object, key);
 }
 
 void Take(const Json& object, std::string_view key, std::string& out) {
