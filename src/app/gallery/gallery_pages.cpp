@@ -310,7 +310,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "gone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 11\n"
                     "tap \"" ZINDORA_TEAM
                     "/Nav/MyTeam\"\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\nwait 16\n"
-                    "tap 300 720\n"
+                    "tap \"" ZINDORA_TEAM "/Pages/MyTeam/Card/Content/List/Content/MemberItem/Root\"\n"
                     "until \"Startup/Main Canvas/TopRoot/TeamMemberKick/Panel/Kick\" 2\nwait 0.3\n"},
         GalleryPage{"home_rank",
                     ZINDORA_WELCOME_READ "set User.maxlv 23\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
