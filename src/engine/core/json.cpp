@@ -124,6 +124,28 @@ std::optional<std::int64_t> JsonToInt64(const Json& value) {
     return WholeOf<std::int64_t>(value, RoundToInt64, ParseInt64);
 }
 
+void ReadMember(const Json& object, std::string_view key, std::string& out) {
+    if (const Json* found = FindMemberIgnoringCase(object, key); found != nullptr && found->is_string())
+        out = found->get<std::string>();
+}
+
+void ReadMember(const Json& object, std::string_view key, bool& out) {
+    if (const Json* found = FindMemberIgnoringCase(object, key); found != nullptr && found->is_boolean())
+        out = found->get<bool>();
+}
+
+void ReadMember(const Json& object, std::string_view key, int& out) {
+    if (const Json* found = FindMemberIgnoringCase(object, key); found != nullptr) {
+        if (const auto number = JsonToInt(*found)) out = *number;
+    }
+}
+
+void ReadMember(const Json& object, std::string_view key, std::int64_t& out) {
+    if (const Json* found = FindMemberIgnoringCase(object, key); found != nullptr) {
+        if (const auto number = JsonToInt64(*found)) out = *number;
+    }
+}
+
 std::optional<float> JsonToFloat(const Json& value) {
     if (value.is_number()) {
         const auto number = static_cast<float>(value.get<double>());

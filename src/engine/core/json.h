@@ -53,4 +53,12 @@ struct JsonError {
 /// A number, or a text holding one, as the nearest float.
 [[nodiscard]] std::optional<float> JsonToFloat(const Json& value);
 
+/// A reply's member (its name in either case) read into `out` when it holds that kind of value:
+/// a text, a switch, or a number read loosely as above. A missing member or another kind leaves
+/// `out` as it was, so a record keeps its defaults for what a server left out.
+void ReadMember(const Json& object, std::string_view key, std::string& out);
+void ReadMember(const Json& object, std::string_view key, bool& out);
+void ReadMember(const Json& object, std::string_view key, int& out);
+void ReadMember(const Json& object, std::string_view key, std::int64_t& out);
+
 }  // namespace zindora

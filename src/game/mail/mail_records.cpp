@@ -15,20 +15,11 @@
 namespace zindora::mail {
 namespace {
 
-// The service's member names are matched in either case, as its replies are read everywhere.
+// Texts, switches and numbers are read as every reply of the service is; the rest here.
+using zindora::ReadMember;
+
 const Json* Member(const Json& object, std::string_view key) {
     return FindMemberIgnoringCase(object, key);
-}
-
-void Take(const Json& object, std::string_view key, std::string& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_string())
-        out = found->get<std::string>();
-}
-
-template <class Number>
-void Take(const Json& object, std::string_view key, Number& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_number_integer())
-        out = found->get<Number>();
 }
 
 constexpr std::string_view kEnergyTitle = "Language263";
@@ -57,8 +48,8 @@ EmailServerRewardData EmailServerRewardData::FromJsonText(std::string_view text)
     for (const Json& row : *list) {
         if (!row.is_object()) throw Error("a mail's reward is an object");
         EmailServerRewardInfo info;
-        Take(row, "count", info.count);
-        Take(row, "id", info.id);
+        ReadMember(row, "count", info.count);
+        ReadMember(row, "id", info.id);
         data.list.push_back(info);
     }
     return data;
@@ -76,15 +67,15 @@ std::string EmailServerRewardData::GetEmailRewardDataList() const {
 EmailServerInfo EmailServerInfo::FromJson(const Json& value) {
     if (!value.is_object()) throw Error("a server mail is an object");
     EmailServerInfo info;
-    Take(value, "addition", info.addition);
-    Take(value, "content", info.content);
-    Take(value, "createAt", info.createAt);
-    Take(value, "expireAt", info.expireAt);
-    Take(value, "emailId", info.emailId);
-    Take(value, "title", info.title);
-    Take(value, "status", info.status);
-    Take(value, "templateCode", info.templateCode);
-    Take(value, "vars", info.vars);
+    ReadMember(value, "addition", info.addition);
+    ReadMember(value, "content", info.content);
+    ReadMember(value, "createAt", info.createAt);
+    ReadMember(value, "expireAt", info.expireAt);
+    ReadMember(value, "emailId", info.emailId);
+    ReadMember(value, "title", info.title);
+    ReadMember(value, "status", info.status);
+    ReadMember(value, "templateCode", info.templateCode);
+    ReadMember(value, "vars", info.vars);
     return info;
 }
 
@@ -94,16 +85,16 @@ EmailServerData EmailServerData::FromJson(const Json& value) {
     if (const Json* list = Member(value, "list"); list != nullptr && list->is_array()) {
         for (const Json& one : *list) data.list.push_back(EmailServerInfo::FromJson(one));
     }
-    Take(value, "total", data.total);
+    ReadMember(value, "total", data.total);
     return data;
 }
 
 EnergyInfo EnergyInfo::FromJson(const Json& value) {
     if (!value.is_object()) throw Error("a waiting life is an object");
     EnergyInfo info;
-    Take(value, "GUID", info.GUID);
-    Take(value, "SendUserId", info.SendUserId);
-    Take(value, "SendUserName", info.SendUserName);
+    ReadMember(value, "GUID", info.GUID);
+    ReadMember(value, "SendUserId", info.SendUserId);
+    ReadMember(value, "SendUserName", info.SendUserName);
     return info;
 }
 

@@ -8,25 +8,11 @@
 namespace zindora::teams {
 namespace {
 
-// The service's member names are matched in either case, as its replies are read everywhere.
+// Texts, switches and numbers are read as every reply of the service is; the rest here.
+using zindora::ReadMember;
+
 const Json* Member(const Json& object, std::string_view key) {
     return FindMemberIgnoringCase(object, key);
-}
-
-void Take(const Json& object, std::string_view key, std::string& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_string())
-        out = found->get<std::string>();
-}
-
-void Take(const Json& object, std::string_view key, bool& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_boolean())
-        out = found->get<bool>();
-}
-
-template <class Number>
-void Take(const Json& object, std::string_view key, Number& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_number_integer())
-        out = found->get<Number>();
 }
 
 }  // namespace
@@ -44,20 +30,20 @@ EnergysInfo EnergysInfo::FromJson(const Json& value) {
 ApplyEnergyInfo ApplyEnergyInfo::FromJson(const Json& value) {
     if (!value.is_object()) throw Error("a request for lives is an object");
     ApplyEnergyInfo info;
-    Take(value, "guid", info.guid);
-    Take(value, "type", info.type);
-    Take(value, "userId", info.userId);
-    Take(value, "userName", info.userName);
-    Take(value, "lifeReceived", info.lifeReceived);
-    Take(value, "lifeMax", info.lifeMax);
+    ReadMember(value, "guid", info.guid);
+    ReadMember(value, "type", info.type);
+    ReadMember(value, "userId", info.userId);
+    ReadMember(value, "userName", info.userName);
+    ReadMember(value, "lifeReceived", info.lifeReceived);
+    ReadMember(value, "lifeMax", info.lifeMax);
     if (const Json* senders = Member(value, "lifeSenders"); senders != nullptr && senders->is_array()) {
         for (const Json& one : *senders)
             if (one.is_string()) info.lifeSenders.push_back(one.get<std::string>());
     }
-    Take(value, "created", info.created);
-    Take(value, "endTime", info.endTime);
-    Take(value, "endTimeSpan", info.endTimeSpan);
-    Take(value, "canHelp", info.canHelp);
+    ReadMember(value, "created", info.created);
+    ReadMember(value, "endTime", info.endTime);
+    ReadMember(value, "endTimeSpan", info.endTimeSpan);
+    ReadMember(value, "canHelp", info.canHelp);
     return info;
 }
 

@@ -8,40 +8,26 @@
 namespace zindora::teams {
 namespace {
 
-// The service's member names are matched in either case, as its replies are read everywhere.
+// Texts, switches and numbers are read as every reply of the service is; the rest here.
+using zindora::ReadMember;
+
 const Json* Member(const Json& object, std::string_view key) {
     return FindMemberIgnoringCase(object, key);
 }
 
-void Take(const Json& object, std::string_view key, std::string& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_string())
-        out = found->get<std::string>();
-}
-
-void Take(const Json& object, std::string_view key, int& out) {
+void ReadMember(const Json& object, std::string_view key, std::optional<int>& out) {
     if (const Json* found = Member(object, key); found != nullptr) {
         if (const auto number = JsonToInt(*found)) out = *number;
     }
 }
 
-void Take(const Json& object, std::string_view key, std::optional<int>& out) {
-    if (const Json* found = Member(object, key); found != nullptr) {
-        if (const auto number = JsonToInt(*found)) out = *number;
-    }
-}
-
-void Take(const Json& object, std::string_view key, bool& out) {
-    if (const Json* found = Member(object, key); found != nullptr && found->is_boolean())
-        out = found->get<bool>();
-}
-
-void Take(const Json& object, std::string_view key, DateTime& out) {
+void ReadMember(const Json& object, std::string_view key, DateTime& out) {
     if (const Json* found = Member(object, key); found != nullptr && found->is_string()) {
         if (const auto time = ParseDateTime(found->get<std::string>())) out = *time;
     }
 }
 
-void Take(const Json& object, std::string_view key, std::vector<std::string>& out) {
+void ReadMember(const Json& object, std::string_view key, std::vector<std::string>& out) {
     const Json* found = Member(object, key);
     if (found == nullptr || !found->is_array()) return;
     out.clear();
@@ -65,29 +51,29 @@ const Json* Part(const Json& object, std::string_view key) {
 TeamInfo TeamInfo::FromJson(const Json& value) {
     const Json& object = Object(value, "a team");
     TeamInfo info;
-    Take(object, "id", info.id);
-    Take(object, "name", info.name);
-    Take(object, "created", info.created);
-    Take(object, "badge", info.badge);
-    Take(object, "description", info.description);
-    Take(object, "type", info.type);
-    Take(object, "requiredLevel", info.requiredLevel);
-    Take(object, "members", info.members);
+    ReadMember(object, "id", info.id);
+    ReadMember(object, "name", info.name);
+    ReadMember(object, "created", info.created);
+    ReadMember(object, "badge", info.badge);
+    ReadMember(object, "description", info.description);
+    ReadMember(object, "type", info.type);
+    ReadMember(object, "requiredLevel", info.requiredLevel);
+    ReadMember(object, "members", info.members);
     return info;
 }
 
 MemberInfo MemberInfo::FromJson(const Json& value) {
     const Json& object = Object(value, "a member");
     MemberInfo info;
-    Take(object, "userId", info.userId);
+    ReadMember(object, "userId", info.userId);
     const Json* projection = Part(object, "projection");
     if (projection == nullptr) return info;
-    if (const Json* user = Part(*projection, "User")) Take(*user, "maxlv", info.projection.User.maxlv);
+    if (const Json* user = Part(*projection, "User")) ReadMember(*user, "maxlv", info.projection.User.maxlv);
     if (const Json* account = Part(*projection, "Account"))
-        Take(*account, "name", info.projection.Account.name);
+        ReadMember(*account, "name", info.projection.Account.name);
     if (const Json* team = Part(*projection, "Team")) {
-        Take(*team, "Helps", info.projection.Team.Helps);
-        Take(*team, "IsLeader", info.projection.Team.IsLeader);
+        ReadMember(*team, "Helps", info.projection.Team.Helps);
+        ReadMember(*team, "IsLeader", info.projection.Team.IsLeader);
     }
     return info;
 }
@@ -98,11 +84,11 @@ ApplyJoinTeamInfo ApplyJoinTeamInfo::FromJson(const Json& value) {
     const Json* apply = Part(object, "JoinTeamApply");
     if (apply == nullptr) return info;
     ApplyInfo& out = info.JoinTeamApply;
-    Take(*apply, "GUID", out.GUID);
-    Take(*apply, "TeamId", out.TeamId);
-    Take(*apply, "UserId", out.UserId);
-    Take(*apply, "UserName", out.UserName);
-    Take(*apply, "Created", out.Created);
+    ReadMember(*apply, "GUID", out.GUID);
+    ReadMember(*apply, "TeamId", out.TeamId);
+    ReadMember(*apply, "UserId", out.UserId);
+    ReadMember(*apply, "UserName", out.UserName);
+    ReadMember(*apply, "Created", out.Created);
     return info;
 }
 
@@ -118,20 +104,20 @@ BoardInfoType BoardInfo::GetInfoType() const {
 BoardInfo BoardInfo::FromJson(const Json& value) {
     const Json& object = Object(value, "a board entry");
     BoardInfo info;
-    Take(object, "_t", info._t);
-    Take(object, "GUID", info.GUID);
-    Take(object, "Type", info.Type);
-    Take(object, "UserId", info.UserId);
-    Take(object, "UserName", info.UserName);
-    Take(object, "Created", info.Created);
-    Take(object, "Medal", info.Medal);
-    Take(object, "Content", info.Content);
-    Take(object, "LifeReceived", info.LifeReceived);
-    Take(object, "LifeMax", info.LifeMax);
-    Take(object, "LifeSenders", info.LifeSenders);
-    Take(object, "EndTime", info.EndTime);
-    Take(object, "Extension", info.Extension);
-    Take(object, "Receivers", info.Receivers);
+    ReadMember(object, "_t", info._t);
+    ReadMember(object, "GUID", info.GUID);
+    ReadMember(object, "Type", info.Type);
+    ReadMember(object, "UserId", info.UserId);
+    ReadMember(object, "UserName", info.UserName);
+    ReadMember(object, "Created", info.Created);
+    ReadMember(object, "Medal", info.Medal);
+    ReadMember(object, "Content", info.Content);
+    ReadMember(object, "LifeReceived", info.LifeReceived);
+    ReadMember(object, "LifeMax", info.LifeMax);
+    ReadMember(object, "LifeSenders", info.LifeSenders);
+    ReadMember(object, "EndTime", info.EndTime);
+    ReadMember(object, "Extension", info.Extension);
+    ReadMember(object, "Receivers", info.Receivers);
     return info;
 }
 
