@@ -20,6 +20,7 @@
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/grid_layout_center.h"
 #include "framework/ui/m_button.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/rewards/coin_flight.h"
 #include "game/rewards/reward_item.h"
 #include "game/rewards/rewarded_video.h"
@@ -116,7 +117,7 @@ bool RewardUnifyDialog::Grant(int id, int count, RewInfo& info) {
         case PropID::CardPack:
             // The card boxes open in the card system's dialog; while it is closed they are dropped.
             return false;
-        case PropID::BattlePass: break;
+        case PropID::BattlePass: passes::ShortBattlePassMgr::I().PaidSuccess(); break;
         default: info.originalReward = DB::Bag->Modify(static_cast<PropID>(id), count, false, _sSign);
     }
     return true;
