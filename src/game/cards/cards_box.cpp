@@ -1,6 +1,9 @@
 #include "game/cards/cards_box.h"
 
+#include <algorithm>
+
 #include "data/player/db.h"
+#include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
@@ -55,8 +58,19 @@ void CardSystemCardsGridController::Reload() {
 
 std::optional<Routine> CardSystemCardsGridController::OnItemShown(Node& item, int index) {
     const auto at = static_cast<std::size_t>(index);
-    if (auto* card = item.GetComponent<CardItem>(); card != nullptr && at < _cards.size())
+    if (auto* card = item.GetComponent<CardItem>(); card != nullptr && at < _cards.size()) {
         card->SetInfo(_cards[at]);
+        // The grid fills its tiles again as it scrolls and reloads: a card new in this run keeps
+        // its badge while the page is open.
+        const int id = _cards[at].id;
+        if (card->_isNew && card->_isNew->IsActiveSelf()) {
+            _newShown.push_back(id);
+        } else if (card->_isNew && std::ranges::find(_newShown, id) != _newShown.end()) {
+            card->_isNew->SetActive(true);
+        }
+        // Each tile is named after its card, so that a player's tap can name the card.
+        item.SetName(Format("Card{0}", _cards[at].id));
+    }
     return std::nullopt;
 }
 
@@ -146,7 +160,7 @@ void CardsBox::ClickGetReward() {
     const int rewarded = static_cast<int>(DB::CardSystem->GetRewardGroup.Count());
     LogEvent::I()
         .Track("Card_Receive")
-        .Add("Reward", ArrayExtend::ToStr(group.reward, ',', '|'))
+        .Add("Reward", ArrayExtend::ToStr(group.reward, '|', ','))
         .Add("CardGroup", group.id)
         .Add("OwnedCardGroup", rewarded)
         .CommonAttr(false)

@@ -47,6 +47,8 @@ private:
     void Reload();
 
     std::vector<CardSystemCards> _cards;
+    /// The cards whose new badge this page has shown.
+    std::vector<int> _newShown;
 };
 
 /// One page of the album: its cards, the reward for completing it with the button that takes it,
