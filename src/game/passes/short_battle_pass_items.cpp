@@ -151,7 +151,13 @@ void ShortBattlePassOrdinaryItemRewardUI::Click() {
     }
     if (_isCanReceive) {
         if (receiveBtn) receiveBtn->SetInteractable(false);
+        const ShortPassRewardState before = _info.State;
         _info.State = ShortBattlePassMgr::I().Receive(ShortPassItemType::Ordinary, _info.Config->id, isFree);
+        // A claim the record already holds grants nothing a second time.
+        if (_info.State == before) {
+            Received(false);
+            return;
+        }
         IntGrid reward = Reward();
         auto& dialog =
             Global::CreateReward(reward, _isHasChest ? RewardType::RoyalPassActivity : RewardType::None,
@@ -241,7 +247,12 @@ void ShortBattlePassSpecialItem::Click() {
     if (!_isCanReceive || Info.Config == nullptr) return;
     if (button) button->SetInteractable(false);
     // Claimed as a free claim: the row is only offered once the track is bought.
+    const ShortPassRewardState before = Info.State;
     Info.State = ShortBattlePassMgr::I().Receive(ShortPassItemType::Special, Info.Config->id, true);
+    if (Info.State == before) {
+        Received(false);
+        return;
+    }
     IntGrid reward = Info.Config->CostReward;
     auto& dialog = Global::CreateReward(reward, RewardType::RoyalPassActivity, REWARD_PLACE::None,
                                         "LittlePassBuyReward");
