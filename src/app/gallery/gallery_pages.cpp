@@ -429,7 +429,7 @@ std::span<const GalleryPage> GalleryPages() {
                     "2\nwait 0.6\n"},
         GalleryPage{
             "festival_halloween", ZINDORA_WELCOME_READ
-            "set User.maxlv 3\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"},
+            "set User.maxlv 3\nuntil HomePage 10\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"},
         GalleryPage{
             "festival_christmas", ZINDORA_WELCOME_READ
             "set User.maxlv 3\nuntil HomePage 10\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"},
@@ -581,16 +581,14 @@ std::span<const GalleryPage> GalleryPages() {
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
                     "wait 1\n"},
         // The hub's cards in the festivals' skins.
-        GalleryPage{
-            "activity_hub_halloween", ZINDORA_WELCOME_READ
-            "set User.maxlv 3\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"
-            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
-            "wait 1\n"},
-        GalleryPage{
-            "activity_hub_christmas", ZINDORA_WELCOME_READ
-            "set User.maxlv 3\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"
-            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
-            "wait 1\n"},
+        GalleryPage{"activity_hub_halloween", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
+        GalleryPage{"activity_hub_christmas", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
         // The calendar's help pages, each opened from its dialog's question mark.
         GalleryPage{"sign_board_help", ZINDORA_WELCOME_READ
                     "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
