@@ -608,7 +608,7 @@ std::span<const GalleryPage> GalleryPages() {
         // The road of rewards from its entrance, and its help.
         GalleryPage{
             "road_of_rewards", ZINDORA_WELCOME_READ
-            "set User.maxlv 25\nset Other.roadToRichesCount 4\nset Other.roadToRichesEndTime 20270103\n"
+            "set User.maxlv 25\n"
             "set SignBoard.lastReceiveTime \"1/1/2027 12:00:00 AM\"\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoadToRiches\"\n"
             "until RoadToRichesDialog 2\nwait 1\n"},
