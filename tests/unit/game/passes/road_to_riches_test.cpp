@@ -72,6 +72,14 @@ TEST_F(RoadToRichesTest, ACycleEndsAtTheMidnightItsLengthCountsFromTheOpeningDat
         EXPECT_EQ(DB::Other->RoadToRichesEndTime.Get(), Day(today.AddDays(c.endsInDays)));
         EXPECT_EQ(DB::Other->RoadToRichesCount.Get(), 0);
     }
+    // No setting at all reads as an opening today, the same as an unreadable date.
+    for (const std::vector<std::string>& setting : {std::vector<std::string>{}, {"soon", "3"}}) {
+        cf_const::RoadToRichesOpenTime = setting;
+        DB::Other->RoadToRichesEndTime = std::string();
+        RoadToRichesMgr::I().Initialized();
+        ASSERT_TRUE(RoadToRichesMgr::I().EndTime().has_value());
+        EXPECT_EQ(*RoadToRichesMgr::I().EndTime(), today.AddDays(3));
+    }
 }
 
 TEST_F(RoadToRichesTest, ARunningCycleKeepsItsStepsAndTheRoadWaitsForItsLevelAndItsOpening) {
