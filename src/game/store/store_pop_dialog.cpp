@@ -250,6 +250,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
     declare.Field("objCardBoxRootNode", &StoreDialog::objCardBoxRootNode);
     declare.Field("scroll", &StoreDialog::scroll);
+    declare.Field("fitPanel", &StoreDialog::fitPanel);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
     declare.Handler("ClickClose", &StoreDialog::ClickClose);
     declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
@@ -488,6 +489,18 @@ void StoreDialog::_layout() {
     }
     placeRow();
     scroll->SetContentLength(-y + kPadding - kSpacing);
+    FitPanel(-y + kPadding - kSpacing);
+}
+
+void StoreDialog::FitPanel(float contentLength) {
+    UiRect* panel = fitPanel.Get();
+    auto* view = scroll->GetNode().GetComponent<UiRect>();
+    if (panel == nullptr || view == nullptr) return;
+    if (_fullHeight <= 0.0f) _fullHeight = panel->SizeDelta().y;
+    // The view's height with the panel at its full height: the panel's change passes on to it.
+    const float fullView = view->Size().y + (_fullHeight - panel->SizeDelta().y);
+    const float spare = std::max(0.0f, fullView - contentLength);
+    panel->SetSizeDelta({panel->SizeDelta().x, _fullHeight - spare});
 }
 
 void StoreDialog::ClickMoreItem() {
