@@ -52,6 +52,17 @@ namespace zindora::app {
 #define ZINDORA_CLOSE_SHORT_PASS                                        \
     "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Close\"\n" \
     "gone ShortBattlePassDialog 3\n"
+// The album opened from its entrance on the home page.
+#define ZINDORA_OPEN_ALBUM                                                                       \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/CardSystem\"\n" \
+    "until CardSystemDialog 3\nwait 1\n"
+
+// A player on level 12 with the first page of the album full and its reward taken, and three cards
+// of the second page, one of them twice.
+#define ZINDORA_ALBUM_CARDS                                                                          \
+    "set User.maxlv 12\nset CardSystem.isGuid 1\nset CardSystem.getRewardGroup [1]\n"                \
+    "set CardSystem.cards \"{\\\"101\\\":2,\\\"102\\\":1,\\\"103\\\":1,\\\"104\\\":1,\\\"105\\\":1," \
+    "\\\"106\\\":1,\\\"201\\\":2,\\\"202\\\":1,\\\"204\\\":1}\"\n"
 
 // The service mails the player a gift, and the home page, shown again, fetches it.
 #define ZINDORA_SERVER_MAIL                                                                         \
@@ -536,6 +547,62 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"store_promotion_offers", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/StoreMultipleDialog/Content/Go\"\nwait 1\n"},
+        // The card album: its guide, its pages, a page with a card shown large, the store's boxes
+        // and what a box and a full page give.
+        GalleryPage{"cards_guide", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_guide_second", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM
+                    "tap \"Startup/Main Canvas/TopRoot/CardSystemGuid/Content/Right\"\nwait 1\n"},
+        GalleryPage{"cards_album", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+                    "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_locked", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_off",
+                    ZINDORA_WELCOME_READ "set User.maxlv 6\nuntil HomePage 10\nconstant cardSystemClose "
+                                         "true\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{
+            "cards_page", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_page_done", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_card", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Cards/List/Content/Card204\"\n"
+            "wait 0.6\n"},
+        GalleryPage{
+            "cards_page_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "set CardSystem.getRewardGroup []\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Claim\"\n"
+            "until RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_store_boxes", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
+        GalleryPage{
+            "cards_box_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_box_countdown", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"
+            "tap \"Startup/Main Canvas/TopRoot/RewardCardBoxDialog/Content/Buttons/Receive\"\n"
+            "gone RewardCardBoxDialog 3\nwait 0.5\n"},
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
