@@ -107,6 +107,8 @@ public:
     /// The pictures of the coin packs, from the smallest up, so that a bigger pack looks bigger.
     std::vector<std::string> spSmallIcon;
     Ref<StoreItem> adsStoreItem;
+    /// The card boxes' rows, shown with every offer once the album is open.
+    Ref<Node> objCardBoxRootNode;
     Ref<Node> btnResumePurchase;
     Ref<Node> tfMoreBtn;
     Ref<ScrollView> scroll;
@@ -141,6 +143,7 @@ private:
     /// Fills the gift slots from the last down; the store rows shown go into `collection` when given.
     void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
+    void _refreshCardBoxItems();
     void _layout();
     void FitPanel(float contentLength);
     /// The picture of a coin pack: its place among the coin packs, from the smallest.
