@@ -14,7 +14,6 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/date_time_extend.h"
 #include "framework/extend/util_helper.h"
-#include "framework/language/countdown_text.h"
 #include "framework/language/language_base.h"
 #include "framework/language/language_extend.h"
 #include "framework/ui/m_button.h"
@@ -142,7 +141,7 @@ void UpdateEnergy::ShowNormalTime(int value) {
     }
     Ref<Label> label = ttTime;
     const auto show = [label](int seconds) {
-        if (Label* text = label.Get()) text->SetText(CountdownText(seconds, true));
+        if (Label* text = label.Get()) text->SetText(Util::Helper::FormatTimer(seconds, "mm:ss", false));
     };
     show(step.remaining);
     _normalTw = Tweens::Get()
@@ -166,7 +165,7 @@ void UpdateEnergy::ShowUnlimitedTime(int time) {
     KillTweens();
     Ref<Label> label = ttTime;
     const auto show = [label](int seconds) {
-        if (Label* text = label.Get()) text->SetText(CountdownText(seconds, true));
+        if (Label* text = label.Get()) text->SetText(Util::Helper::FormatTimer(seconds, "hh:mm:ss", true));
     };
     show(time);
     _unlimitedTw = Tweens::Get()
