@@ -5,6 +5,7 @@
 #include "data/design/data_cfg.h"
 #include "data/player/db.h"
 #include "data/player/modules/other.h"
+#include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/tween/node_tweens.h"
@@ -142,6 +143,7 @@ LuckyPrizeRewardItem& LuckyPrizeScrollView::Place(int marker, int cfgIndex, int 
         item = std::make_unique<LuckyPrizeRewardItem>(copy, *this);
     }
     Node& row = *item->tfRoot;
+    row.SetName(Format("Step{0}", cfgIndex + 1));
     row.SetActive(true);
     row.SetAsLastSibling();
     item->nPosIndex = marker;

@@ -15,9 +15,11 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/date_time_extend.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/lucky_prize/lucky_prize_game.h"
 #include "game/lucky_prize/lucky_prize_mgr.h"
+#include "game/store/store_types.h"
 #include "unit/data/data_fixture.h"
 
 namespace zindora::test {
@@ -68,8 +70,11 @@ protected:
         Node& prize = Box(GetEngine().Tree().Root(), "Prize", {}, {440, 800});
         for (const char* name : {"ClaimNode", "PayNode"}) {
             Node& node = Box(prize, name, {}, {440, 800});
-            Box(node, "Button", {}, {280, 110}).AddComponent<MButton>();
+            Node& button = Box(node, "Button", {}, {280, 110});
+            button.AddComponent<MButton>();
+            Box(button, "Text", {}, {240, 80}).AddComponent<Label>();
         }
+        payNode = prize.Find("PayNode");
         owner = &root.AddComponent<UiRect>();
         DB::Other->LuckyPrizeKind.Set(kinds);
         game = std::make_unique<LuckyPrizeGameControl>(root, prize, nullptr, *owner);
@@ -83,8 +88,14 @@ protected:
     }
     [[nodiscard]] std::array<int, 4> Tray() const { return game->Panel().Kinds(); }
 
+    void WinBoard() {
+        for (const int index : {0, 1, 2, 3, 4, 5, 6, 7, 8}) Take(index);
+        Run(1.0);
+    }
+
     std::unique_ptr<LuckyPrizeGameControl> game;
     const Object* owner = nullptr;
+    Node* payNode = nullptr;
 };
 
 TEST_F(LuckyPrizeTest, TheLadderResetsADayAfterTheVisitThatFoundItDue) {
@@ -178,6 +189,46 @@ TEST_F(LuckyPrizeTest, TapsDuringFlightsCountAndThreeTriplesWinThePrizeOnce) {
     EXPECT_EQ(DB::Other->LuckyPrizeRewardIndex.Get(), 1);
     EXPECT_EQ(game->Status(), GameStatus::Playing);
     EXPECT_NE(DB::Other->LuckyPrizeKind.Get(), (std::vector<int>{kA, kB, kB, kB, kA, kB, kA, kB, kB}));
+}
+
+TEST_F(LuckyPrizeTest, APaidStepSellsItsStoreRowAndAnyCompletedPurchaseClimbsTheLadder) {
+    WriteAsset("Template/WaitingDialog.xml", R"(<Node name="WaitingDialog"><WaitingDialog/></Node>)");
+    SceneMgr::tfTopRoot = &GetEngine().Tree().Root().AddChild("Top");
+    DataCfg::cfgLuckyPrizes.insert(DataCfg::cfgLuckyPrizes.begin(), cfgLuckyPrize{9, "", 401});
+    DataCfg::cfgLuckyPrizes.push_back({3, "0|5", 499});
+    DataCfg::cfbt_Storess.clear();
+    cfbt_Stores row;
+    row.index = 401;
+    row.id = "lucky_bag|lucky.bag";
+    row.item = "0|1200";
+    row.usd = 0.99f;
+    DataCfg::cfbt_Storess.push_back(row);
+
+    Deal({kA, kA, kA, kB, kB, kB, kB, kB, kB});
+    WinBoard();
+    ASSERT_EQ(game->Status(), GameStatus::Victory);
+    ASSERT_TRUE(payNode->IsActiveSelf());
+    auto* buy = payNode->Find("Button")->GetComponent<MButton>();
+    EXPECT_FALSE(buy->Interactable()) << "no price until the store is set up";
+    EXPECT_EQ(payNode->Find("Button/Text")->GetComponent<Label>()->Text(), "$0.99");
+    // The store cannot start the purchase here: the overlay goes and the step stays.
+    game->ClickBtnVictory();
+    Frame();
+    EXPECT_EQ(SceneMgr::pWaiting(), nullptr);
+    EXPECT_EQ(DB::Other->LuckyPrizeRewardIndex.Get(), 0);
+    DispatcherMgr::Emit("BuySuccessCallBack", store::GiftType::Big);
+    EXPECT_EQ(DB::Other->LuckyPrizeRewardIndex.Get(), 1);
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 0) << "the store grants the goods, not the ladder";
+
+    // A paid step whose row the catalogue lacks shows no prize to take.
+    DB::Other->LuckyPrizeRewardIndex = 3;
+    DB::Other->LuckyPrizeKind.Set({kA, kA, kA, kB, kB, kB, kB, kB, kB});
+    game->RefreshData();
+    WinBoard();
+    ASSERT_EQ(game->Status(), GameStatus::Victory);
+    EXPECT_FALSE(payNode->IsActiveSelf());
+    game->ClickBtnVictory();
+    EXPECT_EQ(DB::Other->LuckyPrizeRewardIndex.Get(), 3);
 }
 
 }  // namespace
