@@ -705,6 +705,26 @@ std::span<const GalleryPage> GalleryPages() {
             "ice_breaking_leave",
             ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING(
                 "100") "tap \"Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Close\"\nwait 0.6\n"},
+        // The game park's hub with both games, its three dialogs, and the collect-three bonus game.
+        GalleryPage{
+            "game_park_hub", ZINDORA_WELCOME_READ
+            "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/GamePark\"\n"
+            "wait 1\n"},
+        GalleryPage{"game_park_guide",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkGuideDialog\nwait 0.8\n"},
+        GalleryPage{"game_park_victory",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkVictoryDialog\nwait 0.8\n"},
+        GalleryPage{"game_park_failure",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkFailureDialog\nwait 0.8\n"},
+        GalleryPage{
+            "lucky_prize", ZINDORA_WELCOME_READ
+            "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/LuckyPrize\"\n"
+            "wait 1\n"},
         // The short pass: its dialog, a locked golden reward's bubble, the golden track's offer, its
         // package, the help, the lost level's banner and the store's row.
         GalleryPage{"short_pass", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS},
