@@ -71,7 +71,8 @@ bool CubeBlock::Inside(Cell cell) const {
 
 size_t CubeBlock::Linear(Cell cell) const {
     if (!Inside(cell)) throw Error("cell {} {} {} lies outside the block", cell.x, cell.y, cell.z);
-    return static_cast<size_t>(cell.x + _range.x * (cell.y + _range.y * cell.z));
+    const int linear = cell.x + _range.x * (cell.y + _range.y * cell.z);
+    return static_cast<size_t>(linear);
 }
 
 bool CubeBlock::IsReachable(const Cube& cube) const {

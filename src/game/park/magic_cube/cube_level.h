@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "engine/core/math.h"
 
 namespace zindora::magic_cube {
@@ -28,6 +26,8 @@ struct CfgData {
     /// Draws a level whose cubes fit an area of `width` by `height` interface units: 3 to 5 cubes
     /// across and down, and a depth that makes the count a multiple of three.
     [[nodiscard]] static CfgData Create(float width, float height);
+    /// A level of a block of `range` in such an area.
+    [[nodiscard]] static CfgData Sized(Cell range, float width, float height);
 };
 
 }  // namespace zindora::magic_cube

@@ -9,13 +9,21 @@ constexpr int kMatch = 3;
 
 }  // namespace
 
+CubeTray::Slot& CubeTray::At(int slot) {
+    return _slots.at(static_cast<size_t>(slot));
+}
+
+const CubeTray::Slot& CubeTray::At(int slot) const {
+    return _slots.at(static_cast<size_t>(slot));
+}
+
 CubeTray::CubeTray(int slots) : _slots(static_cast<size_t>(slots)) {
     if (slots < kMatch) throw Error("a tray needs at least {} slots", kMatch);
 }
 
 std::optional<int> CubeTray::CubeIn(int slot) const {
     if (slot < 0 || slot >= Slots() || !Filled(slot)) return std::nullopt;
-    return _slots[static_cast<size_t>(slot)].cube;
+    return At(slot).cube;
 }
 
 std::vector<int> CubeTray::Cubes() const {
@@ -45,7 +53,7 @@ CubeTray::Collected CubeTray::Collect(int cube, int id) {
     }
     int last = -1;
     for (int i = 0; i < Slots(); ++i) {
-        if (Filled(i) && _slots[static_cast<size_t>(i)].id == id) last = i;
+        if (Filled(i) && At(i).id == id) last = i;
     }
     int target = 0;
     if (last >= 0) {
@@ -53,14 +61,14 @@ CubeTray::Collected CubeTray::Collect(int cube, int id) {
         // The filled slots run from the first, so the last slot is free and the row can move up.
         for (int j = Slots() - 2; j >= target; --j) {
             if (!Filled(j)) continue;
-            _slots[static_cast<size_t>(j + 1)] = _slots[static_cast<size_t>(j)];
-            _slots[static_cast<size_t>(j)] = {};
-            collected.shifts.push_back({_slots[static_cast<size_t>(j + 1)].cube, j, j + 1});
+            At(j + 1) = At(j);
+            At(j) = {};
+            collected.shifts.push_back({At(j + 1).cube, j, j + 1});
         }
     } else {
         while (Filled(target)) ++target;
     }
-    _slots[static_cast<size_t>(target)] = {cube, id};
+    At(target) = {cube, id};
     collected.slot = target;
     Link(collected);
     return collected;
@@ -71,8 +79,8 @@ void CubeTray::Link(Collected& collected) {
     int runLength = 0;
     for (int i = 0; i < Slots(); ++i) {
         if (!Filled(i)) continue;
-        const int id = _slots[static_cast<size_t>(i)].id;
-        if (runLength == 0 || _slots[static_cast<size_t>(runFirst)].id != id) {
+        const int id = At(i).id;
+        if (runLength == 0 || At(runFirst).id != id) {
             runFirst = i;
             runLength = 1;
         } else {
@@ -82,8 +90,8 @@ void CubeTray::Link(Collected& collected) {
             Fusion fusion;
             fusion.first = runFirst;
             for (int k = 0; k < kMatch; ++k) {
-                fusion.cubes[static_cast<size_t>(k)] = _slots[static_cast<size_t>(runFirst + k)].cube;
-                _slots[static_cast<size_t>(runFirst + k)] = {};
+                fusion.cubes[static_cast<size_t>(k)] = At(runFirst + k).cube;
+                At(runFirst + k) = {};
             }
             collected.fusions.push_back(fusion);
             runLength = 0;
@@ -98,9 +106,9 @@ void CubeTray::Close(Collected& collected) {
         if (!Filled(j) || Filled(j - 1)) continue;
         int free = j - 1;
         while (free > 0 && !Filled(free - 1)) --free;
-        _slots[static_cast<size_t>(free)] = _slots[static_cast<size_t>(j)];
-        _slots[static_cast<size_t>(j)] = {};
-        collected.closes.push_back({_slots[static_cast<size_t>(free)].cube, j, free});
+        At(free) = At(j);
+        At(j) = {};
+        collected.closes.push_back({At(free).cube, j, free});
     }
 }
 

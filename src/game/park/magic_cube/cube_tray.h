@@ -55,7 +55,9 @@ private:
         int id = 0;
     };
 
-    [[nodiscard]] bool Filled(int slot) const { return _slots[static_cast<size_t>(slot)].cube >= 0; }
+    [[nodiscard]] Slot& At(int slot);
+    [[nodiscard]] const Slot& At(int slot) const;
+    [[nodiscard]] bool Filled(int slot) const { return At(slot).cube >= 0; }
     void Link(Collected& collected);
     void Close(Collected& collected);
 
