@@ -21,7 +21,7 @@ constexpr float kHighestTap = 520.0f;
 constexpr int kMatch = 3;
 /// Drags that turn the block a quarter or so each way, in a round that shows every face.
 constexpr std::array<Vec2, 4> kTurns = {{{220.0f, 0.0f}, {0.0f, 220.0f}, {220.0f, 0.0f}, {0.0f, -220.0f}}};
-constexpr Vec2 kDragFrom{0.0f, 60.0f};
+constexpr Vec2 kDragFrom{0.0f, 100.0f};
 
 /// How many of each picture the tray holds, and how many slots are free.
 std::map<int, int> InTray(int& freeSlots) {

@@ -58,6 +58,8 @@ void CubeControl::Created() {
     cell->SetActive(false);
     Body& box = cell->GetOrAddComponent<Body>();
     box.collider = ColliderShape::Box;
+    // The box fills the whole cell, seam included, so that a tap between two cubes takes one of them.
+    box.size = Vec3(1.0f / CubeItem::kFill);
     box.isKinematic = true;
     box.useGravity = false;
     box.SetEnabled(false);
@@ -67,13 +69,14 @@ void CubeControl::Created() {
 }
 
 void CubeControl::Destroyed() {
-    if (_manager == nullptr) return;
+    // A newer game's block owns the gathering's chain by now when this one goes late.
+    if (_manager == nullptr || DataMgr::pCubeMgr != _manager.get()) return;
     _manager->Destroy();
-    if (DataMgr::pCubeMgr == _manager.get()) DataMgr::pCubeMgr = nullptr;
+    DataMgr::pCubeMgr = nullptr;
 }
 
 Vec2 CubeControl::AreaSize() const {
-    return tfRoot2D ? tfRoot2D->Size() : Vec2(620.0f, 620.0f);
+    return tfRoot2D ? tfRoot2D->Size() : Vec2(620.0f, 640.0f);
 }
 
 void CubeControl::RestartData() {

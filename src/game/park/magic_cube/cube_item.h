@@ -21,6 +21,9 @@ class CubeItem : public Component {
 public:
     static void Declare(Declaration<CubeItem>& declare);
 
+    /// A cube fills this much of its cell, so that a thin seam of shade shows each cube apart.
+    static constexpr float kFill = 0.94f;
+
     int _id = 0;
     Cell _index{};
     /// Where its cell stands in the block's content.

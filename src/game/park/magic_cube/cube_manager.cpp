@@ -23,8 +23,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kGatherPause = 0.5f;
 constexpr int kLoaders = 3;
 constexpr size_t kPoolCapacity = 64;
-/// A cube fills this much of its cell, so that a thin seam of shade shows each cube apart.
-constexpr float kFill = 0.94f;
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void CubeManager::CreateCubes() {
         cube->_selected = false;
         cube->SetCollider(true);
         cube->SetSelectColor(false);
-        node.SetLocalPose(cube->OriginPoint, kNoRotation, Vec3(size * kFill));
+        node.SetLocalPose(cube->OriginPoint, kNoRotation, Vec3(size * CubeItem::kFill));
     }
 }
 

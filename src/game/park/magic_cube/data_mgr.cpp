@@ -7,7 +7,7 @@
 namespace zindora::magic_cube {
 
 void DataMgr::CreateLevel() {
-    const Vec2 area = pCubeCtrl ? pCubeCtrl->AreaSize() : Vec2(620.0f, 620.0f);
+    const Vec2 area = pCubeCtrl ? pCubeCtrl->AreaSize() : Vec2(620.0f, 640.0f);
     pCfg = CfgData::Create(area.x, area.y);
 }
 

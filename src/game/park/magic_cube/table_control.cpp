@@ -95,15 +95,19 @@ void TableControl::MoveCube(int cube, int from, int to, float delay) {
     if (item == nullptr) return;
     _points.at(static_cast<size_t>(from))->_cube = nullptr;
     _points.at(static_cast<size_t>(to))->_cube = item;
-    const Ref<Node> node(item->GetNode());
-    const Vec3 target = SlotPosition(to);
-    if (delay <= 0.0f) return item->MoveTo(target, kMoveSeconds);
+    if (delay <= 0.0f) return item->MoveTo(SlotPosition(to), kMoveSeconds);
+    // By the time it goes the cube may have been pushed along again: it goes where it stands then.
     const Ref<CubeItem> moving(item);
-    TweenMgr::DelayCall(delay, Callback<>(this,
-                                          [moving, target] {
-                                              if (moving && moving->_selected)
-                                                  moving->MoveTo(target, kMoveSeconds);
-                                          }))
+    TweenMgr::DelayCall(delay,
+                        Callback<>(this,
+                                   [this, moving] {
+                                       if (!moving || !moving->_selected) return;
+                                       for (size_t slot = 0; slot < _points.size(); ++slot) {
+                                           if (_points[slot] && _points[slot]->_cube.Get() == moving.Get())
+                                               return moving->MoveTo(SlotPosition(static_cast<int>(slot)),
+                                                                     kMoveSeconds);
+                                       }
+                                   }))
         .SetId(kMoveId);
 }
 
