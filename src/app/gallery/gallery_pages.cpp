@@ -29,9 +29,40 @@ namespace zindora::app {
 
 // The player of a page read the welcome mail before, so the mail box does not pop up on arrival;
 // the mail pages leave it out.
+// A level past the ice-breaking offer's level starts with no hints and these coins; the offer
+// stands once the level-start dialog's play is tapped.
+#define ZINDORA_ICE_BREAKING(coins)                                                         \
+    "set User.showElementWholeGuideStatus 3\nset User.maxlv 20\nset Bag.prop.Money " coins  \
+    "\nset Bag.prop.Hint 0\nstart _SceneTemplates/Startup\nwait 0.1\nplay 21\n"             \
+    "until \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\" 10\nwait 1\n" \
+    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\n"              \
+    "until PropIceBreakingGiftDialog 5\nwait 1\n"
+
 #define ZINDORA_WELCOME_READ             \
     "set Mail.mailIds \"[\\\"1\\\"]\"\n" \
     "set Mail.mails.1 \"{\\\"Id\\\":\\\"1\\\",\\\"Status\\\":1}\"\n"
+
+// The short pass's issue starts on the first home visit once the clock is synced; its entrance
+// opens the dialog.
+#define ZINDORA_SHORT_PASS                                                                      \
+    "set User.maxlv 70\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT                               \
+    "wait 2\n"                                                                                  \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ShortPass\"\n" \
+    "until ShortBattlePassDialog 5\nwait 1.5\n"
+#define ZINDORA_CLOSE_SHORT_PASS                                        \
+    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Close\"\n" \
+    "gone ShortBattlePassDialog 3\n"
+// The album opened from its entrance on the home page.
+#define ZINDORA_OPEN_ALBUM                                                                       \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/CardSystem\"\n" \
+    "until CardSystemDialog 3\nwait 1\n"
+
+// A player on level 12 with the first page of the album full and its reward taken, and three cards
+// of the second page, one of them twice.
+#define ZINDORA_ALBUM_CARDS                                                                          \
+    "set User.maxlv 12\nset CardSystem.isGuid 1\nset CardSystem.getRewardGroup [1]\n"                \
+    "set CardSystem.cards \"{\\\"101\\\":2,\\\"102\\\":1,\\\"103\\\":1,\\\"104\\\":1,\\\"105\\\":1," \
+    "\\\"106\\\":1,\\\"201\\\":2,\\\"202\\\":1,\\\"204\\\":1}\"\n"
 
 // The service mails the player a gift, and the home page, shown again, fetches it.
 #define ZINDORA_SERVER_MAIL                                                                         \
@@ -522,6 +553,62 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"store_promotion_offers", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/StoreMultipleDialog/Content/Go\"\nwait 1\n"},
+        // The card album: its guide, its pages, a page with a card shown large, the store's boxes
+        // and what a box and a full page give.
+        GalleryPage{"cards_guide", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_guide_second", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM
+                    "tap \"Startup/Main Canvas/TopRoot/CardSystemGuid/Content/Right\"\nwait 1\n"},
+        GalleryPage{"cards_album", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+                    "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_locked", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_off",
+                    ZINDORA_WELCOME_READ "set User.maxlv 6\nuntil HomePage 10\nconstant cardSystemClose "
+                                         "true\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{
+            "cards_page", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_page_done", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_card", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Cards/List/Content/Card204\"\n"
+            "wait 0.6\n"},
+        GalleryPage{
+            "cards_page_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "set CardSystem.getRewardGroup []\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Claim\"\n"
+            "until RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_store_boxes", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
+        GalleryPage{
+            "cards_box_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_box_countdown", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"
+            "tap \"Startup/Main Canvas/TopRoot/RewardCardBoxDialog/Content/Buttons/Receive\"\n"
+            "gone RewardCardBoxDialog 3\nwait 0.5\n"},
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
@@ -577,6 +664,77 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
                     "wait 1\n"},
+        // The hub's cards in the festivals' skins.
+        GalleryPage{"activity_hub_halloween", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
+        GalleryPage{"activity_hub_christmas", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
+        // The calendar's help pages, each opened from its dialog's question mark.
+        GalleryPage{"sign_board_help", ZINDORA_WELCOME_READ
+                    "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
+                    "until \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\" 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/SignBoardDialog/Help\"\nuntil SignBoardHelpDialog "
+                    "2\nwait 1\n"},
+        GalleryPage{
+            "recall_help", ZINDORA_WELCOME_READ
+            "set User.maxlv 3\nset Recall.satisfiedGear 2\nrestart\n"
+            "until \"Startup/Main Canvas/TopRoot/RecallDialog/Content/Open\" 10\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/RecallDialog/Help\"\nuntil RecallHelpDialog 2\nwait 1\n"},
+        GalleryPage{"recharge_help", ZINDORA_WELCOME_READ
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
+                    "wait 1\ntap \"Startup/Main Canvas/TopRoot/RechargeActivityDialog/Help\"\n"
+                    "until RechargeHelpDialog 2\nwait 1\n"},
+        // The road of rewards from its entrance, and its help.
+        GalleryPage{
+            "road_of_rewards", ZINDORA_WELCOME_READ
+            "set User.maxlv 25\n"
+            "set SignBoard.lastReceiveTime \"1/1/2027 12:00:00 AM\"\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoadToRiches\"\n"
+            "until RoadToRichesDialog 2\nwait 1\n"},
+        GalleryPage{
+            "road_of_rewards_help", ZINDORA_WELCOME_READ
+            "set User.maxlv 25\nset SignBoard.lastReceiveTime \"1/1/2027 12:00:00 AM\"\nuntil HomePage "
+            "10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoadToRiches\"\n"
+            "until RoadToRichesDialog 2\nwait 1\ntap \"Startup/Main "
+            "Canvas/TopRoot/RoadToRichesDialog/Help\"\n"
+            "until RoadHelpDialog 2\nwait 1\n"},
+        // The ice-breaking offer as a level starts: for coins, from the store, and leaving it.
+        GalleryPage{"ice_breaking_coins", ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING("1000")},
+        GalleryPage{"ice_breaking_paid", ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING("100")},
+        GalleryPage{
+            "ice_breaking_leave",
+            ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING(
+                "100") "tap \"Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Close\"\nwait 0.6\n"},
+        // The short pass: its dialog, a locked golden reward's bubble, the golden track's offer, its
+        // package, the help, the lost level's banner and the store's row.
+        GalleryPage{"short_pass", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS},
+        GalleryPage{
+            "short_pass_tip", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/List/Content/Row1/Golden\"\n"
+            "wait 0.3\n"},
+        GalleryPage{"short_pass_activate", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+                    "wait 1\n"},
+        GalleryPage{
+            "short_pass_package", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\" 3\n"
+            "wait 0.8\nbilling ok\n"
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassBuySuccessRewardsDialog/Content/Receive\" 5\n"
+            "wait 1\n"},
+        GalleryPage{"short_pass_help", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Help\"\nwait 1\n"},
+        GalleryPage{"short_pass_banner", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "play 71\nlose\nuntil FailureDialog 5\nwait 1.5\n"},
+        GalleryPage{"short_pass_store", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage 2\nwait 1\n"},
     };
     return kPages;
 }
@@ -586,6 +744,9 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT
 #undef ZINDORA_WELCOME_READ
+#undef ZINDORA_ICE_BREAKING
+#undef ZINDORA_SHORT_PASS
+#undef ZINDORA_CLOSE_SHORT_PASS
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
 #undef ZINDORA_ASK_TEAM_FOR_LIVES
