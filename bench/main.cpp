@@ -1,7 +1,7 @@
 // zindora-bench: each figure of the game's speed beside its yardstick, both measured in this run, with
 // their ratio and whether the bar is met. Run from the project's root:
 //
-//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|dialog|save|service|start]
+//     build/release/bin/zindora-bench [--seeds N] [--only play|sleep|cube|dialog|save|service|start]
 //     build/release/bin/zindora-bench --micro [benchmark flags]
 //
 // `--only` measures one group of rows, for a profiler; `--micro` runs the small benchmarks of
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "bench/cube_rows.h"
 #include "bench/dialog_rows.h"
 #include "bench/play_rows.h"
 #include "bench/report.h"
@@ -64,9 +65,9 @@ int main(int argc, char** argv) {
         } else if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) {
             only = argv[i + 1];
         } else {
-            std::cerr
-                << "usage: zindora-bench [--seeds N] [--only play|sleep|dialog|save|service|start] | --micro "
-                   "[benchmark flags]\n";
+            std::cerr << "usage: zindora-bench [--seeds N] [--only "
+                         "play|sleep|cube|dialog|save|service|start] | --micro "
+                         "[benchmark flags]\n";
             return 2;
         }
     }
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         std::iota(list.begin(), list.end(), 1);
         return zindora::bench::SleepRows(list);
     });
+    Measure("the cube game", only, [] { return zindora::bench::CubeRows(1); });
     Measure("the dialogs", only, [] { return zindora::bench::DialogRows(); });
     Measure("the save", only, [] { return std::vector<Row>{zindora::bench::SaveRow()}; });
     Measure("the service", only, [] { return std::vector<Row>{zindora::bench::ServiceRow()}; });

@@ -105,6 +105,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();
     RegisterMonkeyCommand();
+    RegisterCubeCommand();
     RegisterCoverCommand();
     RegisterWiringCommand();
     StartServices();
@@ -375,18 +376,7 @@ void Driver::RegisterCommands() {
     };
     _commands["drag"] = [this](const ScriptLine& line) {
         ExpectWords(line, 4);
-        const Vec2 from = ScreenPoint(line, 0);
-        const Vec2 to = ScreenPoint(line, 2);
-        constexpr int kSteps = 10;
-        TouchInput& touches = _game->GetEngine().Touches();
-        touches.PointerDown(0, from);
-        StepFrame();
-        for (int step = 1; step <= kSteps; ++step) {
-            touches.PointerMove(0, glm::mix(from, to, static_cast<float>(step) / kSteps));
-            StepFrame();
-        }
-        touches.PointerUp(0, to);
-        StepFrame();
+        Drag(ScreenPoint(line, 0), ScreenPoint(line, 2));
     };
     // `heap` prints what the heap holds and how many nodes and bodies the tree has: a game that
     // plays on in one process must come back to the same figures.

@@ -79,6 +79,8 @@ private:
     /// Where to tap to go on from a level-up's dialog, while one takes taps.
     [[nodiscard]] std::optional<Vec2> LevelUpContinue() const;
     void Tap(Vec2 point);
+    /// One finger down at `from`, moved to `to` over a few frames, and up.
+    void Drag(Vec2 from, Vec2 to);
     /// Taps the level-start dialog's play button when it stands before a level; whether it did.
     bool TapLevelStart();
     /// Plays the current level by taps until it ends; throws when it ends the other way.
@@ -106,6 +108,8 @@ private:
     void RegisterAdsCommands();
     /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
     void RegisterMonkeyCommand();
+    /// The cube game played out by the drive's bot.
+    void RegisterCubeCommand();
     /// `uncovered NODE...`: each node is shown and nothing of another dialog or layer is drawn over
     /// any part of it, so a player sees all of what they must tap.
     void RegisterCoverCommand();

@@ -418,6 +418,12 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.curlv 9\nset User.maxlv 9\nstart _SceneTemplates/Startup\nwait 0.1\nplay "
                     "10\n" ZINDORA_TAP_LEVEL_START
                     "wait 3\ntap \"Startup/Main Canvas/MainRoot/GameScene/Hud/Top/Pause\"\nwait 1\n"},
+        // A play after the first, so that the guide stands aside: two cubes in the tray.
+        GalleryPage{"cube_game", ZINDORA_WELCOME_READ
+                    "set Other.parkTickets "
+                    "\"{\\\"MagicCube\\\":{\\\"playCount\\\":3,\\\"day\\\":1,\\\"playFirst\\\":false}}\"\n"
+                    "set User.maxlv 2\nuntil HomePage 10\nwait 1\nscene GameMagicCubeScene\nwait 1\n"
+                    "tap 360 560\nwait 0.4\ntap 300 700\nwait 1\n"},
         GalleryPage{
             "user_level_up",
             "start _SceneTemplates/Startup\nset UserLevelReward.userScore 8\nwait 0.1\nplay 1\ntaps 6\n"

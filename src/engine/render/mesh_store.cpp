@@ -104,6 +104,8 @@ GLsizei MeshStore::Bind(MeshId id, GLuint instanceBuffer, size_t firstInstance) 
     }
     Attribute(shaders::kTint, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, tint));
     glVertexAttribDivisor(shaders::kTint, 1);
+    Attribute(shaders::kUvRect, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, uvRect));
+    glVertexAttribDivisor(shaders::kUvRect, 1);
     return entry.indexCount;
 }
 

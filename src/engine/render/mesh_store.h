@@ -18,6 +18,9 @@ public:
         Mat4 matrix{1.0f};
         /// Linear colour.
         Vec4 tint{1.0f};
+        /// The region of the texture its faces show: offset in xy, size in zw. Pictures that share an
+        /// atlas page draw in one call.
+        Vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     };
 
     static constexpr MeshId kCube = 0;

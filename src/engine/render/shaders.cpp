@@ -17,6 +17,7 @@ namespace zindora::shaders {
     "layout(location = 7) in vec4 aModel2;\n"   \
     "layout(location = 8) in vec4 aModel3;\n"   \
     "layout(location = 9) in vec4 aTint;\n"     \
+    "layout(location = 10) in vec4 aUvRect;\n"  \
     "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"
 
 const std::string_view kLitVertex = ZINDORA_GLSL_HEADER ZINDORA_INSTANCE_INPUTS R"(
@@ -35,7 +36,7 @@ void main() {
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vColor = vec4(Linear(aColor.rgb) * aTint.rgb, aColor.a);
     vShadow = (uLightMatrix * world).xyz;
-    vUv = aUv;
+    vUv = aUvRect.xy + aUv * aUvRect.zw;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -74,7 +75,9 @@ float Lit() {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 albedo = vColor.rgb * texture(uTexture, vUv).rgb;
+    // A picture's clear parts show the surface's own colour, as a sticker on a block does.
+    vec4 picture = texture(uTexture, vUv);
+    vec3 albedo = vColor.rgb * mix(vec3(1.0), picture.rgb, picture.a);
     float gloss = vColor.a;
     float lit = Lit();
     float toSun = max(dot(n, uToSun), 0.0);

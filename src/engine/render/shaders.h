@@ -13,6 +13,8 @@ inline constexpr unsigned kUv = 4;
 /// Four columns of the model matrix, one attribute each, then the tint.
 inline constexpr unsigned kModel = 5;
 inline constexpr unsigned kTint = 9;
+/// Per instance: the region of its texture a textured mesh reads, as offset and size.
+inline constexpr unsigned kUvRect = 10;
 
 extern const std::string_view kLitVertex;
 extern const std::string_view kLitFragment;

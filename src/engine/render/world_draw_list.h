@@ -55,6 +55,8 @@ struct CubeItem {
     Color tint = kWhite;
     std::uint32_t layer = 1;
     bool castsShadow = true;
+    /// The part of `texture` on each face, from 0 to 1 with rows from the top: an atlas's picture.
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };
 
 enum class Blend : std::uint8_t { Alpha, Additive };

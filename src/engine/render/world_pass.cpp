@@ -146,7 +146,8 @@ void WorldPass::GatherCubes(std::span<const CubeItem> cubes, std::uint32_t layer
     for (const std::uint32_t i : _order) {
         const CubeItem& cube = cubes[i];
         const auto instance = static_cast<std::uint32_t>(_instances.size());
-        _instances.push_back({cube.matrix, Vec4(LinearColor(cube.tint), 1.0f)});
+        _instances.push_back(
+            {cube.matrix, Vec4(LinearColor(cube.tint), 1.0f), Vec4(cube.uv.min, cube.uv.Size())});
         const Group* last = _groups.empty() ? nullptr : &_groups.back();
         if (last == nullptr || last->mesh != MeshStore::kCube || last->texture != cube.texture ||
             last->castsShadow != cube.castsShadow) {

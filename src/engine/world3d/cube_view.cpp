@@ -19,11 +19,27 @@ void CubeView::SetTexture(std::string path) {
     if (!texture.empty()) (void)World3D::Get().Resources().Texture(texture);
 }
 
+void CubeView::SetPicture(TextureId picture, const Rect& region) {
+    texture.clear();
+    _picture = picture;
+    _region = region;
+}
+
+void CubeView::ClearPicture() {
+    texture.clear();
+    _picture = kWhiteTexture;
+    _region = {{0.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
 void CubeView::Collect(WorldDrawList& list, LayerMask cameraMask) const {
     const LayerMask layer = LayerBit(GetNode().Layer());
     if ((layer & cameraMask) == 0) return;
-    const TextureId picture = texture.empty() ? kWhiteTexture : World3D::Get().Resources().Texture(texture);
-    list.AddCube({picture, GetNode().WorldMatrix(), tint, layer, castShadows});
+    if (texture.empty()) {
+        list.AddCube({_picture, GetNode().WorldMatrix(), tint, layer, castShadows, _region});
+        return;
+    }
+    list.AddCube(
+        {World3D::Get().Resources().Texture(texture), GetNode().WorldMatrix(), tint, layer, castShadows});
 }
 
 void CubeView::Enabled() {
