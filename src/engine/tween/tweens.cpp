@@ -121,6 +121,18 @@ void Tweens::PlayAll() {
     for (const std::uint32_t slot : _playing) _records[slot].paused = false;
 }
 
+std::vector<Tween> Tweens::PauseWhere(const std::function<bool(ObjectId)>& holds) {
+    std::vector<Tween> paused;
+    for (const std::uint32_t slot : _playing) {
+        Record& record = _records[slot];
+        if (!record.alive || record.paused || record.finished) continue;
+        if (!holds(record.owner) && !(record.target.IsSet() && holds(record.target))) continue;
+        record.paused = true;
+        paused.push_back(AsTween(slot, record.generation));
+    }
+    return paused;
+}
+
 Tweens::Record* Tweens::Find(std::uint32_t slot, std::uint32_t generation) {
     if (_closing || slot >= _records.size()) return nullptr;
     Record& record = _records[slot];

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,10 @@ public:
     void Play(ObjectId target);
     void PauseAll();
     void PlayAll();
+    /// Pauses the playing tweens whose owner or target `holds` names, and returns those, so that
+    /// whoever paused them plays exactly them again: a box over a scene stops that scene alone and
+    /// leaves paused what others paused.
+    std::vector<Tween> PauseWhere(const std::function<bool(ObjectId)>& holds);
 
 private:
     template <class>

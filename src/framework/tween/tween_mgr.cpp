@@ -1,7 +1,9 @@
 #include "framework/tween/tween_mgr.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -67,6 +69,33 @@ Node& PictureCell(std::string_view sprite, Vec3 scale) {
 }
 
 }  // namespace
+
+namespace {
+
+std::uint64_t Key(ObjectId id) {
+    return (static_cast<std::uint64_t>(id.slot) << 32U) | id.generation;
+}
+
+void CollectIds(const Node& node, std::unordered_set<std::uint64_t>& ids) {
+    ids.insert(Key(node.Id()));
+    for (const Component* component : node.GetComponents<Component>()) ids.insert(Key(component->Id()));
+    for (int i = 0; i < node.ChildCount(); ++i) CollectIds(node.Child(i), ids);
+}
+
+}  // namespace
+
+std::vector<Tween> TweenMgr::PauseUnder(std::initializer_list<const Node*> roots) {
+    std::unordered_set<std::uint64_t> ids;
+    for (const Node* root : roots) {
+        if (root != nullptr) CollectIds(*root, ids);
+    }
+    return Tweens::Get().PauseWhere([&ids](ObjectId id) { return ids.contains(Key(id)); });
+}
+
+void TweenMgr::PlayAgain(std::vector<Tween>& paused) {
+    for (Tween& tween : paused) tween.Play();
+    paused.clear();
+}
 
 Vec3 TweenMgr::PanelPosition(const Node& tf) {
     if (const auto* rect = tf.GetComponent<UiRect>()) return {rect->AnchoredPosition(), tf.LocalPosition().z};

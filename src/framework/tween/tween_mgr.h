@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,12 @@ public:
     static Tween NumberTo(float duration, float start, float end, std::function<void(float)> setter);
     /// Stops without completing; nothing for a handle that names no running tween.
     static void OwnKill(Tween tween) { tween.Kill(); }
+    /// Pauses every tween that a node under one of `roots` (the roots included), or one of their
+    /// components, owns or targets, and returns them for `PlayAgain`: a mini-game's quit box stops
+    /// its scene and leaves the rest of the game, and whatever else paused, as it was.
+    [[nodiscard]] static std::vector<Tween> PauseUnder(std::initializer_list<const Node*> roots);
+    /// Plays the tweens that `PauseUnder` paused and that still run, and forgets them.
+    static void PlayAgain(std::vector<Tween>& paused);
 
     /// Moves the node while its group fades in or out; `from` plays the move from `position` to
     /// where the node stands. Appended to `sequence` when one is given.

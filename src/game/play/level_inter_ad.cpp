@@ -34,7 +34,7 @@ void LevelInterAd::TryShow() {
     _isCanPlay = false;
     DispatcherMgr::Emit("InGame_Interstitial_Start");
     Global::ShowInterstitial(Unowned([](const std::string&) {
-                                 if (OnPlaySuc) OnPlaySuc();
+                                 OnPlaySuc();
                                  DispatcherMgr::Emit("InGame_Interstitial_End");
                              }),
                              INTER_PLACE::AdGameInterstitial);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/hook.h"
+#include "engine/core/callback.h"
 
 namespace zindora {
 
@@ -9,9 +9,9 @@ namespace zindora {
 /// that is not ready yet and tries again at the following fuse.
 class LevelInterAd {
 public:
-    /// Run after an in-level interstitial, when set.
-    static inline Hook<void()> OnPlaySuc{"LevelInterAd::OnPlaySuc", HookFill::Optional,
-                                         "the mini-games' countdown, which comes with the mini-games"};
+    /// Run after an in-level interstitial: a mini-game's countdown sets it when it starts, and it
+    /// is skipped once that countdown is gone with its scene.
+    static inline Callback<> OnPlaySuc;
 
     static void Reset();
     static void ShowPrepare();

@@ -212,7 +212,7 @@ TEST_F(AdGateTest, TheInLevelInterstitialWaitsArmedForAReadyAdAndEndsOnce) {
                       Callback<>(Unowned([&heard] { heard.emplace_back("start"); })));
     DispatcherMgr::On("InGame_Interstitial_End",
                       Callback<>(Unowned([&heard] { heard.emplace_back("end"); })));
-    LevelInterAd::OnPlaySuc = [&heard] { heard.emplace_back("after"); };
+    LevelInterAd::OnPlaySuc = Unowned([&heard] { heard.emplace_back("after"); });
     LevelInterAd::Reset();
     LevelInterAd::TryShow();
     EXPECT_TRUE(heard.empty()) << "not armed";

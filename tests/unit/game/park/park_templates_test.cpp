@@ -1,0 +1,30 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "engine/core/assets.h"
+#include "engine/scene/template_library.h"
+#include "engine/scene/world.h"
+
+namespace zindora::test {
+namespace {
+
+TEST(ParkTemplates, EveryPieceOfTheMiniGamesBuilds) {
+    const Assets assets(app::BuiltInAssetFolders());
+    World world;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("assets/Templates/Park")) {
+        if (entry.path().extension() != ".xml") continue;
+        std::string path =
+            std::filesystem::relative(entry.path(), "assets").replace_extension().generic_string();
+        SCOPED_TRACE(path);
+        world.Templates().Check(path);
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+}  // namespace zindora::test
