@@ -91,6 +91,7 @@ void Driver::RegisterBrushCommand() {
     const auto drag = [this, cellPoint](const std::vector<ElementBase*>& cells) {
         TouchInput& touches = _game->GetEngine().Touches();
         std::vector<Vec2> points;
+        points.reserve(cells.size());
         for (const ElementBase* cell : cells) points.push_back(cellPoint(*cell));
         touches.PointerDown(0, points.front());
         StepFrame();
@@ -141,7 +142,7 @@ void Driver::RegisterBrushCommand() {
         } else if (what == "status") {
             // A developer's check: where play stands, as the player cannot read it.
             if (line.words.size() != 2) throw Error("brush status takes the status expected");
-            const std::string_view now = EnumName(DataMgr::I().kGameStatus);
+            const std::string now(EnumName(DataMgr::I().kGameStatus));
             if (now != line.words[1]) throw Error("the brush-stroke game is {}, not {}", now, line.words[1]);
         } else if (what == "clock") {
             // Whether the countdown runs, which its label shows only over a second.

@@ -149,6 +149,22 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_won",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n" ZINDORA_TAP_UNLOCKED
                     "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Next\" 15\nwait 1\n"},
+        // The brush-stroke game: a layer in play, a full stroke being cleared, a short one's
+        // seconds on their way to the clock, and the quit box.
+        GalleryPage{"brush_play", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 2\nscene GameBrushstrokeEliminateScene\n"
+                    "brush landed\nwait 0.5\n"},
+        GalleryPage{"brush_clearing", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 2\nscene GameBrushstrokeEliminateScene\n"
+                    "brush layer\nwait 0.35\n"},
+        GalleryPage{"brush_penalty", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 2\nscene GameBrushstrokeEliminateScene\n"
+                    "brush short\nwait 0.7\n"},
+        GalleryPage{
+            "brush_quit", ZINDORA_WELCOME_READ
+            "set User.maxlv 3\nuntil HomePage 10\nwait 2\nscene GameBrushstrokeEliminateScene\n"
+            "brush landed\ntap \"Startup/Main Canvas/MainRoot/GameBrushstrokeEliminateScene/Hud/Top/Close\"\n"
+            "wait 1\n"},
         // The loading screen, held by a slow login.
         GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
