@@ -31,6 +31,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/medals/medal_mgr.h"
+#include "game/park/game_park_banner.h"
 #include "game/passes/road_to_riches_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/short_battle_pass_mgr.h"
@@ -215,6 +216,9 @@ void VictoryControl::ShowButtonState(bool isShowAd) {
 }
 
 void VictoryControl::ShowBanner() {
+    if (park::GameParkBanner::JudgeShow() && giftBannerParent &&
+        LoadMgr::LoadRes(park::GameParkBanner::kTemplate, *giftBannerParent) != nullptr)
+        return;
     const bool noAds = pNoAds && pNoAds->JudgeShow();
     const std::optional<cfbt_Stores> gift = BannerGift();
     bool showGift = gift.has_value();

@@ -23,7 +23,12 @@ TEST(ParkTemplates, EveryPieceOfTheMiniGamesBuilds) {
         world.Templates().Check(path);
         ++checked;
     }
-    EXPECT_GE(checked, 2);
+    for (const char* dialog : {"Templates/GameParkEntranceDialog", "Templates/GameParkGuideDialog",
+                               "Templates/GameParkVictoryDialog", "Templates/GameParkFailureDialog"}) {
+        SCOPED_TRACE(dialog);
+        world.Templates().Check(dialog);
+    }
+    EXPECT_GE(checked, 3);
 }
 
 }  // namespace
