@@ -12,6 +12,7 @@
 #include "game/park/brushstroke/element_mgr.h"
 #include "game/park/common/time_progress.h"
 #include "game/park/common/update_score_control.h"
+#include "game/park/game_park_dialogs.h"
 #include "game/rewards/global_messages.h"
 #include "services/analytics/log_event.h"
 
@@ -66,7 +67,9 @@ void GameBrushstrokeScene::Destroyed() {
     Global::HideBanner();
 }
 
-void GameBrushstrokeScene::PlayBegins() {}
+void GameBrushstrokeScene::PlayBegins() {
+    (void)GameParkGuideDialog::Create(GameParkType::BrushstrokeEliminate);
+}
 
 void GameBrushstrokeScene::ClickBtnClose([[maybe_unused]] MButton& button) {
     DataMgr& data = DataMgr::I();
@@ -111,6 +114,7 @@ void GameBrushstrokeScene::GameFail(std::string_view type) {
     if (pTime) pTime->Pause();
     CloseQuitBox();
     LogEvent::SmallGames_Fail_LinkDots(Targets(), data.Level.CurLayerIndex(), type);
+    (void)GameParkFailureDialog::Create();
 }
 
 void GameBrushstrokeScene::GameVictory(std::string_view type) {
@@ -120,6 +124,7 @@ void GameBrushstrokeScene::GameVictory(std::string_view type) {
     if (pTime) pTime->Pause();
     CloseQuitBox();
     LogEvent::SmallGames_Quit_LinkDots(Targets(), data.Level.CurLayerIndex(), type);
+    (void)GameParkVictoryDialog::Create(data.Score());
 }
 
 }  // namespace zindora::park::brushstroke
