@@ -28,6 +28,7 @@
 #include "game/achievements/achive_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
+#include "game/cards/card_system_manager.h"
 #include "game/festival/festival_mgr.h"
 #include "game/mail/mail_mgr.h"
 #include "game/notices/notice_http_mgr.h"
@@ -207,8 +208,11 @@ void SceneLoading::Sdk() {
     if (!_isClearAccount) Global::pStores().Init();
 }
 
-// The card album and the baking competition start here once they exist.
-void SceneLoading::Activity() {}
+// The card album builds its indexes from the design tables loaded just before; the baking
+// competition starts here once it exists.
+void SceneLoading::Activity() {
+    cards::CardSystemManager::I().InitData();
+}
 
 void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();
