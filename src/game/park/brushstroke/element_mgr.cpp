@@ -163,6 +163,13 @@ void ElementMgr::KillTweens() const {
     std::for_each(_elementPool.begin(), _elementPool.end(), kill);
 }
 
+void ElementMgr::Destroy() {
+    KillTweens();
+    CounterMgr::Clear(kEntryLatch);
+    CounterMgr::Clear(kDropLatch);
+    Singleton::Destroy();
+}
+
 float ElementMgr::ScreenUnits() const {
     return SceneMgr::height / kUiUnitsPerWorldUnit;
 }

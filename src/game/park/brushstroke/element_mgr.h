@@ -54,6 +54,9 @@ public:
 
     /// Ends every tween of the cells, the pooled ones too.
     void KillTweens() const;
+    /// Forgets the manager with the scene: the cells' moves and the latches that wait for them end
+    /// first, since their actions would reach it.
+    void Destroy() override;
 
 private:
     ElementBase& Take();
