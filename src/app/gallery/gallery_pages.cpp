@@ -586,6 +586,25 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
                     "wait 1\n"},
+        // The game park's hub with both games, its three dialogs, and the collect-three bonus game.
+        GalleryPage{"game_park_hub", ZINDORA_WELCOME_READ
+                    "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/GamePark\"\n"
+                    "wait 1\n"},
+        GalleryPage{"game_park_guide",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkGuideDialog\nwait 0.8\n"},
+        GalleryPage{"game_park_victory",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkVictoryDialog\nwait 0.8\n"},
+        GalleryPage{"game_park_failure",
+                    ZINDORA_WELCOME_READ "set User.maxlv 10\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                                         "wait 3.5\ndialog Templates/GameParkFailureDialog\nwait 0.8\n"},
+        GalleryPage{
+            "lucky_prize", ZINDORA_WELCOME_READ
+            "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/LuckyPrize\"\n"
+            "wait 1\n"},
     };
     return kPages;
 }

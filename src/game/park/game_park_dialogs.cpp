@@ -44,8 +44,13 @@ GameParkGuideDialog* GameParkGuideDialog::Create(GameParkType type) {
     auto& dialog = SceneMgr::AddTopNode<GameParkGuideDialog>(kTemplate);
     const std::string name(EnumName(type));
     if (dialog.icon) dialog.icon->SetSprite(Format("GuideIcon/{0}", name));
-    if (dialog.titleTex) LanguageExtend::SetLKey(*dialog.titleTex, Format("ParkGame{0}", name));
-    if (dialog.descTex) LanguageExtend::SetLKey(*dialog.descTex, Format("ParkGame{0}_Desc", name));
+    // The keys stay with the labels, so that a change of language shows this game's texts too.
+    for (const auto& [label, key] : {std::pair{dialog.titleTex, Format("ParkGame{0}", name)},
+                                     std::pair{dialog.descTex, Format("ParkGame{0}_Desc", name)}}) {
+        if (!label) continue;
+        LanguageExtend::SetLBaseKey(*label, key);
+        LanguageExtend::SetLKey(*label, key);
+    }
     return &dialog;
 }
 

@@ -84,7 +84,7 @@ private:
     void Leave(bool openHub);
 
     int _nScore = 0;
-    int _adMultiple = 1;
+    int _adMultiple = 2;
     int _shown = 0;
     int _starsToLand = 0;
     int _share = 0;
