@@ -42,6 +42,17 @@ namespace zindora::app {
     "set Mail.mailIds \"[\\\"1\\\"]\"\n" \
     "set Mail.mails.1 \"{\\\"Id\\\":\\\"1\\\",\\\"Status\\\":1}\"\n"
 
+// The short pass's issue starts on the first home visit once the clock is synced; its entrance
+// opens the dialog.
+#define ZINDORA_SHORT_PASS                                                                      \
+    "set User.maxlv 70\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT                               \
+    "wait 2\n"                                                                                  \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ShortPass\"\n" \
+    "until ShortBattlePassDialog 5\nwait 1.5\n"
+#define ZINDORA_CLOSE_SHORT_PASS                                        \
+    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Close\"\n" \
+    "gone ShortBattlePassDialog 3\n"
+
 // The service mails the player a gift, and the home page, shown again, fetches it.
 #define ZINDORA_SERVER_MAIL                                                                         \
     "server mail 1000001 0|250,10|1 \"Sorry, {UserName}!\" \"We fixed a bug.{n}Here is a gift.\"\n" \
@@ -662,6 +673,30 @@ std::span<const GalleryPage> GalleryPages() {
             "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
             "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/LuckyPrize\"\n"
             "wait 1\n"},
+        // The short pass: its dialog, a locked golden reward's bubble, the golden track's offer, its
+        // package, the help, the lost level's banner and the store's row.
+        GalleryPage{"short_pass", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS},
+        GalleryPage{
+            "short_pass_tip", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/List/Content/Row1/Golden\"\n"
+            "wait 0.3\n"},
+        GalleryPage{"short_pass_activate", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+                    "wait 1\n"},
+        GalleryPage{
+            "short_pass_package", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\" 3\n"
+            "wait 0.8\nbilling ok\n"
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassBuySuccessRewardsDialog/Content/Receive\" 5\n"
+            "wait 1\n"},
+        GalleryPage{"short_pass_help", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Help\"\nwait 1\n"},
+        GalleryPage{"short_pass_banner", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "play 71\nlose\nuntil FailureDialog 5\nwait 1.5\n"},
+        GalleryPage{"short_pass_store", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage 2\nwait 1\n"},
     };
     return kPages;
 }
@@ -673,6 +708,8 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_WELCOME_READ
 #undef ZINDORA_BRUSH_GAME
 #undef ZINDORA_ICE_BREAKING
+#undef ZINDORA_SHORT_PASS
+#undef ZINDORA_CLOSE_SHORT_PASS
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
 #undef ZINDORA_ASK_TEAM_FOR_LIVES

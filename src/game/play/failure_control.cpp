@@ -20,6 +20,7 @@
 #include "framework/language/countdown_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -27,6 +28,8 @@
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/short_battle_pass_mgr.h"
+#include "game/passes/short_battle_pass_purchase.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -72,6 +75,7 @@ void FailureControl::Declare(Declaration<FailureControl>& declare) {
     declare.Field("CObj", &FailureControl::CObj);
     declare.Field("activityInfoObj", &FailureControl::activityInfoObj);
     declare.Field("activityRoadToRichesObj", &FailureControl::activityRoadToRichesObj);
+    declare.Field("bannerParent", &FailureControl::bannerParent);
     declare.Handler("ClickAdRevive", &FailureControl::ClickAdRevive);
     declare.Handler("ClickGoldRevive", &FailureControl::ClickGoldRevive);
     declare.Handler("ClickPropBuy", &FailureControl::ClickPropBuy);
@@ -134,11 +138,19 @@ void FailureControl::Start() {
         level->Difficulty.Fail(isTimeOut, remaining, total);
         LogEvent::Level_Fail(static_cast<int>(level->Type), remaining, total, remaining, isTimeOut);
     }
+    ShowBanner();
     func_restart = {this, [] {
                         if (GameMgr* game = GameMgr::I()) game->Init(true);
                         LogEvent::TimeLogEvent();
                     }};
     Open_();
+}
+
+void FailureControl::ShowBanner() {
+    const auto& shortPass = passes::ShortBattlePassMgr::I();
+    if (bannerParent && shortPass.JudgeOpen() &&
+        !shortPass.JudgeHasState(passes::ShortPassState::CostSuccess))
+        LoadMgr::LoadRes(passes::ShortBattlePassBanner::kTemplate, *bannerParent);
 }
 
 void FailureControl::BuildPages() {

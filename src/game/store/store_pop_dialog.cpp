@@ -22,6 +22,7 @@
 #include "framework/ui/m_button.h"
 #include "game/cards/store_card_box_item.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/rewards/global_messages.h"
 #include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
@@ -251,6 +252,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("objCardBoxRootNode", &StoreDialog::objCardBoxRootNode);
     declare.Field("scroll", &StoreDialog::scroll);
     declare.Field("fitPanel", &StoreDialog::fitPanel);
+    declare.Field("shortPassItem", &StoreDialog::shortPassItem);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
     declare.Handler("ClickClose", &StoreDialog::ClickClose);
     declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
@@ -339,6 +341,8 @@ void StoreDialog::Start() {
     InitItem_();
     _refreshItems();
     if (tfMoreBtn) tfMoreBtn->SetAsLastSibling();
+    if (shortPassItem) shortPassItem->GetNode().SetAsFirstSibling();
+    _refreshShortPass();
     _started = true;
     _layout();
 }
@@ -405,8 +409,20 @@ std::string StoreDialog::SmallIcon(const cfbt_Stores& row) const {
     return spSmallIcon[std::min(rank, spSmallIcon.size() - 1)];
 }
 
+void StoreDialog::_refreshShortPass() {
+    StoreItem* item = shortPassItem.Get();
+    if (item == nullptr) return;
+    const auto& pass = passes::ShortBattlePassMgr::I();
+    const auto rows = StoresMgr::GetCfgs(BuySpotType::ShortBattlePass, GiftType::ShortBattlePass);
+    const bool shown =
+        pass.JudgeOpen() && !pass.JudgeHasState(passes::ShortPassState::CostSuccess) && !rows.empty();
+    item->GetNode().SetActive(shown);
+    if (shown) item->Init(rows.front(), nullptr, 0.0f);
+}
+
 void StoreDialog::_refresh() {
     if (!_started) return;
+    _refreshShortPass();
     _refreshItems();
     _refreshPropGiftItems(nullptr);
     _layout();
@@ -565,6 +581,16 @@ void StoreDialog::_buySucc(GiftType type) {
         case GiftType::PropBack:
         case GiftType::PropRefresh:
         case GiftType::PropEnergyTime: _refresh(); break;
+        case GiftType::ShortBattlePass:
+            passes::ShortBattlePassMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
+            LogEvent::I()
+                .Track("Little_Tovlar_Pass_Callback")
+                .Add("GradeNum", DB::ShortBattlePass->Data.Get().Grade)
+                .Add("Type", "Shop")
+                .CommonAttr(true)
+                .Send();
+            _refresh();
+            break;
         default: break;
     }
 }

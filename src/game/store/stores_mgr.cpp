@@ -27,6 +27,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/home/buy_prop_dialog.h"
 #include "game/home/prop_not_enough_dialog.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/pig/pig_bank_data.h"
 #include "game/pig/pig_dialogs.h"
 #include "game/play/prop_control.h"
@@ -236,10 +237,10 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
             break;
         case BuySpotType::Subscription: break;
         case BuySpotType::BattleToken:
-        case BuySpotType::ShortBattlePass:
             // The passes take their paid state here once they exist; their rewards come through their
             // own dialogs.
             break;
+        case BuySpotType::ShortBattlePass: passes::ShortBattlePassMgr::I().PaidSuccess(); break;
         default: _reward(row, row.item, doubled); break;
     }
     if (transactionID.empty()) return;
