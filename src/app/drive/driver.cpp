@@ -101,6 +101,7 @@ Driver::Driver(const DriveSetup& setup, std::ostream& out)
     RegisterServerCommands();
     RegisterStorageCommands();
     RegisterBoardCommands();
+    RegisterBrushCommand();
     // Links the game opens are written down, never handed to this machine's browser or mail.
     DeviceServices::SetLinkSink([this](const std::string& link) { _links.push_back(link); });
     RegisterAdsCommands();

@@ -106,6 +106,12 @@ private:
     /// answered) and `events [NAME...]` (the analytics lines written since the last
     /// call, among which the events named must have come in that order, and none named "-NAME").
     void RegisterAdsCommands();
+    /// `brush layer|short|win|lose`: strokes of the brush-stroke game by drags (a full stroke of the
+    /// layer in play, a short one of two cells, whole layers until it is won, short strokes until
+    /// it is lost), `brush landed|falling` (waits for the layer in play to take strokes, or for the
+    /// next to be falling in), `brush status NAME` (where play stands) and `brush clock
+    /// running|paused`.
+    void RegisterBrushCommand();
     /// `monkey SECONDS [SEED]`: random play that checks the game stays whole and never stuck.
     void RegisterMonkeyCommand();
     /// The cube game played out by the drive's bot.

@@ -140,6 +140,12 @@ namespace zindora::app {
     "/Pages/TeamBoard\" 5\ngone \"Startup/Main Canvas/TopRoot/TeamMask\" 5\n" \
     "server mate apply\nwait 1\nserver mate apply\n"
 
+// The brush-stroke game of a player who has seen its guide.
+#define ZINDORA_BRUSH_GAME                                                                             \
+    "set Other.parkTickets "                                                                           \
+    "\"{\\\"BrushstrokeEliminate\\\":{\\\"playCount\\\":3,\\\"day\\\":1,\\\"playFirst\\\":false}}\"\n" \
+    "set User.maxlv 3\nuntil HomePage 10\nwait 2\nscene GameBrushstrokeEliminateScene\n"
+
 std::span<const GalleryPage> GalleryPages() {
     static constexpr std::array kPages{
         GalleryPage{"msg_box", "wait 0.1\nscene DialogSamples MsgBox\nwait 1\n"},
@@ -180,6 +186,15 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"play_won",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwin\n" ZINDORA_TAP_UNLOCKED
                     "until \"Startup/Main Canvas/TopRoot/VictoryDialog/Content/Buttons/Next\" 15\nwait 1\n"},
+        // The brush-stroke game: a layer in play, a full stroke being cleared, a short one's
+        // seconds on their way to the clock, and the quit box.
+        GalleryPage{"brush_play", ZINDORA_WELCOME_READ ZINDORA_BRUSH_GAME "brush landed\nwait 0.5\n"},
+        GalleryPage{"brush_clearing", ZINDORA_WELCOME_READ ZINDORA_BRUSH_GAME "brush layer\nwait 0.35\n"},
+        GalleryPage{"brush_penalty", ZINDORA_WELCOME_READ ZINDORA_BRUSH_GAME "brush short\nwait 0.7\n"},
+        GalleryPage{
+            "brush_quit", ZINDORA_WELCOME_READ ZINDORA_BRUSH_GAME
+            "brush landed\ntap \"Startup/Main Canvas/MainRoot/GameBrushstrokeEliminateScene/Hud/Top/Close\"\n"
+            "wait 1\n"},
         // The loading screen, held by a slow login.
         GalleryPage{"loading", "server delay /connect/token 10\nwait 2\n"},
         // The home page's dialogs open once the banner of the tasks that the set level reached has gone.
@@ -764,6 +779,7 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT
 #undef ZINDORA_WELCOME_READ
+#undef ZINDORA_BRUSH_GAME
 #undef ZINDORA_ICE_BREAKING
 #undef ZINDORA_SHORT_PASS
 #undef ZINDORA_CLOSE_SHORT_PASS

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/frame.h"
+#include "engine/scene/node.h"
 
 namespace zindora {
 
@@ -44,9 +45,34 @@ void DrawCollection::SortCameras() {
     }
 }
 
+void DrawCollection::SortByTree() {
+    for (Entry& entry : _entries) {
+        entry.place.clear();
+        const Component* component = entry.component.Get();
+        if (component == nullptr) continue;
+        for (const Node* node = &component->GetNode(); node != nullptr; node = node->Parent()) {
+            entry.place.push_back(node->SiblingIndex());
+        }
+        std::reverse(entry.place.begin(), entry.place.end());
+    }
+    // An insertion sort, for the same reasons as the cameras': the list stays sorted from one frame to
+    // the next, so this is one pass unless something moved, and drawables of one node keep the order
+    // they were enabled in.
+    const auto before = [](const Entry& one, const Entry& other) {
+        return std::lexicographical_compare(one.place.begin(), one.place.end(), other.place.begin(),
+                                            other.place.end());
+    };
+    for (size_t i = 1; i < _entries.size(); ++i) {
+        for (size_t j = i; j > 0 && before(_entries[j], _entries[j - 1]); --j) {
+            std::swap(_entries[j], _entries[j - 1]);
+        }
+    }
+}
+
 void DrawCollection::Collect() {
     // A depth set in code after the camera was enabled still counts; sorting a sorted list is cheap.
     SortCameras();
+    SortByTree();
     for (size_t i = 0; i < _cameras.size(); ++i) {
         WorldDrawList& list = *_lists[i];
         list.Clear();

@@ -13,8 +13,9 @@ namespace zindora {
 class Frame;
 
 /// Gathers, once a frame, what each camera sees into a draw list of its own: the views of its layers,
-/// in the order they were enabled. Lists and indexes keep their storage, so a frame in which nothing
-/// was added or removed allocates nothing.
+/// in the tree's order (a node before its children, siblings in their order), so that pictures that
+/// blend over each other cover one another as their nodes stand, whenever each was enabled. Lists and
+/// indexes keep their storage, so a frame in which nothing was added or removed allocates nothing.
 class DrawCollection {
 public:
     /// The sun and sky that every camera's list is lit by.
@@ -48,9 +49,12 @@ private:
     struct Entry {
         Ref<Component> component;
         const WorldDrawable* drawable = nullptr;
+        /// The sibling indexes from the root down to the component's node, as of this frame.
+        std::vector<int> place;
     };
 
     void SortCameras();
+    void SortByTree();
 
     std::vector<Entry> _entries;
     std::vector<WorldCamera*> _cameras;

@@ -137,6 +137,38 @@ TEST_F(DrawCollectionTest, CubesSpritesAndLinesJoinTheirCamerasLists) {
     EXPECT_GE(list.Indices().size(), 12u);
 }
 
+// Pictures that overlap cover one another as their nodes stand in the tree, whenever each was
+// enabled: a panel that moves a picture to the front, or a grid laid out cell by cell, draws so.
+TEST_F(DrawCollectionTest, SpritesDrawInTheOrderOfTheTreeNotOfTheirEnabling) {
+    Node& panel = scene->AddChild("Panel");
+    Node& under = panel.AddChild("Under");
+    Node& red = under.AddChild("Red");
+    red.AddComponent<SpriteView>().color = {1.0f, 0.0f, 0.0f, 1.0f};
+    Node& green = panel.AddChild("Green");
+    green.SetActive(false);
+    green.AddComponent<SpriteView>().color = {0.0f, 1.0f, 0.0f, 1.0f};
+    Node& blue = panel.AddChild("Blue");
+    blue.AddComponent<SpriteView>().color = {0.0f, 0.0f, 1.0f, 1.0f};
+    panel.AddComponent<SpriteView>().color = {1.0f, 1.0f, 1.0f, 1.0f};
+    green.SetActive(true);
+    blue.SetSiblingIndex(0);
+
+    const auto order = [&] {
+        world3d.Collect();
+        std::vector<int> colours;
+        const auto vertices = world3d.Draw().ListAt(0).Vertices();
+        for (size_t i = 0; i < vertices.size(); i += 4) {
+            const auto& rgba = vertices[i].color;
+            colours.push_back(rgba[0] / 255 * 100 + rgba[1] / 255 * 10 + rgba[2] / 255);
+        }
+        return colours;
+    };
+    // The panel itself, then blue moved to the front, the red one under the next sibling, green.
+    EXPECT_EQ(order(), (std::vector<int>{111, 1, 100, 10}));
+    green.SetSiblingIndex(0);
+    EXPECT_EQ(order(), (std::vector<int>{111, 10, 1, 100}));
+}
+
 TEST_F(DrawCollectionTest, LineEditsAsTheStrokeGrows) {
     auto& line = scene->AddChild("Line").AddComponent<Line3D>();
     EXPECT_EQ(line.Last(0), Vec3(0.0f));
