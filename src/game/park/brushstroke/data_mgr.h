@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/layers.h"
 #include "framework/singletons/singleton.h"
 #include "game/park/brushstroke/configuration.h"
 #include "game/park/brushstroke/level_data.h"
@@ -19,10 +20,10 @@ public:
     /// A point a cleared cell.
     static constexpr int CfgScore = 1;
     /// The game's 3D half, its cells ("Element", the only layer its rays meet) and its target
-    /// pictures: clear of the play scene's board.
-    static constexpr int UnitLayerID = 16;
-    static constexpr int kElementLayer = 17;
-    static constexpr int kTargetLayer = 18;
+    /// pictures: the mini-games' layers, clear of the play scene's board.
+    static constexpr int UnitLayerID = layers::kMiniGame3D;
+    static constexpr int kElementLayer = layers::kMiniGameElement;
+    static constexpr int kTargetLayer = layers::kMiniGameTargets;
 
     DataMgr();
 
