@@ -27,6 +27,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/home/buy_prop_dialog.h"
 #include "game/home/prop_not_enough_dialog.h"
+#include "game/passes/royal_pass_activity_mgr.h"
 #include "game/pig/pig_bank_data.h"
 #include "game/pig/pig_dialogs.h"
 #include "game/play/prop_control.h"
@@ -236,6 +237,9 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
             break;
         case BuySpotType::Subscription: break;
         case BuySpotType::BattleToken:
+            // The pass's rewards come through its own dialogs, which the purchase's event opens.
+            passes::RoyalPassActivityMgr::I().PaidSuccess();
+            break;
         case BuySpotType::ShortBattlePass:
             // The passes take their paid state here once they exist; their rewards come through their
             // own dialogs.
