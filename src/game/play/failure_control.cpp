@@ -26,6 +26,8 @@
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/royal_pass_activity_mgr.h"
+#include "game/passes/royal_pass_dialogs.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -75,6 +77,7 @@ void FailureControl::Declare(Declaration<FailureControl>& declare) {
     declare.Field("CObj", &FailureControl::CObj);
     declare.Field("activityInfoObj", &FailureControl::activityInfoObj);
     declare.Field("activityRoadToRichesObj", &FailureControl::activityRoadToRichesObj);
+    declare.Field("tfBanner", &FailureControl::tfBanner);
     declare.Handler("ClickAdRevive", &FailureControl::ClickAdRevive);
     declare.Handler("ClickGoldRevive", &FailureControl::ClickGoldRevive);
     declare.Handler("ClickPropBuy", &FailureControl::ClickPropBuy);
@@ -111,6 +114,12 @@ void FailureControl::Destroyed() {
 void FailureControl::Start() {
     DB::Track->ConsecutiveVictory = 0;
     BuildPages();
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    if (tfBanner && pass.JudgeOpen() &&
+        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess)) {
+        SceneMgr::AddNode<passes::RoyalPassBanner>(
+            passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityFailBanner"), tfBanner.Get());
+    }
     if (TObj) TObj->SetActive(isTimeOut);
     if (CObj) CObj->SetActive(!isTimeOut);
     if (timeTex) timeTex->SetText(Format("+{0}", cf_const::nReviveTime));

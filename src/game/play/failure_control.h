@@ -42,6 +42,8 @@ public:
     Ref<Node> CObj;
     Ref<Node> activityInfoObj;
     Ref<Node> activityRoadToRichesObj;
+    /// Where a pass not yet bought offers itself.
+    Ref<Node> tfBanner;
 
     bool isTimeOut = true;
     bool isShowAdBtn = true;

@@ -18,9 +18,12 @@
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/string_extend.h"
 #include "framework/language/count_text.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/royal_pass_activity_mgr.h"
+#include "game/passes/royal_pass_dialogs.h"
 #include "game/rewards/global_messages.h"
 #include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
@@ -248,6 +251,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("btnResumePurchase", &StoreDialog::btnResumePurchase);
     declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
     declare.Field("scroll", &StoreDialog::scroll);
+    declare.Field("passNode", &StoreDialog::passNode);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
     declare.Handler("ClickClose", &StoreDialog::ClickClose);
     declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
@@ -319,6 +323,8 @@ void StoreDialog::Start() {
         if (slot->GetNode().Parent() != content) slot->GetNode().SetParent(*content, Keep::LocalPose);
         slot->GetNode().SetAsLastSibling();
     }
+    if (passNode) passNode->SetAsLastSibling();
+    _refreshPass();
     std::vector<cfbt_Stores> shownGifts;
     _refreshPropGiftItems(&shownGifts);
     std::vector<float> gifts;
@@ -405,7 +411,21 @@ void StoreDialog::_refresh() {
     if (!_started) return;
     _refreshItems();
     _refreshPropGiftItems(nullptr);
+    _refreshPass();
     _layout();
+}
+
+void StoreDialog::_refreshPass() {
+    if (!passNode) return;
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    const bool shown =
+        pass.JudgeOpen() &&
+        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess);
+    passNode->SetActive(shown);
+    if (!shown) return;
+    for (int index = passNode->ChildCount(); index-- > 0;) passNode->Child(index).Destroy();
+    const std::string path = passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityStoreItem");
+    if (auto* item = LoadMgr::LoadRes<passes::RoyalPassActivityStoreItem>(path, *passNode)) item->Init();
 }
 
 void StoreDialog::_refreshPropGiftItems(std::vector<cfbt_Stores>* collection) {
@@ -521,6 +541,10 @@ void StoreDialog::_buySucc(GiftType type) {
         case GiftType::PropBack:
         case GiftType::PropRefresh:
         case GiftType::PropEnergyTime: _refresh(); break;
+        case GiftType::BattleToken:
+            passes::RoyalPassActivityMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
+            passes::LogPassStep("Tovlar_Pass_Callback", DB::RoyalPassActivity->CurGrade.Get(), "Shop");
+            break;
         default: break;
     }
 }

@@ -109,6 +109,8 @@ public:
     Ref<Node> btnResumePurchase;
     Ref<Node> tfMoreBtn;
     Ref<ScrollView> scroll;
+    /// Where the main pass offers itself while its season runs and it is not bought.
+    Ref<Node> passNode;
     float vipMultiple = 0.0f;
 
     /// Closes the dialog the view stands in, when it stands in one.
@@ -136,6 +138,7 @@ private:
     /// Fills the gift slots from the last down; the store rows shown go into `collection` when given.
     void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
+    void _refreshPass();
     void _layout();
     /// The picture of a coin pack: its place among the coin packs, from the smallest.
     [[nodiscard]] std::string SmallIcon(const cfbt_Stores& row) const;
