@@ -368,7 +368,7 @@ IntGrid RoyalPassActivityMgr::GetPaidReward() const {
 IntGrid RoyalPassActivityMgr::RiceivePaidReward() {
     if (!JudgeHasState(State::PaidSuccess) || !JudgeHasState(State::WaitingReceivePaidReward)) return {};
     RemoveState(State::WaitingReceivePaidReward);
-    const IntGrid reward = GetPaidReward();
+    IntGrid reward = GetPaidReward();
     // The cap is the player's from here on, whether or not the success dialog is ever tapped.
     for (const auto& row : reward) {
         if (row.size() >= 2 && row[0] == static_cast<int>(PropID::EnergyRecoverUpLimit))
