@@ -278,12 +278,16 @@ int Driver::Run(std::istream& script, std::ostream& errors) {
 }
 
 bool Driver::TapLevelStart() {
-    // The level-start dialog and the first special piece's guide stand before the first tap; the
-    // bot starts with what the one offers and reads the other.
+    // The level-start dialog, the first special piece's guide and the ice-breaking offer stand
+    // before the first tap; the bot starts with what the first offers, reads the guide and leaves
+    // the offer as a player who wants only to play would: close, then leave.
     const GameMgr* game = GameMgr::I();
     if (game == nullptr || game->Status() != GameStatus::None) return false;
-    for (const std::string_view path : {"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay",
-                                        "Startup/Main Canvas/TopRoot/GameGuideDialog/Content/Ok"}) {
+    for (const std::string_view path :
+         {"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay",
+          "Startup/Main Canvas/TopRoot/GameGuideDialog/Content/Ok",
+          "Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Content/Tip/Yes",
+          "Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Close"}) {
         const TapProbe start = _game->Interface().Probe(path);
         if (start.verdict != TapVerdict::Tappable) continue;
         Tap(start.point);

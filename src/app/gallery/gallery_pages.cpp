@@ -29,6 +29,15 @@ namespace zindora::app {
 
 // The player of a page read the welcome mail before, so the mail box does not pop up on arrival;
 // the mail pages leave it out.
+// A level past the ice-breaking offer's level starts with no hints and these coins; the offer
+// stands once the level-start dialog's play is tapped.
+#define ZINDORA_ICE_BREAKING(coins)                                                         \
+    "set User.showElementWholeGuideStatus 3\nset User.maxlv 20\nset Bag.prop.Money " coins  \
+    "\nset Bag.prop.Hint 0\nstart _SceneTemplates/Startup\nwait 0.1\nplay 21\n"             \
+    "until \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\" 10\nwait 1\n" \
+    "tap \"Startup/Main Canvas/TopRoot/LevelStartDialog/Content/LevelPlay\"\n"              \
+    "until PropIceBreakingGiftDialog 5\nwait 1\n"
+
 #define ZINDORA_WELCOME_READ             \
     "set Mail.mailIds \"[\\\"1\\\"]\"\n" \
     "set Mail.mails.1 \"{\\\"Id\\\":\\\"1\\\",\\\"Status\\\":1}\"\n"
@@ -618,6 +627,53 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
                     "wait 1\n"},
+        // The hub's cards in the festivals' skins.
+        GalleryPage{"activity_hub_halloween", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 26179200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
+        GalleryPage{"activity_hub_christmas", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nclock 30499200\nrestart\nuntil HomePage 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
+                    "wait 1\n"},
+        // The calendar's help pages, each opened from its dialog's question mark.
+        GalleryPage{"sign_board_help", ZINDORA_WELCOME_READ
+                    "set User.maxlv 15\nconstant showGiftButtonNum 0\nuntil HomePage 10\nscene MainScene\n"
+                    "until \"Startup/Main Canvas/TopRoot/SignBoardDialog/Content/Open\" 10\nwait 1\n"
+                    "tap \"Startup/Main Canvas/TopRoot/SignBoardDialog/Help\"\nuntil SignBoardHelpDialog "
+                    "2\nwait 1\n"},
+        GalleryPage{
+            "recall_help", ZINDORA_WELCOME_READ
+            "set User.maxlv 3\nset Recall.satisfiedGear 2\nrestart\n"
+            "until \"Startup/Main Canvas/TopRoot/RecallDialog/Content/Open\" 10\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/RecallDialog/Help\"\nuntil RecallHelpDialog 2\nwait 1\n"},
+        GalleryPage{"recharge_help", ZINDORA_WELCOME_READ
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
+                    "wait 1\ntap \"Startup/Main Canvas/TopRoot/RechargeActivityDialog/Help\"\n"
+                    "until RechargeHelpDialog 2\nwait 1\n"},
+        // The road of rewards from its entrance, and its help.
+        GalleryPage{
+            "road_of_rewards", ZINDORA_WELCOME_READ
+            "set User.maxlv 25\n"
+            "set SignBoard.lastReceiveTime \"1/1/2027 12:00:00 AM\"\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoadToRiches\"\n"
+            "until RoadToRichesDialog 2\nwait 1\n"},
+        GalleryPage{
+            "road_of_rewards_help", ZINDORA_WELCOME_READ
+            "set User.maxlv 25\nset SignBoard.lastReceiveTime \"1/1/2027 12:00:00 AM\"\nuntil HomePage "
+            "10\n" ZINDORA_DECLINE_GIFT
+            "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoadToRiches\"\n"
+            "until RoadToRichesDialog 2\nwait 1\ntap \"Startup/Main "
+            "Canvas/TopRoot/RoadToRichesDialog/Help\"\n"
+            "until RoadHelpDialog 2\nwait 1\n"},
+        // The ice-breaking offer as a level starts: for coins, from the store, and leaving it.
+        GalleryPage{"ice_breaking_coins", ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING("1000")},
+        GalleryPage{"ice_breaking_paid", ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING("100")},
+        GalleryPage{
+            "ice_breaking_leave",
+            ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING(
+                "100") "tap \"Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Close\"\nwait 0.6\n"},
     };
     return kPages;
 }
@@ -629,6 +685,7 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT
 #undef ZINDORA_WELCOME_READ
+#undef ZINDORA_ICE_BREAKING
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
 #undef ZINDORA_ASK_TEAM_FOR_LIVES

@@ -1,5 +1,8 @@
 #include "framework/tween/motion_module_extend.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -40,6 +43,13 @@ struct Retry : std::enable_shared_from_this<Retry> {
 };
 
 }  // namespace
+
+float MotionModuleExtend::CountSeconds(int start, int end) {
+    if (start == end) return 0.0f;
+    const double change = std::abs(static_cast<double>(end) - static_cast<double>(start));
+    const auto seconds = static_cast<float>(kShortestCount + kCountPerDecade * std::log10(change));
+    return std::min(seconds, kLongestCount);
+}
 
 Tween MotionModuleExtend::DOCounter(Label& label, int start, int end, float duration,
                                     std::function<std::string(int)> format) {

@@ -16,6 +16,14 @@ class Label;
 /// their component, so killing its tweens (`Tweens::Kill(component.Id())`) stops them.
 class MotionModuleExtend {
 public:
+    /// How long a counter on screen takes to count from `start` to `end`: a step of one is a quick
+    /// tick, and each tenfold change adds a little, so that a big reward is seen counting up without
+    /// keeping the player waiting (at most `kLongestCount`).
+    [[nodiscard]] static float CountSeconds(int start, int end);
+    static constexpr float kShortestCount = 0.25f;
+    static constexpr float kCountPerDecade = 0.25f;
+    static constexpr float kLongestCount = 1.2f;
+
     /// Each whole number once, the label showing `format(value)`.
     static Tween DOCounter(Label& label, int start, int end, float duration,
                            std::function<std::string(int)> format);

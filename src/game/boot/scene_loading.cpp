@@ -28,7 +28,9 @@
 #include "game/achievements/achive_mgr.h"
 #include "game/ads/advertising_mgr.h"
 #include "game/ads/sdk_start.h"
+#include "game/cards/card_system_manager.h"
 #include "game/festival/festival_mgr.h"
+#include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/mail/mail_mgr.h"
 #include "game/notices/notice_http_mgr.h"
 #include "game/store/stores_mgr.h"
@@ -199,6 +201,8 @@ void SceneLoading::Sdk() {
     // A new player goes straight into the first levels, so the tasks count from the first fuse on,
     // not only once the home page has shown their entrance.
     achievements::AchiveMgr::I().Listen();
+    // A bundle bought late, after a restart, still climbs the offer's ladder.
+    ice_breaking::PropIceBreakingGiftManager::I().Listen();
     ads::SdkStart(_isClearAccount);
     festival::FestivalMgr::I().Initialize();
     // After every time sync the store's promotion checks for a new period.
@@ -207,8 +211,11 @@ void SceneLoading::Sdk() {
     if (!_isClearAccount) Global::pStores().Init();
 }
 
-// The card album and the baking competition start here once they exist.
-void SceneLoading::Activity() {}
+// The card album builds its indexes from the design tables loaded just before; the baking
+// competition starts here once it exists.
+void SceneLoading::Activity() {
+    cards::CardSystemManager::I().InitData();
+}
 
 void SceneLoading::Audio() {
     if (AudioMgr* audio = AudioMgr::I()) audio->Init();

@@ -56,6 +56,19 @@ const cfgActivityEntranceInformation* EntranceItem::FindRow(FunctionType type) {
     return found;
 }
 
+namespace {
+
+/// The festival whose skin the cards wear: the run's festival while the player keeps the skins on,
+/// else the ordinary one. The cards' pictures are the hub's only themed resource, so they follow
+/// the festival themselves rather than through the feature-wide ordinary skin.
+std::string SkinFestival() {
+    festival::FestivalMgr& festivals = festival::FestivalMgr::I();
+    if (festivals.GetShow() && festivals.HasFestival()) return festivals.GetRealType();
+    return festival::FestivalMgr::GetCurrentFestivalType();
+}
+
+}  // namespace
+
 void EntranceItem::Init(const cfgActivityEntranceInformation* cfg) {
     if (cfg == nullptr) return;
     Cfg = *cfg;
@@ -63,9 +76,12 @@ void EntranceItem::Init(const cfgActivityEntranceInformation* cfg) {
         const LanguageData* entry = LanguageManager::Instance().GetLanguageDataByKey(cfg->name);
         nameTex->SetText(entry != nullptr ? entry->value : cfg->defaultName);
     }
-    const std::string background = festival::FestivalMgr::GetCurrentFestivalType() + "_" + cfg->bgName;
-    if (bgImg && LoadMgr::LoadSprite("ActivityEntranceBg/" + background) != nullptr)
+    const std::string background = SkinFestival() + "_" + cfg->bgName;
+    if (bgImg && LoadMgr::LoadSprite("ActivityEntranceBg/" + background) != nullptr) {
         bgImg->SetSprite("ActivityEntranceBg/" + background);
+        // A themed picture carries its own colours; the template's tint is for its plain plate.
+        bgImg->SetColor(kWhite);
+    }
 }
 
 void EntranceItem::ClickEnter(MButton& /*btn*/) {}

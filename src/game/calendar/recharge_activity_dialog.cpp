@@ -10,6 +10,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/util_helper.h"
+#include "framework/language/countdown_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -138,7 +139,7 @@ void RechargeActivityDialog::Show(int surTime) {
 }
 
 void RechargeActivityDialog::Countdown(int seconds) {
-    if (countdownTex) countdownTex->SetText(Util::Helper::FormatTimerD(seconds));
+    if (countdownTex) countdownTex->SetText(CountdownText(seconds));
 }
 
 void RechargeActivityDialog::Refill() {
@@ -191,7 +192,7 @@ void RechargeActivityEntrance::Init() {
     _countdown =
         MotionModuleExtend::DOCounter(*this, _surTime, 0, static_cast<float>(_surTime), [this](int value) {
             _surTime = value;
-            if (countdownTex) countdownTex->SetText(Util::Helper::FormatTimerD(value));
+            if (countdownTex) countdownTex->SetText(CountdownText(value));
             DispatcherMgr::Emit(kCountdownEvent, value);
         }).OnComplete({this, &RechargeActivityEntrance::Init});
 }

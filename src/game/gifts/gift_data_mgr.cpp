@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/string_extend.h"
+#include "framework/language/countdown_text.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -487,7 +488,7 @@ int GiftDataMgr::SecondsLeft(const DateTime& time, const DateTime& now) {
 }
 
 std::string GiftDataMgr::CountdownText(int seconds) {
-    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return zindora::CountdownText(seconds);
 }
 
 Tween GiftDataMgr::CDTimer(Label& timerTxt, const DateTime& time, Callback<> action) {

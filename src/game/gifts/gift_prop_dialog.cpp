@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -32,11 +33,13 @@ using store::GiftType;
 constexpr GiftType kPackKinds[] = {GiftType::GiftPop,       GiftType::PropHint, GiftType::PropFreeze,
                                    GiftType::PropMagnet,    GiftType::PropBack, GiftType::PropRefresh,
                                    GiftType::PropEnergyTime};
-/// The reward cells of an item row stand three abreast.
-constexpr int kRowColumns = 3;
-/// How far below its button a locked item's tip stands, and how far it keeps from the screen's edges.
+/// The reward cells of an item row stand in one line, four at most.
+constexpr int kRowColumns = 4;
+/// How far below its button a locked item's tip stands, how far it keeps from the screen's edges,
+/// and how far inside the dialog's edges it stays, clear of the thick frame.
 constexpr float kTipDrop = 60.0f;
 constexpr float kTipMargin = 12.0f;
+constexpr float kTipInsideFrame = 30.0f;
 
 /// Where a node's rectangle centre stands on its canvas.
 Vec2 OnCanvas(Node& node) {
@@ -117,10 +120,23 @@ void GiftPropDialogItem::Buy(MButton& btn) {
             auto* rect = tips->ImaggeBg->GetComponent<UiRect>();
             auto* screen = tip.GetComponent<UiRect>();
             if (rect != nullptr && screen != nullptr) {
-                const Vec2 room = (screen->Size() - rect->Size()) / 2.0f - Vec2(kTipMargin, kTipMargin);
+                Vec2 low = (rect->Size() - screen->Size()) / 2.0f + Vec2(kTipMargin, kTipMargin);
+                Vec2 high = -low;
+                // Within the dialog too, so that the note reads as the dialog's own.
+                GiftPropDialog* dialog = GiftPropDialog::ins.Get();
+                auto* panel = dialog != nullptr ? dialog->GetNode().GetComponent<UiRect>() : nullptr;
+                if (panel != nullptr) {
+                    const Vec2 middle = OnCanvas(dialog->GetNode()) - OnCanvas(tip);
+                    const Vec2 half =
+                        (panel->Size() - rect->Size()) / 2.0f - Vec2(kTipInsideFrame, kTipInsideFrame);
+                    if (half.x > 0.0f && half.y > 0.0f) {
+                        low = {std::max(low.x, middle.x - half.x), std::max(low.y, middle.y - half.y)};
+                        high = {std::min(high.x, middle.x + half.x), std::min(high.y, middle.y + half.y)};
+                    }
+                }
                 const Vec2 at = OnCanvas(btn.GetNode()) - OnCanvas(tip) - Vec2(0.0f, kTipDrop);
-                rect->SetAnchoredPosition(
-                    {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
+                rect->SetAnchoredPosition({std::clamp(at.x, low.x, std::max(low.x, high.x)),
+                                           std::clamp(at.y, low.y, std::max(low.y, high.y))});
             }
         }
         return;
@@ -133,6 +149,7 @@ void GiftPropDialog::Declare(Declaration<GiftPropDialog>& declare) {
     declare.Field("items", &GiftPropDialog::items);
     declare.Field("textTimer", &GiftPropDialog::textTimer);
     declare.Field("textTitle", &GiftPropDialog::textTitle);
+    declare.Field("imageHero", &GiftPropDialog::imageHero);
     declare.Handler("ClickClose", &GiftPropDialog::ClickClose);
 }
 
@@ -146,6 +163,11 @@ GiftPropDialog* GiftPropDialog::pop(const cfbt_Gift& cfg, const gift::GiftData& 
 
 void GiftPropDialog::Start() {
     UpdateItems();
+    if (imageHero) {
+        // Without a picture of its own the pack keeps the template's gift.
+        if (const std::string icon = GiftPop::GetGiftIcon(cfg.propIcon); !icon.empty())
+            imageHero->SetSprite(icon);
+    }
     const bool timed = cfg.continueTime != gift::GiftData::kUnlimited;
     if (textTimer) {
         if (Node* block = textTimer->GetNode().Parent()) block->SetActive(timed);

@@ -66,6 +66,8 @@ public:
     std::vector<Ref<GiftPropDialogItem>> items;
     Ref<Label> textTimer;
     Ref<Label> textTitle;
+    /// The pack's picture over the rows.
+    Ref<Image> imageHero;
     cfbt_Gift cfg;
     gift::GiftData data;
     Callback<bool> func_close;

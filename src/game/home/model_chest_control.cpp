@@ -14,6 +14,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/effects/skel_ui_control.h"
 #include "framework/language/count_text.h"
+#include "framework/language/language_manager.h"
 #include "framework/logging/logs.h"
 #include "framework/resources/load_mgr.h"
 #include "framework/tween/tween_mgr.h"
@@ -71,12 +72,16 @@ std::optional<cfgModelChest> ModelChestControl::RefreshData() {
 void ModelChestControl::Created() {
     if (isInGame) _inGame = this;
     DispatcherMgr::On("Update_Account", this, &ModelChestControl::Init);
+    // The digits' grouping is the language's.
+    LanguageManager::Instance().AddEventHandler({this, &ModelChestControl::RefreshUI});
 }
 
 void ModelChestControl::Destroyed() {
     _pulse.Kill();
     if (_inGame.Get() == this) _inGame = nullptr;
     DispatcherMgr::Off("Update_Account", this, &ModelChestControl::Init);
+    if (LanguageManager::HasInstance())
+        LanguageManager::Instance().RemoveEventHandler({this, &ModelChestControl::RefreshUI});
 }
 
 void ModelChestControl::Start() {
@@ -123,7 +128,7 @@ void ModelChestControl::RefreshUI() {
         if (valueTex) valueTex->SetText(CountText(DB::User->SumStarLevel.Get()));
     } else if (cfg && cfg->completedNum > 0) {
         const int shown = std::min(chest.Num.Get(), cfg->completedNum);
-        if (valueTex) valueTex->SetText(Format("{0}/{1}", shown, cfg->completedNum));
+        if (valueTex) valueTex->SetText(Format("{0}/{1}", CountText(shown), CountText(cfg->completedNum)));
         if (imgProgress)
             imgProgress->SetFillAmount(static_cast<float>(shown) / static_cast<float>(cfg->completedNum));
     }

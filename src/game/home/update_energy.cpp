@@ -14,6 +14,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/date_time_extend.h"
 #include "framework/extend/util_helper.h"
+#include "framework/language/countdown_text.h"
 #include "framework/language/language_base.h"
 #include "framework/language/language_extend.h"
 #include "framework/ui/m_button.h"
@@ -141,7 +142,7 @@ void UpdateEnergy::ShowNormalTime(int value) {
     }
     Ref<Label> label = ttTime;
     const auto show = [label](int seconds) {
-        if (Label* text = label.Get()) text->SetText(Util::Helper::FormatTimer(seconds, "mm:ss", false));
+        if (Label* text = label.Get()) text->SetText(CountdownText(seconds, true));
     };
     show(step.remaining);
     _normalTw = Tweens::Get()
@@ -165,7 +166,7 @@ void UpdateEnergy::ShowUnlimitedTime(int time) {
     KillTweens();
     Ref<Label> label = ttTime;
     const auto show = [label](int seconds) {
-        if (Label* text = label.Get()) text->SetText(Util::Helper::FormatTimer(seconds, "hh:mm:ss", true));
+        if (Label* text = label.Get()) text->SetText(CountdownText(seconds, true));
     };
     show(time);
     _unlimitedTw = Tweens::Get()

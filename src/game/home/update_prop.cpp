@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/language/count_text.h"
+#include "framework/language/language_manager.h"
+#include "framework/tween/motion_module_extend.h"
 #include "framework/ui/m_button.h"
 #include "game/home/scene_main_bottom.h"
 #include "game/rewards/global_messages.h"
@@ -49,10 +51,13 @@ void UpdateProp::OnClickIcon() {
 
 void UpdateProp::Enabled() {
     DispatcherMgr::On(Format("Update{0}", kProp), this, &UpdateProp::UpdateText);
+    LanguageManager::Instance().AddEventHandler({this, &UpdateProp::Refresh});
 }
 
 void UpdateProp::Disabled() {
     DispatcherMgr::Off(Format("Update{0}", kProp), this, &UpdateProp::UpdateText);
+    if (LanguageManager::HasInstance())
+        LanguageManager::Instance().RemoveEventHandler({this, &UpdateProp::Refresh});
 }
 
 void UpdateProp::Refresh() {
@@ -73,7 +78,8 @@ void UpdateProp::UpdateText(int last, int end) {
     if (last != end) {
         SetNum(last);
         Tweens::Get().FromTo(
-            Id(), [this](int value) { SetNum(value); }, last, end, kCountSeconds);
+            Id(), [this](int value) { SetNum(value); }, last, end,
+            MotionModuleExtend::CountSeconds(last, end));
     }
     UpdateBtnBuy(end);
 }

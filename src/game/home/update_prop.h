@@ -14,11 +14,11 @@ namespace zindora::home {
 
 /// A counter of one prop in the bag: the coins on the home top bar, and in the play scene the coin
 /// counter and the prop buttons, which derive from it. It follows every change of the count on the
-/// bus and counts the number there in a short tween; its plus leads to the shop.
+/// bus and counts the number there in a tween as long as the change deserves; its plus leads to the
+/// shop. A change of language writes the count again, in the new language's grouping.
 class UpdateProp : public Component {
 public:
     static void Declare(Declaration<UpdateProp>& declare);
-    static constexpr float kCountSeconds = 0.2f;
 
     Ref<Label> ttNum;
     PropID kProp = PropID::Money;

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/language/count_text.h"
+#include "framework/language/language_manager.h"
 #include "framework/ui/m_button.h"
 #include "game/rewards/global_messages.h"
 
@@ -26,6 +27,8 @@ void UpdateSumStar::Declare(Declaration<UpdateSumStar>& declare) {
 
 void UpdateSumStar::Created() {
     DispatcherMgr::On("Update_Account", this, &UpdateSumStar::UpdateCount);
+    // The digits' grouping is the language's.
+    LanguageManager::Instance().AddEventHandler({this, &UpdateSumStar::UpdateCount});
 }
 
 void UpdateSumStar::Start() {
@@ -40,6 +43,8 @@ void UpdateSumStar::OnClickIcon() {
 
 void UpdateSumStar::Destroyed() {
     DispatcherMgr::Off("Update_Account", this, &UpdateSumStar::UpdateCount);
+    if (LanguageManager::HasInstance())
+        LanguageManager::Instance().RemoveEventHandler({this, &UpdateSumStar::UpdateCount});
 }
 
 void UpdateSumStar::UpdateCount() {

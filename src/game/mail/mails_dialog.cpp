@@ -12,6 +12,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/string_extend.h"
 #include "framework/extend/util_helper.h"
+#include "framework/language/countdown_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kNoRoomForLives = "Language238";
 constexpr std::string_view kFailed = "Language55";
 constexpr std::string_view kMailPlace = "Mail";
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
+/// Seconds enough for any mail's period, which may run for years, as a count that stays in range.
+constexpr double kLongest = 1.0e9;
 
 }  // namespace
 
@@ -66,7 +69,9 @@ void MailItem::Init(const MailPtr& mail) {
     const DateTime start = mail->GetStartTime();
     const DateTime end = mail->GetEndTime();
     if (sendingTimeTex) sendingTimeTex->SetText(FormatDateTime(start, kDayFormat));
-    if (effectiveTimeTex) LanguageExtend::SetLBy(*effectiveTimeTex, std::max(0, (end - start).Days()));
+    if (effectiveTimeTex)
+        effectiveTimeTex->SetText(
+            CountdownText(static_cast<int>(std::min((end - start).TotalSeconds(), kLongest))));
 }
 
 void MailItem::OnClickRead() {

@@ -17,6 +17,7 @@
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/extend/date_time_extend.h"
 #include "framework/language/count_text.h"
+#include "framework/language/countdown_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
 #include "framework/scenes/scene_mgr.h"
@@ -50,10 +51,6 @@ constexpr float kSmallScale = 0.7f;
 constexpr float kBuyBelowAd = -100.0f;
 constexpr float kBuyBelowSmallAd = -96.0f;
 constexpr std::string_view kReviveCoinsKey = "Result_ReviveCoins";
-
-std::string CountdownText(int seconds) {
-    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 }  // namespace
 
@@ -206,7 +203,7 @@ bool FailureControl::EvaluateAdButton() {
     countdownTex->GetNode().SetActive(seconds > 0);
     if (seconds > 0) {
         countdownTw = MotionModuleExtend::DOCounter(*countdownTex, seconds, 0, static_cast<float>(seconds),
-                                                    CountdownText)
+                                                    [](int left) { return CountdownText(left); })
                           .SetEase(Ease::Linear)
                           .SetId("FailureControl_Countdown")
                           .OnComplete({this, [this] {

@@ -25,7 +25,6 @@ constexpr std::string_view kLevelKey = "Language29";
 constexpr std::string_view kMagnetEvent = "UpdateMagnet";
 constexpr float kPanelWithBooster = 805.0f;
 constexpr float kPanelWithoutBooster = 553.0f;
-constexpr float kCountSeconds = 0.2f;
 
 }  // namespace
 
@@ -134,7 +133,8 @@ void LevelStartDialog::OnMagnetChanged(int old, int value) {
     if (value > 0 && DB::User->IsUseMagnet) isUseMagnet = true;
     RefreshMarks();
     if (propNumTex) {
-        propTw = MotionModuleExtend::DOCounter(*propNumTex, old, value, kCountSeconds,
+        propTw = MotionModuleExtend::DOCounter(*propNumTex, old, value,
+                                               MotionModuleExtend::CountSeconds(old, value),
                                                [](int shown) { return Format("{0}", shown); });
     }
 }

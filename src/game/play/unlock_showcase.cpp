@@ -135,12 +135,19 @@ void LevelUnlockProgressCom::Created() {
              .OnComplete(Callback<>(this, [this, num, den] {
                  if (numTxt) numTxt->SetText(Format("{0}/{1}", num, den));
                  // The full bar holds a moment before the new toys come, so that it is seen full.
-                 tw = Tweens::Get().Delay(Id(), kFullSeconds, Callback<>(this, [this] {
-                                              if (!endCall) return;
-                                              const Callback<> call = std::exchange(endCall, nullptr);
-                                              call();
-                                          }));
+                 tw = Tweens::Get().Delay(Id(), kFullSeconds, Callback<>(this, [this] { Finish(); }));
              }));
+    fullText = Format("{0}/{1}", num, den);
+    fullAmount = to;
+}
+
+void LevelUnlockProgressCom::Finish() {
+    tw.Kill();
+    if (numTxt) numTxt->SetText(fullText);
+    if (pro) pro->SetFillAmount(fullAmount);
+    if (!endCall) return;
+    const Callback<> call = std::exchange(endCall, nullptr);
+    call();
 }
 
 void LevelUnlockProgressCom::Destroyed() {
@@ -151,6 +158,11 @@ ZINDORA_COMPONENT(LevelUnlockProgress);
 
 void LevelUnlockProgress::Declare(Declaration<LevelUnlockProgress>& declare) {
     declare.Field("com", &LevelUnlockProgress::com);
+    declare.Handler("ClickNext", &LevelUnlockProgress::ClickNext);
+}
+
+void LevelUnlockProgress::ClickNext() {
+    if (com) com->Finish();
 }
 
 bool LevelUnlockProgress::tryShow() {

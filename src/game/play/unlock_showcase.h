@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] static std::pair<int, int> Progress(int curlv);
 
     void setEndCall(Callback<> callback) { endCall = std::move(callback); }
+    /// Fills the bar at once and hands over, as the end of the fill would; only the first call counts.
+    void Finish();
 
     Ref<Label> numTxt;
     Ref<Image> pro;
@@ -68,9 +71,13 @@ protected:
 
 private:
     Tween tw;
+    /// What the bar reads once full.
+    std::string fullText;
+    float fullAmount = 1.0f;
 };
 
-/// The dialog that fills the bar up to the unlocking win and then gives way to the showcase.
+/// The dialog that fills the bar up to the unlocking win and then gives way to the showcase. Its
+/// button moves on at once for a player who does not want to wait for the bar.
 class LevelUnlockProgress : public Component {
 public:
     static void Declare(Declaration<LevelUnlockProgress>& declare);
@@ -78,6 +85,8 @@ public:
 
     /// Opens the dialog when the level just won unlocks kinds; whether it did.
     static bool tryShow();
+
+    void ClickNext();
 
     Ref<LevelUnlockProgressCom> com;
 

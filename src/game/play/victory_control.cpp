@@ -31,6 +31,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/ice_breaking/prop_ice_breaking_gift_manager.h"
 #include "game/medals/medal_mgr.h"
+#include "game/passes/road_to_riches_dialog.h"
 #include "game/passes/road_to_riches_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/short_battle_pass_mgr.h"
@@ -94,6 +95,7 @@ void VictoryControl::Declare(Declaration<VictoryControl>& declare) {
     declare.Field("activityRoot", &VictoryControl::activityRoot);
     declare.Field("activityNode2", &VictoryControl::activityNode2);
     declare.Field("activityNode3", &VictoryControl::activityNode3);
+    declare.Field("pRoadToRichesDialog", &VictoryControl::pRoadToRichesDialog);
     declare.Field("panelRect", &VictoryControl::panelRect);
     declare.Field("pNoAds", &VictoryControl::pNoAds);
     declare.Field("giftBannerParent", &VictoryControl::giftBannerParent);
@@ -183,8 +185,25 @@ void VictoryControl::CreateFunctionQueue(bool isShowAd) {
     } else if (activityNode3) {
         activityNode3->SetActive(false);
     }
-    // The road of rewards has no season running, so its page stays away.
-    if (activityNode2) activityNode2->SetActive(false);
+    const bool activityShown = activity != nullptr && activity->bIsShow;
+    if (passes::RoadToRichesMgr::I().EndTime() && activityNode2 && pRoadToRichesDialog) {
+        // Shown now, so that the road has drawn itself before its step slides it in; without the
+        // activities' page it takes that page's place.
+        activityNode2->SetActive(true);
+        if (!activityShown) {
+            if (auto* road = activityNode2->GetComponent<UiRect>()) {
+                Vec2 at = road->AnchoredPosition();
+                at.x = -kSlideWidth;
+                road->SetAnchoredPosition(at);
+            }
+        }
+        pLinearTriggerOne.Push({this, [this] {
+                                    Slide();
+                                    if (pRoadToRichesDialog) pRoadToRichesDialog->LevelUp();
+                                }});
+    } else if (activityNode2) {
+        activityNode2->SetActive(false);
+    }
     pLinearTriggerOne.Push({this, [this, isShowAd] { ShowButtonState(isShowAd); }});
 }
 

@@ -19,6 +19,10 @@ class MButton;
 class NoAdsBanner;
 class UiRect;
 
+namespace passes {
+class RoadToRichesDialog;
+}
+
 /// What every victory dialog does with the stars of a win: they go to the player's sum, the star
 /// medals, the level chest, the bag and the month's sums.
 class VictoryBase : public DialogBase {
@@ -52,6 +56,7 @@ public:
     Ref<Node> activityRoot;
     Ref<Node> activityNode2;
     Ref<Node> activityNode3;
+    Ref<passes::RoadToRichesDialog> pRoadToRichesDialog;
     Ref<UiRect> panelRect;
     Ref<NoAdsBanner> pNoAds;
     Ref<Node> giftBannerParent;

@@ -1,5 +1,7 @@
 #include "game/rewards/global_rewards.h"
 
+#include <algorithm>
+
 #include "data/design/cf_const.h"
 #include "data/player/db.h"
 #include "engine/core/enum_names.h"
@@ -13,6 +15,15 @@ namespace zindora::Global {
 namespace {
 
 constexpr std::string_view kUnifyDialog = "Templates/RewardUnifyDialog";
+constexpr std::string_view kCardBoxDialog = "Templates/RewardCardBoxDialog";
+
+/// A list with a card box opens the boxes in the card-box dialog, unless the album is switched off.
+bool OpensCardBoxes(const IntGrid& rewards) {
+    if (cf_const::cardSystemClose) return false;
+    return std::ranges::any_of(rewards, [](const auto& row) {
+        return !row.empty() && row[0] == static_cast<int>(PropID::CardPack);
+    });
+}
 constexpr int kSecondsPerHour = 3600;
 
 }  // namespace
@@ -24,8 +35,8 @@ IntGrid ParseRewards(std::string_view text) {
 rewards::RewardUnifyDialog& CreateReward(IntGrid& rewards, RewardType type, REWARD_PLACE place,
                                          std::string sign, bool isShowExeAdIcon) {
     if (sign.empty()) sign = EnumName(type);
-    // Card boxes are dropped by the dialog while the card system is closed, so one template serves.
-    auto& dialog = SceneMgr::AddTopNode<rewards::RewardUnifyDialog>(kUnifyDialog);
+    auto& dialog = SceneMgr::AddTopNode<rewards::RewardUnifyDialog>(OpensCardBoxes(rewards) ? kCardBoxDialog
+                                                                                            : kUnifyDialog);
     dialog.SetRewardPlace(place, sign);
     dialog.SetRewardType(type);
     dialog.SetInfo(rewards, isShowExeAdIcon);

@@ -113,9 +113,7 @@ bool RewardUnifyDialog::Grant(int id, int count, RewInfo& info) {
         case PropID::AdFree: DB::User->AdFree = true; break;
         case PropID::EnergyTime: DB::Bag->AddEnergyUnlimitedTime(static_cast<float>(count) * 3600.0f); break;
         case PropID::Medal: DB::Bag->ModifyMedal(count); break;
-        case PropID::CardPack:
-            // The card boxes open in the card system's dialog; while it is closed they are dropped.
-            return false;
+        case PropID::CardPack: return GrantCardPack(count);
         case PropID::BattlePass: break;
         default: info.originalReward = DB::Bag->Modify(static_cast<PropID>(id), count, false, _sSign);
     }
@@ -161,7 +159,16 @@ void RewardUnifyDialog::LatchDone() {
     TweenMgr::DelayCall(kChestOpenSeconds, {this, [this] { PlayItemMoveAnimation(); }});
 }
 
+bool RewardUnifyDialog::GrantCardPack(int /*quality*/) {
+    return false;
+}
+
 void RewardUnifyDialog::PlayItemMoveAnimation() {
+    MoveCells();
+    RevealButtons();
+}
+
+void RewardUnifyDialog::MoveCells() {
     if (pPropGridLayout) {
         const float scale = _rewInfos.size() <= kOneRow ? kOneRowScale : 1.0f;
         pPropGridLayout->GetNode().SetLocalScale(Vec3(scale));
@@ -175,7 +182,6 @@ void RewardUnifyDialog::PlayItemMoveAnimation() {
             NodeTweens::Scale(*this, *cell, 1.0f, kCellSeconds);
         }
     }
-    RevealButtons();
 }
 
 const Node* RewardUnifyDialog::CellOf(std::size_t row) const {

@@ -70,24 +70,32 @@ protected:
     void Created() override;
     void Destroyed() override;
 
-private:
-    void InitItems();
-    void LatchDone();
-    void PlayItemMoveAnimation();
+    /// Builds the cells of the listed rows; a variant adds what it shows besides.
+    virtual void InitItems();
+    /// Brings the cells out of the middle, then the buttons; a variant adds its own pieces.
+    virtual void PlayItemMoveAnimation();
+    /// A card box of the quality: false when nothing is listed for it. Only the card-box variant
+    /// opens boxes, so this one drops them.
+    virtual bool GrantCardPack(int quality);
+    void MoveCells();
     void RevealButtons();
+
+    std::string _latch;
+    std::string _animationId;
+    std::vector<RewInfo> _rewInfos;
+    std::string _sSign;
+
+private:
+    void LatchDone();
     void AdAnswered(std::string result);
     /// The cell that shows a row of `_rewInfos`, or null.
     [[nodiscard]] const Node* CellOf(std::size_t row) const;
     /// False when the row is not listed.
     bool Grant(int id, int count, RewInfo& info);
 
-    std::string _latch;
-    std::string _animationId;
     Callback<bool> _callback;
-    std::vector<RewInfo> _rewInfos;
     REWARD_PLACE _place = REWARD_PLACE::None;
     RewardType _type = RewardType::None;
-    std::string _sSign;
     Ref<Node> _chest;
     bool _received = false;
 };

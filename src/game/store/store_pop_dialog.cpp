@@ -21,6 +21,7 @@
 #include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/cards/store_card_box_item.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/royal_pass_dialogs.h"
@@ -250,8 +251,10 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("adsStoreItem", &StoreDialog::adsStoreItem);
     declare.Field("btnResumePurchase", &StoreDialog::btnResumePurchase);
     declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
+    declare.Field("objCardBoxRootNode", &StoreDialog::objCardBoxRootNode);
     declare.Field("scroll", &StoreDialog::scroll);
     declare.Field("passNode", &StoreDialog::passNode);
+    declare.Field("fitPanel", &StoreDialog::fitPanel);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
     declare.Handler("ClickClose", &StoreDialog::ClickClose);
     declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
@@ -261,6 +264,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
 void StoreDialog::Created() {
     if (btnResumePurchase) btnResumePurchase->SetActive(false);
     if (adsStoreItem) adsStoreItem->GetNode().SetActive(false);
+    if (objCardBoxRootNode) objCardBoxRootNode->SetActive(false);
     if (bigTemplate) bigTemplate->GetNode().SetActive(false);
     if (smallTemplate) smallTemplate->GetNode().SetActive(false);
     for (Node* node = &GetNode(); node != nullptr && !_pDialog; node = node->Parent())
@@ -505,6 +509,18 @@ void StoreDialog::_layout() {
     }
     placeRow();
     scroll->SetContentLength(-y + kPadding - kSpacing);
+    FitPanel(-y + kPadding - kSpacing);
+}
+
+void StoreDialog::FitPanel(float contentLength) {
+    UiRect* panel = fitPanel.Get();
+    auto* view = scroll->GetNode().GetComponent<UiRect>();
+    if (panel == nullptr || view == nullptr) return;
+    if (_fullHeight <= 0.0f) _fullHeight = panel->SizeDelta().y;
+    // The view's height with the panel at its full height: the panel's change passes on to it.
+    const float fullView = view->Size().y + (_fullHeight - panel->SizeDelta().y);
+    const float spare = std::max(0.0f, fullView - contentLength);
+    panel->SetSizeDelta({panel->SizeDelta().x, _fullHeight - spare});
 }
 
 void StoreDialog::ClickMoreItem() {
@@ -521,12 +537,40 @@ void StoreDialog::ClickMoreItem() {
         tfMoreBtn->Destroy();
         tfMoreBtn = nullptr;
     }
+    if (objCardBoxRootNode) objCardBoxRootNode->SetAsLastSibling();
     _cfgs = StoresMgr::GetCfgs(BuySpotType::Stores);
     const auto props = StoresMgr::GetCfgs(BuySpotType::BuyProp);
     _cfgs.insert(_cfgs.end(), props.begin(), props.end());
     InitItem_();
+    _refreshCardBoxItems();
     _refresh();
     if (btnResumePurchase) btnResumePurchase->SetAsLastSibling();
+}
+
+void StoreDialog::_refreshCardBoxItems() {
+    if (!objCardBoxRootNode) return;
+    const IntGrid& rows = cf_const::shopCardBoxQuality;
+    // A coin box bought while the album is switched off would take the coins and give nothing.
+    const bool shown =
+        !rows.empty() && !cf_const::cardSystemClose && DB::User->Maxlv >= cf_const::cardSystemUnlockLevel;
+    objCardBoxRootNode->SetActive(shown);
+    if (!shown) return;
+    float height = 0.0f;
+    std::size_t k = 0;
+    for (cards::StoreCardBoxItem* item :
+         objCardBoxRootNode->GetComponentsInChildren<cards::StoreCardBoxItem>(Inactive::Include)) {
+        const bool used = k < rows.size() && rows[k].size() >= 3;
+        item->GetNode().SetActive(used);
+        if (used) {
+            item->InitData(rows[k][0], rows[k][1], rows[k][2]);
+            if (const auto* rect = item->GetNode().GetComponent<UiRect>())
+                height += rect->SizeDelta().y + kSpacing;
+        }
+        ++k;
+    }
+    // The group is as tall as the rows it shows, so that the offers after it close up.
+    if (auto* rect = objCardBoxRootNode->GetComponent<UiRect>())
+        rect->SetSizeDelta({rect->SizeDelta().x, std::max(0.0f, height - kSpacing)});
 }
 
 void StoreDialog::_buySucc(GiftType type) {

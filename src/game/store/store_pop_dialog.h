@@ -17,6 +17,7 @@ class Label;
 class MButton;
 class Node;
 class ScrollView;
+class UiRect;
 class DialogShow;
 }  // namespace zindora
 
@@ -106,11 +107,17 @@ public:
     /// The pictures of the coin packs, from the smallest up, so that a bigger pack looks bigger.
     std::vector<std::string> spSmallIcon;
     Ref<StoreItem> adsStoreItem;
+    /// The card boxes' rows, shown with every offer once the album is open.
+    Ref<Node> objCardBoxRootNode;
     Ref<Node> btnResumePurchase;
     Ref<Node> tfMoreBtn;
     Ref<ScrollView> scroll;
     /// Where the main pass offers itself while its season runs and it is not bought.
     Ref<Node> passNode;
+    /// The dialog the view fills, when it stands in one: it gives up the height the offers leave
+    /// empty, so that the first page ends on its button whatever the screen's shape, and takes it
+    /// back as the offers grow.
+    Ref<UiRect> fitPanel;
     float vipMultiple = 0.0f;
 
     /// Closes the dialog the view stands in, when it stands in one.
@@ -139,7 +146,9 @@ private:
     void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
     void _refreshPass();
+    void _refreshCardBoxItems();
     void _layout();
+    void FitPanel(float contentLength);
     /// The picture of a coin pack: its place among the coin packs, from the smallest.
     [[nodiscard]] std::string SmallIcon(const cfbt_Stores& row) const;
 
@@ -147,6 +156,8 @@ private:
     std::vector<cfbt_Stores> _cfgs;
     std::vector<Ref<StoreItem>> _items;
     bool _started = false;
+    /// The panel's height as its template made it, the most it takes.
+    float _fullHeight = 0.0f;
 };
 
 }  // namespace zindora::store

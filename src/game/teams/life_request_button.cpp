@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/countdown_text.h"
 #include "framework/logging/logs.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
@@ -116,8 +117,7 @@ void RequestEnergyBtn::RunningReply(const ServerDataRoot<ApplyEnergyInfo>& root)
 }
 
 std::string RequestEnergyBtn::CountdownText(int seconds) {
-    const TimeSpan left = TimeSpan::FromSeconds(seconds);
-    return Format("{0:D2}:{1:D2}:{2:D2}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds());
+    return zindora::CountdownText(seconds);
 }
 
 void RequestEnergyBtn::StartCountdown(int seconds) {

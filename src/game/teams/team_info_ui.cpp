@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/bus/dispatcher_mgr.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
@@ -166,8 +167,8 @@ void TeamDataInfoUI::Init(const std::vector<MemberInfo>* members, const TeamInfo
         levels += member.projection.User.maxlv;
         helps += member.projection.Team.Helps;
     }
-    if (lvTex) lvTex->SetText(std::to_string(levels));
-    if (helpsTex) helpsTex->SetText(std::to_string(helps));
+    if (lvTex) lvTex->SetText(CountText(levels));
+    if (helpsTex) helpsTex->SetText(CountText(helps));
 }
 
 }  // namespace zindora::teams

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "data/design/cf_const.h"
+#include "data/design/data_cfg.h"
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 #include "engine/scene/template_library.h"
@@ -13,8 +14,10 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
+#include "game/cards/card_system_manager.h"
 #include "game/rewards/global_rewards.h"
 #include "game/rewards/reawards_dialog.h"
+#include "game/rewards/reward_card_box_dialog.h"
 #include "game/rewards/reward_unify_dialog.h"
 #include "game/rewards/rewarded_video.h"
 #include "unit/data/data_fixture.h"
@@ -65,6 +68,22 @@ public:
                      btnSmallReceive="#Buttons/Small" btnReceive="#Buttons/Receive" canvasGroupBtn="#Buttons"/>
   <Node name="Cells"><UiRect size="600 300"/><GridLayoutCenter/>
     <Node name="Item"><UiRect size="100 100"/><RewardItem/></Node>
+  </Node>
+  <Node name="Buttons"><Group/>
+    <Node name="Ads"><MButton onClick="ClickBtnAdsReceive"/></Node>
+    <Node name="Small"><MButton onClick="ClickBtnReceive"/></Node>
+    <Node name="Receive"><MButton onClick="ClickBtnReceive"/></Node>
+  </Node>
+</Node>)");
+        WriteAsset("Templates/RewardCardBoxDialog.xml", R"(<Node name="RewardCardBoxDialog">
+  <RewardCardBoxDialog itemTemplate="#Cells/Item" pPropGridLayout="#Cells" btnAds="#Buttons/Ads"
+                       btnSmallReceive="#Buttons/Small" btnReceive="#Buttons/Receive" canvasGroupBtn="#Buttons"
+                       cardTemplate="#Cards/Card" pCardGridLayout="#Cards"/>
+  <Node name="Cells"><UiRect size="600 300"/><GridLayoutCenter/>
+    <Node name="Item"><UiRect size="100 100"/><RewardItem/></Node>
+  </Node>
+  <Node name="Cards"><UiRect size="600 300"/><GridLayoutCenter/>
+    <Node name="Card"><UiRect size="100 130"/><CardItem/></Node>
   </Node>
   <Node name="Buttons"><Group/>
     <Node name="Ads"><MButton onClick="ClickBtnAdsReceive"/></Node>
@@ -130,6 +149,45 @@ TEST_F(RewardTest, ADialogWithNothingLeftToShowCanStillBeClosed) {
     Run(1.0);
     EXPECT_EQ(pauses, (std::vector<std::string>{"pause Reward", "resume Reward"}));
     EXPECT_FALSE(SceneMgr::IsDialogShowing());
+}
+
+TEST_F(RewardTest, ACardBoxOpensInTheCardDialogAndIsDroppedWhileTheAlbumIsSwitchedOff) {
+    CardSystemCards card;
+    card.id = 5;
+    card.quality = 1;
+    DataCfg::CardSystemCardss.insert_or_assign(5, card);
+    CardSystemCardBox box;
+    box.id = 3;
+    box.card_count = 1;
+    box.random_quality = {"1:100:0:0"};
+    box.quality_pool = {"5:100:0:0"};
+    DataCfg::CardSystemCardBoxs.insert_or_assign(3, box);
+    CardSystemCardBoxGroups groups;
+    groups.id = 1;
+    groups.groupType = 1;
+    groups.cardBoxGroup = "3";
+    DataCfg::CardSystemCardBoxGroupss.insert_or_assign(1, groups);
+    cards::CardSystemManager::I().InitData();
+
+    IntGrid rows{{0, 10}, {30, 1}};
+    auto* open = dynamic_cast<rewards::RewardCardBoxDialog*>(&Global::CreateReward(rows));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->RewCards().size(), 1U);
+    EXPECT_EQ(open->RewInfos().size(), 1U) << "the box is shown by its cards";
+    EXPECT_EQ(DB::CardSystem->Cards.GetOr(5, 0), 1);
+
+    // Switched off, the album takes no box: the plain dialog shows the coins alone.
+    cf_const::cardSystemClose = true;
+    IntGrid again{{0, 10}, {30, 1}};
+    auto& closed = Global::CreateReward(again);
+    EXPECT_EQ(dynamic_cast<rewards::RewardCardBoxDialog*>(&closed), nullptr);
+    EXPECT_EQ(closed.RewInfos().size(), 1U);
+    EXPECT_EQ(DB::CardSystem->Cards.GetOr(5, 0), 1);
+    EXPECT_EQ(DB::Bag->GetProp(PropID::Money), 20);
+    cf_const::cardSystemClose = false;
+    DataCfg::CardSystemCardss.clear();
+    DataCfg::CardSystemCardBoxs.clear();
+    DataCfg::CardSystemCardBoxGroupss.clear();
 }
 
 TEST(OlderRewardDialog, GathersUpToEightCellsIntoOneOrTwoRows) {
