@@ -50,7 +50,7 @@ namespace zindora::app {
     "set RoyalPassActivity.scores \"{\\\"Winter27\\\":6}\"\n"                                           \
     "server pass Winter27 -86400 604800\nrestart\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT             \
     "constant royalPassActivityUnlockLv 5\nconstant autoEjectDialogMaxNum 0\nscene MainScene\nwait 2\n" \
-    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/RoyalPass\"\n"         \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Passes/RoyalPass\"\n" \
     "until \"Startup/Main Canvas/TopRoot/" festival "_RoyalPassActivityDialog/Close\" 5\nwait 5\n"
 #define ZINDORA_ROYAL_TAP(button) \
     "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Content/" button "\"\nwait 1\n"
