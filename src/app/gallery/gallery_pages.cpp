@@ -54,6 +54,27 @@ namespace zindora::app {
     "until \"Startup/Main Canvas/TopRoot/" festival "_RoyalPassActivityDialog/Close\" 5\nwait 5\n"
 #define ZINDORA_ROYAL_TAP(button) \
     "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Content/" button "\"\nwait 1\n"
+// The short pass's issue starts on the first home visit once the clock is synced; its entrance
+// opens the dialog.
+#define ZINDORA_SHORT_PASS                                                                      \
+    "set User.maxlv 70\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT                               \
+    "wait 2\n"                                                                                  \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/ShortPass\"\n" \
+    "until ShortBattlePassDialog 5\nwait 1.5\n"
+#define ZINDORA_CLOSE_SHORT_PASS                                        \
+    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Close\"\n" \
+    "gone ShortBattlePassDialog 3\n"
+// The album opened from its entrance on the home page.
+#define ZINDORA_OPEN_ALBUM                                                                       \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/CardSystem\"\n" \
+    "until CardSystemDialog 3\nwait 1\n"
+
+// A player on level 12 with the first page of the album full and its reward taken, and three cards
+// of the second page, one of them twice.
+#define ZINDORA_ALBUM_CARDS                                                                          \
+    "set User.maxlv 12\nset CardSystem.isGuid 1\nset CardSystem.getRewardGroup [1]\n"                \
+    "set CardSystem.cards \"{\\\"101\\\":2,\\\"102\\\":1,\\\"103\\\":1,\\\"104\\\":1,\\\"105\\\":1," \
+    "\\\"106\\\":1,\\\"201\\\":2,\\\"202\\\":1,\\\"204\\\":1}\"\n"
 
 // The service mails the player a gift, and the home page, shown again, fetches it.
 #define ZINDORA_SERVER_MAIL                                                                         \
@@ -538,6 +559,62 @@ std::span<const GalleryPage> GalleryPages() {
         GalleryPage{"store_promotion_offers", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nserver clock 2682000\nrestart\nuntil StoreMultipleDialog 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/TopRoot/StoreMultipleDialog/Content/Go\"\nwait 1\n"},
+        // The card album: its guide, its pages, a page with a card shown large, the store's boxes
+        // and what a box and a full page give.
+        GalleryPage{"cards_guide", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_guide_second", ZINDORA_WELCOME_READ
+                    "set User.maxlv 6\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM
+                    "tap \"Startup/Main Canvas/TopRoot/CardSystemGuid/Content/Right\"\nwait 1\n"},
+        GalleryPage{"cards_album", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+                    "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_locked", ZINDORA_WELCOME_READ
+                    "set User.maxlv 3\nuntil HomePage 10\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{"cards_album_off",
+                    ZINDORA_WELCOME_READ "set User.maxlv 6\nuntil HomePage 10\nconstant cardSystemClose "
+                                         "true\nwait 0.5\n" ZINDORA_OPEN_ALBUM},
+        GalleryPage{
+            "cards_page", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_page_done", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"},
+        GalleryPage{
+            "cards_card", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group2\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Cards/List/Content/Card204\"\n"
+            "wait 0.6\n"},
+        GalleryPage{
+            "cards_page_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "set CardSystem.getRewardGroup []\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT ZINDORA_OPEN_ALBUM
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemDialog/Content/Groups/List/Content/Group1\"\n"
+            "until CardSystemCardsBox 3\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/CardSystemCardsBox/Content/Claim\"\n"
+            "until RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_store_boxes", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"},
+        GalleryPage{
+            "cards_box_reward", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"},
+        GalleryPage{
+            "cards_box_countdown", ZINDORA_WELCOME_READ ZINDORA_ALBUM_CARDS
+            "until HomePage 10\n" ZINDORA_DECLINE_GIFT "dialog Templates/StorePopDialog\nwait 1\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/More\"\nwait 0.5\n"
+            "tap \"Startup/Main Canvas/TopRoot/StorePopDialog/Content/Store/List/Content/CardBoxes/CardBox1/"
+            "Buttons/Free\"\nuntil RewardCardBoxDialog 3\nwait 2\n"
+            "tap \"Startup/Main Canvas/TopRoot/RewardCardBoxDialog/Content/Buttons/Receive\"\n"
+            "gone RewardCardBoxDialog 3\nwait 0.5\n"},
         GalleryPage{"question_block_reward",
                     "start _SceneTemplates/Startup\nwait 0.1\nplay 2\nwait 2\n"
                     "board question\nwin\nwait 0.6\n"},
@@ -674,6 +751,30 @@ std::span<const GalleryPage> GalleryPages() {
             "ice_breaking_leave",
             ZINDORA_WELCOME_READ ZINDORA_ICE_BREAKING(
                 "100") "tap \"Startup/Main Canvas/TopRoot/PropIceBreakingGiftDialog/Close\"\nwait 0.6\n"},
+        // The short pass: its dialog, a locked golden reward's bubble, the golden track's offer, its
+        // package, the help, the lost level's banner and the store's row.
+        GalleryPage{"short_pass", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS},
+        GalleryPage{
+            "short_pass_tip", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/List/Content/Row1/Golden\"\n"
+            "wait 0.3\n"},
+        GalleryPage{"short_pass_activate", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+                    "wait 1\n"},
+        GalleryPage{
+            "short_pass_package", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Content/Golden/Activate\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\" 3\n"
+            "wait 0.8\nbilling ok\n"
+            "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassActivateDialog/Content/Buy\"\n"
+            "until \"Startup/Main Canvas/TopRoot/ShortBattlePassBuySuccessRewardsDialog/Content/Receive\" 5\n"
+            "wait 1\n"},
+        GalleryPage{"short_pass_help", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS
+                    "tap \"Startup/Main Canvas/TopRoot/ShortBattlePassDialog/Help\"\nwait 1\n"},
+        GalleryPage{"short_pass_banner", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "play 71\nlose\nuntil FailureDialog 5\nwait 1.5\n"},
+        GalleryPage{"short_pass_store", ZINDORA_WELCOME_READ ZINDORA_SHORT_PASS ZINDORA_CLOSE_SHORT_PASS
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage 2\nwait 1\n"},
     };
     return kPages;
 }
@@ -686,6 +787,8 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_DECLINE_GIFT
 #undef ZINDORA_WELCOME_READ
 #undef ZINDORA_ICE_BREAKING
+#undef ZINDORA_SHORT_PASS
+#undef ZINDORA_CLOSE_SHORT_PASS
 #undef ZINDORA_SERVER_MAIL
 #undef ZINDORA_OPEN_MAIL_BOX
 #undef ZINDORA_ASK_TEAM_FOR_LIVES

@@ -11,6 +11,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/strings.h"
 #include "framework/extend/date_time_extend.h"
+#include "framework/language/countdown_text.h"
 
 namespace zindora::Util {
 namespace {
@@ -66,13 +67,8 @@ std::string Helper::FormatTimer(int n_time, std::string_view param, bool b_shift
 }
 
 std::string Helper::FormatTimerD(int n_time) {
-    if (n_time >= DateTimeExtend::SecondsPerDay || n_time <= -DateTimeExtend::SecondsPerDay) {
-        return Format("{0}d {1:00}h", n_time / DateTimeExtend::SecondsPerDay,
-                      n_time % DateTimeExtend::SecondsPerDay / DateTimeExtend::SecondsPerHour);
-    }
-    return Format("{0:00}:{1:00}:{2:00}", n_time / DateTimeExtend::SecondsPerHour,
-                  n_time % DateTimeExtend::SecondsPerHour / DateTimeExtend::SecondsPerMinute,
-                  n_time % DateTimeExtend::SecondsPerMinute);
+    // Every timer the player reads has one look, the language's.
+    return CountdownText(n_time);
 }
 
 IntGrid Helper::MergerReward(const IntGrid& one, const IntGrid& two) {

@@ -21,7 +21,8 @@ public:
     /// `param` with "hh", "mm" and "ss" filled with the hours (not wrapped at a day), minutes and
     /// seconds of `n_time`, two digits at least. With `b_shifty` and less than an hour, "hh:" goes.
     [[nodiscard]] static std::string FormatTimer(int n_time, std::string_view param, bool b_shifty);
-    /// "1d 01h" from a day on, "23:59:59" below.
+    /// The countdown as every timer writes it (`CountdownText`): "23:59:59" within a day, "1d 01h"
+    /// from a day on, days alone further out.
     [[nodiscard]] static std::string FormatTimerD(int n_time);
 
     /// One row per prop id, in the order the ids first appear (those of `one`, then the new ones of

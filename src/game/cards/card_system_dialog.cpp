@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/bus/dispatcher_mgr.h"
 #include "framework/dialogs/dialog_base.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/language/language_extend.h"
@@ -31,10 +32,20 @@ void CardSystemGroupGridControll::Declare(Declaration<CardSystemGroupGridControl
 
 void CardSystemGroupGridControll::Created() {
     if (_gridView) _gridView->SetController(*this);
+    // Boxes opened from the album's way to the store fill pages while the album stays open.
+    DispatcherMgr::On(CardSystemManager::kRewardClosedEvent, this, &CardSystemGroupGridControll::Reload);
+}
+
+void CardSystemGroupGridControll::Destroyed() {
+    DispatcherMgr::Off(CardSystemManager::kRewardClosedEvent, this, &CardSystemGroupGridControll::Reload);
 }
 
 void CardSystemGroupGridControll::Enabled() {
     if (_gridView) _gridView->ReloadContent(true);
+}
+
+void CardSystemGroupGridControll::Reload() {
+    if (_gridView) _gridView->ReloadContent(false);
 }
 
 int CardSystemGroupGridControll::GetItemCount() const {

@@ -31,6 +31,10 @@ public:
 protected:
     void Created() override;
     void Enabled() override;
+    void Destroyed() override;
+
+private:
+    void Reload();
 };
 
 /// The album: every page as a tile with its progress, or a lock over all of it below the level

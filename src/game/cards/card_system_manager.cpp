@@ -59,7 +59,7 @@ void CardSystemManager::InitData() {
 CardPoolInfo CardSystemManager::ParseEntry(std::string_view text) {
     const std::vector<int> numbers = StringExtend::ToInt(text, ':');
     CardPoolInfo entry;
-    if (numbers.size() > 0) entry.id = numbers[0];
+    if (!numbers.empty()) entry.id = numbers[0];
     if (numbers.size() > 1) entry.info.weightOrigin = entry.info.weight = numbers[1];
     if (numbers.size() > 2) entry.info.weightAdd = numbers[2];
     if (numbers.size() > 3) entry.info.guarantee = numbers[3];

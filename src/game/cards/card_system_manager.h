@@ -46,6 +46,8 @@ public:
     /// with too few eligible cards still opens.
     static constexpr int kMaxRedraws = 100;
     static constexpr std::string_view kShowCardInfoEvent = "ShowCardInfo";
+    /// Sent by the reward dialog as it closes: a box it opened may have brought cards.
+    static constexpr std::string_view kRewardClosedEvent = "GotRewardEvent";
 
     /// Builds the indexes from the design tables; once at boot.
     void InitData();

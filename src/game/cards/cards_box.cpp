@@ -42,6 +42,12 @@ void CardSystemCardsGridController::Created() {
     if (_gridView) _gridView->SetController(*this);
 }
 
+void CardsBox::RewardClosed() {
+    // A box opened from the page's way to the store may have filled it.
+    Refresh();
+    if (_cardListView) _cardListView->UpdateInfo();
+}
+
 void CardSystemCardsGridController::Enabled() {
     Reload();
 }
@@ -95,6 +101,7 @@ void CardsBox::Declare(Declaration<CardsBox>& declare) {
 void CardsBox::Created() {
     _pDialog = GetNode().GetComponent<DialogShow>();
     DispatcherMgr::On(CardSystemManager::kShowCardInfoEvent, this, &CardsBox::ShowCardInfo);
+    DispatcherMgr::On(CardSystemManager::kRewardClosedEvent, this, &CardsBox::RewardClosed);
     if (_cardInfoView) _cardInfoView->SetActive(false);
     Refresh();
 }
@@ -105,6 +112,7 @@ void CardsBox::Start() {
 
 void CardsBox::Destroyed() {
     DispatcherMgr::Off(CardSystemManager::kShowCardInfoEvent, this, &CardsBox::ShowCardInfo);
+    DispatcherMgr::Off(CardSystemManager::kRewardClosedEvent, this, &CardsBox::RewardClosed);
 }
 
 void CardsBox::Refresh() {

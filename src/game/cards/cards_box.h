@@ -87,6 +87,7 @@ private:
     void Refresh();
     void Turn(int direction);
     void ShowCardInfo(int cardId);
+    void RewardClosed();
 
     Ref<DialogShow> _pDialog;
 };

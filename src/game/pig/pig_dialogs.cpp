@@ -225,7 +225,7 @@ void PigBankDialog::Start() {
     if (maxGoldRewardText) maxGoldRewardText->SetText(CountText(maxGoldReward));
     if (contentText) {
         _contentFormat = contentText->Text();
-        contentText->SetText(Format(_contentFormat, mixGoldReward));
+        contentText->SetText(Format(_contentFormat, CountText(mixGoldReward)));
     }
     UpdateGold();
     DispatcherMgr::On(kBought, this, &PigBankDialog::Bought);

@@ -1,11 +1,13 @@
 #include "game/play/activity_in_result.h"
 
+#include "data/design/cf_const.h"
 #include "data/player/db.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/play/booster_mgr.h"
 
 namespace zindora {
@@ -66,6 +68,15 @@ void RoyalPassActivityResult::Declare(Declaration<RoyalPassActivityResult>& decl
 
 void ShortBattlePassResult::Declare(Declaration<ShortBattlePassResult>& declare) {
     declare.Inherit<ActivityInResult>();
+}
+
+bool ShortBattlePassResult::IsOpen() const {
+    const auto& pass = passes::ShortBattlePassMgr::I();
+    return pass.JudgeOpen() && !pass.JudgeHasState(passes::ShortPassState::WaitingReceiveReward);
+}
+
+int ShortBattlePassResult::GetScore() const {
+    return ActivityInResultIsVictory() ? cf_const::ShortBattlePassUnitScore : 0;
 }
 
 void StarLevelInResult::Declare(Declaration<StarLevelInResult>& declare) {

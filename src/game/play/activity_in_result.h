@@ -41,10 +41,12 @@ public:
     static void Declare(Declaration<RoyalPassActivityResult>& declare);
 };
 
-/// The short battle pass; closed like the main one.
+/// The short battle pass while its issue runs and still counts points.
 class ShortBattlePassResult : public ActivityInResult {
 public:
     static void Declare(Declaration<ShortBattlePassResult>& declare);
+    [[nodiscard]] bool IsOpen() const override;
+    [[nodiscard]] int GetScore() const override;
 };
 
 /// The stars collected in the level, always shown.

@@ -20,6 +20,7 @@
 #include "framework/language/countdown_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/logging/logs.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/sound/audio_mgr.h"
 #include "framework/tween/motion_module_extend.h"
@@ -28,7 +29,8 @@
 #include "game/competitions/victories_activity_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
-#include "game/passes/royal_pass_dialogs.h"
+#include "game/passes/short_battle_pass_mgr.h"
+#include "game/passes/short_battle_pass_purchase.h"
 #include "game/play/activity_in_result.h"
 #include "game/play/booster_mgr.h"
 #include "game/play/elements_mgr.h"
@@ -74,7 +76,7 @@ void FailureControl::Declare(Declaration<FailureControl>& declare) {
     declare.Field("CObj", &FailureControl::CObj);
     declare.Field("activityInfoObj", &FailureControl::activityInfoObj);
     declare.Field("activityRoadToRichesObj", &FailureControl::activityRoadToRichesObj);
-    declare.Field("tfBanner", &FailureControl::tfBanner);
+    declare.Field("bannerParent", &FailureControl::bannerParent);
     declare.Handler("ClickAdRevive", &FailureControl::ClickAdRevive);
     declare.Handler("ClickGoldRevive", &FailureControl::ClickGoldRevive);
     declare.Handler("ClickPropBuy", &FailureControl::ClickPropBuy);
@@ -111,12 +113,6 @@ void FailureControl::Destroyed() {
 void FailureControl::Start() {
     DB::Track->ConsecutiveVictory = 0;
     BuildPages();
-    const auto& pass = passes::RoyalPassActivityMgr::I();
-    if (tfBanner && pass.JudgeOpen() &&
-        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess)) {
-        SceneMgr::AddNode<passes::RoyalPassBanner>(
-            passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityFailBanner"), tfBanner.Get());
-    }
     if (TObj) TObj->SetActive(isTimeOut);
     if (CObj) CObj->SetActive(!isTimeOut);
     if (timeTex) timeTex->SetText(Format("+{0}", cf_const::nReviveTime));
@@ -143,11 +139,26 @@ void FailureControl::Start() {
         level->Difficulty.Fail(isTimeOut, remaining, total);
         LogEvent::Level_Fail(static_cast<int>(level->Type), remaining, total, remaining, isTimeOut);
     }
+    ShowBanner();
     func_restart = {this, [] {
                         if (GameMgr* game = GameMgr::I()) game->Init(true);
                         LogEvent::TimeLogEvent();
                     }};
     Open_();
+}
+
+void FailureControl::ShowBanner() {
+    // The two passes never run at once: the short one waits while the main one is open.
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    if (bannerParent && pass.JudgeOpen() &&
+        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess)) {
+        LoadMgr::LoadRes(passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityFailBanner"),
+                         *bannerParent);
+    }
+    const auto& shortPass = passes::ShortBattlePassMgr::I();
+    if (bannerParent && shortPass.JudgeOpen() &&
+        !shortPass.JudgeHasState(passes::ShortPassState::CostSuccess))
+        LoadMgr::LoadRes(passes::ShortBattlePassBanner::kTemplate, *bannerParent);
 }
 
 void FailureControl::BuildPages() {

@@ -42,8 +42,8 @@ public:
     Ref<Node> CObj;
     Ref<Node> activityInfoObj;
     Ref<Node> activityRoadToRichesObj;
-    /// Where a pass not yet bought offers itself.
-    Ref<Node> tfBanner;
+    /// Where the passes' offers of their paid tracks stand, under the dialog.
+    Ref<Node> bannerParent;
 
     bool isTimeOut = true;
     bool isShowAdBtn = true;
@@ -64,6 +64,7 @@ protected:
 
 private:
     void BuildPages();
+    void ShowBanner();
     /// Whether an ad revive can be had now.
     bool EvaluateAdButton();
     void AdAnswered(std::string result);

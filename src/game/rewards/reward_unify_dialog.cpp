@@ -20,6 +20,7 @@
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/grid_layout_center.h"
 #include "framework/ui/m_button.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/rewards/coin_flight.h"
 #include "game/rewards/reward_item.h"
 #include "game/rewards/rewarded_video.h"
@@ -114,7 +115,7 @@ bool RewardUnifyDialog::Grant(int id, int count, RewInfo& info) {
         case PropID::EnergyTime: DB::Bag->AddEnergyUnlimitedTime(static_cast<float>(count) * 3600.0f); break;
         case PropID::Medal: DB::Bag->ModifyMedal(count); break;
         case PropID::CardPack: return GrantCardPack(count);
-        case PropID::BattlePass: break;
+        case PropID::BattlePass: passes::ShortBattlePassMgr::I().PaidSuccess(); break;
         default: info.originalReward = DB::Bag->Modify(static_cast<PropID>(id), count, false, _sSign);
     }
     return true;

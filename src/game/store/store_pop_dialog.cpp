@@ -25,6 +25,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/royal_pass_dialogs.h"
+#include "game/passes/short_battle_pass_mgr.h"
 #include "game/rewards/global_messages.h"
 #include "game/store/iap_manager.h"
 #include "game/store/stores_mgr.h"
@@ -255,6 +256,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("scroll", &StoreDialog::scroll);
     declare.Field("passNode", &StoreDialog::passNode);
     declare.Field("fitPanel", &StoreDialog::fitPanel);
+    declare.Field("shortPassItem", &StoreDialog::shortPassItem);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
     declare.Handler("ClickClose", &StoreDialog::ClickClose);
     declare.Handler("ClickMoreItem", &StoreDialog::ClickMoreItem);
@@ -345,6 +347,8 @@ void StoreDialog::Start() {
     InitItem_();
     _refreshItems();
     if (tfMoreBtn) tfMoreBtn->SetAsLastSibling();
+    if (shortPassItem) shortPassItem->GetNode().SetAsFirstSibling();
+    _refreshShortPass();
     _started = true;
     _layout();
 }
@@ -411,8 +415,20 @@ std::string StoreDialog::SmallIcon(const cfbt_Stores& row) const {
     return spSmallIcon[std::min(rank, spSmallIcon.size() - 1)];
 }
 
+void StoreDialog::_refreshShortPass() {
+    StoreItem* item = shortPassItem.Get();
+    if (item == nullptr) return;
+    const auto& pass = passes::ShortBattlePassMgr::I();
+    const auto rows = StoresMgr::GetCfgs(BuySpotType::ShortBattlePass, GiftType::ShortBattlePass);
+    const bool shown =
+        pass.JudgeOpen() && !pass.JudgeHasState(passes::ShortPassState::CostSuccess) && !rows.empty();
+    item->GetNode().SetActive(shown);
+    if (shown) item->Init(rows.front(), nullptr, 0.0f);
+}
+
 void StoreDialog::_refresh() {
     if (!_started) return;
+    _refreshShortPass();
     _refreshItems();
     _refreshPropGiftItems(nullptr);
     _refreshPass();
@@ -588,6 +604,16 @@ void StoreDialog::_buySucc(GiftType type) {
         case GiftType::BattleToken:
             passes::RoyalPassActivityMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
             passes::LogPassStep("Tovlar_Pass_Callback", DB::RoyalPassActivity->CurGrade.Get(), "Shop");
+            break;
+        case GiftType::ShortBattlePass:
+            passes::ShortBattlePassMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
+            LogEvent::I()
+                .Track("Little_Tovlar_Pass_Callback")
+                .Add("GradeNum", DB::ShortBattlePass->Data.Get().Grade)
+                .Add("Type", "Shop")
+                .CommonAttr(true)
+                .Send();
+            _refresh();
             break;
         default: break;
     }

@@ -118,6 +118,8 @@ public:
     /// empty, so that the first page ends on its button whatever the screen's shape, and takes it
     /// back as the offers grow.
     Ref<UiRect> fitPanel;
+    /// The short pass's paid track, first while its issue runs unbought.
+    Ref<StoreItem> shortPassItem;
     float vipMultiple = 0.0f;
 
     /// Closes the dialog the view stands in, when it stands in one.
@@ -147,6 +149,7 @@ private:
     void _buySucc(GiftType type);
     void _refreshPass();
     void _refreshCardBoxItems();
+    void _refreshShortPass();
     void _layout();
     void FitPanel(float contentLength);
     /// The picture of a coin pack: its place among the coin packs, from the smallest.

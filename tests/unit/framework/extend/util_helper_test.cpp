@@ -31,6 +31,9 @@ TEST(UtilHelper, WritesCountdowns) {
     EXPECT_EQ(Helper::FormatTimerD(86399), "23:59:59");
     EXPECT_EQ(Helper::FormatTimerD(86400), "1d 00h");
     EXPECT_EQ(Helper::FormatTimerD(86400 + 3600), "1d 01h");
+    // Past times read as none left, far ones as days.
+    EXPECT_EQ(Helper::FormatTimerD(-90000), "00:00:00");
+    EXPECT_EQ(Helper::FormatTimerD(30 * 86400), "30 days");
 }
 
 TEST(UtilHelper, MergesRewardListsSummingEveryRepeat) {

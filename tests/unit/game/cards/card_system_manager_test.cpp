@@ -69,6 +69,7 @@ public:
 
     static std::vector<int> Ids(const std::vector<CardSystemCards>& cards) {
         std::vector<int> ids;
+        ids.reserve(cards.size());
         for (const auto& card : cards) ids.push_back(card.id);
         return ids;
     }
@@ -174,11 +175,11 @@ TEST_F(CardSystemManagerTest, TheBoxesOfAQualityComeInTurnsTheFirstFromTheStartT
     row.cardBoxGroup = "11,12,13|21";
     DataCfg::CardSystemCardBoxGroupss.insert_or_assign(1, row);
     CardSystemManager& album = Album();
-    std::vector<int> first;
-    for (int i = 0; i < 3; ++i) first.push_back(album.GetCurrentCardBoxIds(1));
+    std::vector<int> first(3);
+    for (int& id : first) id = album.GetCurrentCardBoxIds(1);
     EXPECT_EQ(first, (std::vector<int>{11, 12, 13}));
-    std::vector<int> second;
-    for (int i = 0; i < 3; ++i) second.push_back(album.GetCurrentCardBoxIds(1));
+    std::vector<int> second(3);
+    for (int& id : second) id = album.GetCurrentCardBoxIds(1);
     const std::vector<int> ids{11, 12, 13};
     const auto start = std::ranges::find(ids, second[0]) - ids.begin();
     for (int i = 0; i < 3; ++i)

@@ -98,8 +98,9 @@ TEST(GiftTexts, OldPriceMultipliesThePriceBehindItsPrefix) {
     }
 }
 
-TEST(GiftTexts, CountdownCountsDaysIntoHoursAndRoundsHalvesToEven) {
-    EXPECT_EQ(GiftDataMgr::CountdownText(30 * 3600 + 5 * 60 + 9), "30:05:09");
+TEST(GiftTexts, CountdownReadsDaysPastADayAndRoundsHalvesToEven) {
+    EXPECT_EQ(GiftDataMgr::CountdownText(30 * 3600 + 5 * 60 + 9), "1d 06h");
+    EXPECT_EQ(GiftDataMgr::CountdownText(23 * 3600 + 5 * 60 + 9), "23:05:09");
     EXPECT_EQ(GiftDataMgr::CountdownText(0), "00:00:00");
     const DateTime now(2026, 12, 18, 12, 0, 0);
     EXPECT_EQ(GiftDataMgr::SecondsLeft(now.AddSeconds(2.5), now), 2);

@@ -310,9 +310,9 @@ TEST_F(MailTest, TheDesignTableStoresEachNewRowOnceAndKeepsAStoredOne) {
     EXPECT_EQ(DB::Mail->GetMail("7")->GetMailStatus(), MailStatus::Read);
 }
 
-TEST(LifeRequest, TheCountdownShowsWholeHoursPastADay) {
+TEST(LifeRequest, TheCountdownShowsDaysAndHoursPastADay) {
     for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
-             {3725, "01:02:05"}, {0, "00:00:00"}, {26 * 3600, "26:00:00"}, {59, "00:00:59"}}) {
+             {3725, "01:02:05"}, {0, "00:00:00"}, {26 * 3600, "1d 02h"}, {59, "00:00:59"}}) {
         EXPECT_EQ(teams::RequestEnergyBtn::CountdownText(seconds), text) << seconds;
     }
 }
