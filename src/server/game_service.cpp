@@ -104,7 +104,8 @@ GameService::GameService(const Setup& setup)
                                                           ? ServiceStore::Damaged::SetAside
                                                           : ServiceStore::Damaged::Fail);
     _social = std::make_unique<SocialService>(database, _settings, _clock);
-    _routes = std::make_unique<ServiceRoutes>(*_store, *_social, _settings, _clock, _dataDir);
+    _passes = std::make_unique<PassSchedule>(_settings.passSeasons, _settings.passSeasonDays);
+    _routes = std::make_unique<ServiceRoutes>(*_store, *_social, *_passes, _settings, _clock, _dataDir);
     Listen();
     try {
         ServiceSettings::WriteAddress(_settingsFile, _port);
@@ -367,6 +368,11 @@ void GameService::ClearFaults() {
 
 void GameService::SetClock(WallTime wall) {
     _clock.Set(wall);
+}
+
+void GameService::SetPassSeasons(const std::vector<PassSeason>& seasons) {
+    ServiceSettings::WritePassSeasons(_settingsFile, seasons);
+    _passes->Set(seasons);
 }
 
 void GameService::SetNotices(const std::optional<std::string>& notices) {

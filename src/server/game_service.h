@@ -106,6 +106,8 @@ public:
     void ClearFaults();
     /// The service's date reads `wall` from now on, and runs on from there.
     void SetClock(WallTime wall);
+    /// The main pass's seasons from now on, kept in the settings; none goes back to rolling seasons.
+    void SetPassSeasons(const std::vector<PassSeason>& seasons);
     /// The notices the service publishes from now on: the JSON text of a list of notices, written
     /// whole to the notices file of its folder; nothing publishes none.
     void SetNotices(const std::optional<std::string>& notices);
@@ -144,6 +146,7 @@ private:
     std::filesystem::path _settingsFile;
     ServiceSettings _settings;
     ServiceClock _clock;
+    std::unique_ptr<PassSchedule> _passes;
     std::unique_ptr<ServiceStore> _store;
     std::unique_ptr<SocialService> _social;
     std::unique_ptr<ServiceRoutes> _routes;

@@ -25,6 +25,7 @@ constexpr std::string_view kTimeFormat = "yyyyMMddHHmmss";
 constexpr std::string_view kContentPrefix = "/zindora3d/";
 constexpr std::string_view kTeamPrefix = "/team/";
 constexpr std::string_view kRankingPath = "/ranking/get";
+constexpr std::string_view kPassSeasonPath = "/team/GetPassActivity";
 constexpr std::string_view kMailPrefix = "/mail/api/v1/app/";
 /// Membership is the service's own record, kept in its team tables; an upload cannot make a player
 /// a member or a leader.
@@ -80,9 +81,15 @@ bool NoticeApplies(const Json& notice, std::int64_t now, const std::string& syst
 
 }  // namespace
 
-ServiceRoutes::ServiceRoutes(ServiceStore& store, SocialService& social, const ServiceSettings& settings,
-                             const ServiceClock& clock, std::filesystem::path dataDir)
-    : _store(store), _social(social), _settings(settings), _clock(clock), _dataDir(std::move(dataDir)) {}
+ServiceRoutes::ServiceRoutes(ServiceStore& store, SocialService& social, const PassSchedule& passes,
+                             const ServiceSettings& settings, const ServiceClock& clock,
+                             std::filesystem::path dataDir)
+    : _store(store),
+      _social(social),
+      _passes(passes),
+      _settings(settings),
+      _clock(clock),
+      _dataDir(std::move(dataDir)) {}
 
 Reply ServiceRoutes::Handle(const Exchange& exchange) {
     const std::string& path = exchange.path;
@@ -100,7 +107,8 @@ Reply ServiceRoutes::Handle(const Exchange& exchange) {
         const auto user = UserOf(exchange);
         if (!user) return Reply::Refusal(401, "no valid token");
         Reply reply = path == kRankingPath ? only("GET", [&] { return _social.Ranking(exchange, *user); })
-                                           : _social.Team(exchange, *user);
+                      : path == kPassSeasonPath ? only("GET", [&] { return PassActivity(); })
+                                                : _social.Team(exchange, *user);
         reply.user = user;
         return reply;
     }
@@ -234,6 +242,10 @@ Reply ServiceRoutes::Time(const Exchange& exchange) const {
     if (exchange.Query("format") != kTimeFormat) return Reply::Refusal(400, "unsupported format");
     const DateTime now = DateTime::FromWallTime(_clock.Now());
     return Reply::Envelope(1, "ok", QuoteJson(FormatDateTime(now, kTimeFormat)));
+}
+
+Reply ServiceRoutes::PassActivity() const {
+    return Reply::Envelope(1, "ok", JsonText(_passes.Answer(UnixSeconds(_clock.Now()))));
 }
 
 Reply ServiceRoutes::Notices(const Exchange& exchange) const {

@@ -84,6 +84,13 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& file)
     if (seed.is_null()) seed = kDefaultMatesSeed;
     if (!seed.is_number_unsigned()) throw Error("the setting mates_seed is not a whole number");
     keys.matesSeed = seed.get<std::uint64_t>();
+    keys.passSeasons = PassSchedule::Read(settings["pass_seasons"]);
+    if (settings["pass_seasons"].is_null()) settings["pass_seasons"] = Json::array();
+    Json& days = settings["pass_season_days"];
+    if (days.is_null()) days = PassSchedule::kDefaultSeasonDays;
+    if (!days.is_number_integer() || days.get<std::int64_t>() < 1 || days.get<std::int64_t>() > 366)
+        throw Error("the setting pass_season_days is not a number of days");
+    keys.passSeasonDays = days.get<int>();
     if (settings != before) WriteOwnerOnly(file, JsonTextIndented(settings) + "\n");
     return keys;
 }
@@ -92,6 +99,13 @@ void ServiceSettings::WriteAddress(const std::filesystem::path& file, std::uint1
     Json settings = ReadSettings(file);
     const std::string address = fmt::format("http://127.0.0.1:{}", port);
     for (const char* name : {"service_url", "content_url", "web_url"}) settings[name] = address;
+    WriteOwnerOnly(file, JsonTextIndented(settings) + "\n");
+}
+
+void ServiceSettings::WritePassSeasons(const std::filesystem::path& file,
+                                       const std::vector<PassSeason>& seasons) {
+    Json settings = ReadSettings(file);
+    settings["pass_seasons"] = PassSchedule::Write(seasons);
     WriteOwnerOnly(file, JsonTextIndented(settings) + "\n");
 }
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "server/activities/pass_schedule.h"
 
 namespace zindora::server {
 
@@ -19,6 +22,9 @@ struct ServiceSettings {
     /// What the simulated players and their teams are made from at the first start ("mates_seed").
     /// Not a secret: the same number gives the same world, so that test runs repeat.
     std::uint64_t matesSeed = 0;
+    /// The main pass's seasons ("pass_seasons"); none lists rolling seasons of "pass_season_days".
+    std::vector<PassSeason> passSeasons;
+    int passSeasonDays = PassSchedule::kDefaultSeasonDays;
 
     /// Reads the file, making it owner-only with fresh keys when it is missing and tightening its
     /// mode when others may read it. Keys missing from an existing file are added; members the
@@ -28,6 +34,8 @@ struct ServiceSettings {
     /// Writes the address of the service listening on `port` into the file, as "service_url",
     /// "content_url" and "web_url", the three addresses a game needs of it.
     static void WriteAddress(const std::filesystem::path& file, std::uint16_t port);
+    /// Writes the main pass's seasons into the file, so that a restarted service keeps them.
+    static void WritePassSeasons(const std::filesystem::path& file, const std::vector<PassSeason>& seasons);
 };
 
 }  // namespace zindora::server

@@ -111,6 +111,20 @@ void Driver::RegisterServerCommands() {
             return service.SetClock(_device.wall + std::chrono::microseconds(static_cast<std::int64_t>(
                                                        std::llround(*seconds * 1e6))));
         }
+        if (what == "pass" && words.size() == 2 && words[1] == "off") return service.SetPassSeasons({});
+        if (what == "pass" && (words.size() == 4 || (words.size() == 5 && words[4] == "closed"))) {
+            // One season, its start and end seconds from the device's clock.
+            const auto from = ParseInt64(words[2]);
+            const auto to = ParseInt64(words[3]);
+            if (!from || !to || *from >= *to)
+                throw Error("{} {} is no start before an end", words[2], words[3]);
+            const std::int64_t now =
+                std::chrono::duration_cast<std::chrono::seconds>(_device.wall.time_since_epoch()).count();
+            return service.SetPassSeasons({{.issue = words[1],
+                                            .start = now + *from,
+                                            .end = now + *to,
+                                            .available = words.size() == 4}});
+        }
         if (what == "notices" && words.size() == 2) {
             if (words[1] == "off") return service.SetNotices(std::nullopt);
             // A file of the source tree, as the operators would publish it.
@@ -152,7 +166,7 @@ void Driver::RegisterServerCommands() {
         throw Error(
             "server {} is not a control: down, up, delay PATH SECONDS, fail PATH [off], garbage PATH "
             "KIND|off, "
-            "clock SECONDS, "
+            "clock SECONDS, pass ISSUE FROM TO [closed]|off, "
             "notices FILE|off, content DIR|built|off, holds USER TABLE.FIELD VALUE, mate ACTION [USER], "
             "mail USER REWARDS TITLE CONTENT [DAYS]",
             line.rest);

@@ -42,6 +42,18 @@ namespace zindora::app {
     "set Mail.mailIds \"[\\\"1\\\"]\"\n" \
     "set Mail.mails.1 \"{\\\"Id\\\":\\\"1\\\",\\\"Status\\\":1}\"\n"
 
+// A main pass season that the save holds and the service runs, six points in; on the home page, with
+// nothing popping up by itself, the player opens the pass. Each page plays on a phone of its own.
+#define ZINDORA_ROYAL_SEASON(phone, festival)                                                           \
+    "device " phone "\n" ZINDORA_WELCOME_READ                                                           \
+    "set User.maxlv 12\nset RoyalPassActivity.issue Winter27\nset RoyalPassActivity.activityState 1\n"  \
+    "set RoyalPassActivity.scores \"{\\\"Winter27\\\":6}\"\n"                                           \
+    "server pass Winter27 -86400 604800\nrestart\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT             \
+    "constant royalPassActivityUnlockLv 5\nconstant autoEjectDialogMaxNum 0\nscene MainScene\nwait 2\n" \
+    "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Passes/RoyalPass\"\n" \
+    "until \"Startup/Main Canvas/TopRoot/" festival "_RoyalPassActivityDialog/Close\" 5\nwait 5\n"
+#define ZINDORA_ROYAL_TAP(button) \
+    "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Content/" button "\"\nwait 1\n"
 // The short pass's issue starts on the first home visit once the clock is synced; its entrance
 // opens the dialog.
 #define ZINDORA_SHORT_PASS                                                                      \
@@ -675,6 +687,40 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
                     "wait 1\n"},
+        // The main pass: its dialog, the offer, the help, the purchase handed out and the store's row,
+        // as a player reaches them, the failure screen's banner, and the help in the festivals' looks.
+        GalleryPage{"royal_pass", ZINDORA_ROYAL_SEASON("royal_pass", "Ordinary")},
+        GalleryPage{"royal_pass_offer",
+                    ZINDORA_ROYAL_SEASON("royal_pass_offer", "Ordinary") ZINDORA_ROYAL_TAP("Buy/Activate")},
+        GalleryPage{"royal_pass_help",
+                    ZINDORA_ROYAL_SEASON("royal_pass_help", "Ordinary") ZINDORA_ROYAL_TAP("Header/Help")},
+        GalleryPage{
+            "royal_pass_bought",
+            ZINDORA_ROYAL_SEASON("royal_pass_bought", "Ordinary") ZINDORA_ROYAL_TAP(
+                "Buy/Activate") "billing ok\ntap \"Startup/Main "
+                                "Canvas/TopRoot/Ordinary_RoyalPassActivityActivateDialog/Content/Buy\"\n"
+                                "until Ordinary_RoyalPassActivityBuySuccessRewardsDialog 5\nwait 1\n"},
+        GalleryPage{
+            "royal_pass_store",
+            ZINDORA_ROYAL_SEASON(
+                "royal_pass_store",
+                "Ordinary") "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Close\"\n"
+                            "gone Ordinary_RoyalPassActivityDialog 3\n"
+                            "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage "
+                            "2\nwait 1\n"},
+        GalleryPage{
+            "royal_pass_banner",
+            ZINDORA_ROYAL_SEASON(
+                "royal_pass_banner",
+                "Ordinary") "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Close\"\n"
+                            "gone Ordinary_RoyalPassActivityDialog 3\nplay 13\nlose\nuntil FailureDialog "
+                            "5\nwait 1.5\n"},
+        GalleryPage{"royal_pass_help_halloween", ZINDORA_WELCOME_READ
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "dialog Templates/Activity/RoyalPass/Halloween_RoyalPassActivityHelpDialog\nwait 1\n"},
+        GalleryPage{"royal_pass_help_christmas", ZINDORA_WELCOME_READ
+                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
+                    "dialog Templates/Activity/RoyalPass/Christmas_RoyalPassActivityHelpDialog\nwait 1\n"},
         GalleryPage{"activity_hub", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
@@ -775,6 +821,8 @@ std::span<const GalleryPage> GalleryPages() {
 }
 
 #undef ZINDORA_TAP_SPOT
+#undef ZINDORA_ROYAL_SEASON
+#undef ZINDORA_ROYAL_TAP
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT

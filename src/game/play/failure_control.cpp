@@ -27,6 +27,7 @@
 #include "game/ads/global_ads.h"
 #include "game/competitions/victories_activity_mgr.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/short_battle_pass_mgr.h"
 #include "game/passes/short_battle_pass_purchase.h"
 #include "game/play/activity_in_result.h"
@@ -150,6 +151,13 @@ void FailureControl::Start() {
 }
 
 void FailureControl::ShowBanner() {
+    // The two passes never run at once: the short one waits while the main one is open.
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    if (bannerParent && pass.JudgeOpen() &&
+        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess)) {
+        LoadMgr::LoadRes(passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityFailBanner"),
+                         *bannerParent);
+    }
     const auto& shortPass = passes::ShortBattlePassMgr::I();
     if (bannerParent && shortPass.JudgeOpen() &&
         !shortPass.JudgeHasState(passes::ShortPassState::CostSuccess))

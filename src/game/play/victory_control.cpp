@@ -271,9 +271,10 @@ void VictoryControl::ClickBtnNext() {
     // A watched star double, the level after the rate prompt and the coin reward's own offer
     // each stand in for the interstitial.
     // The main battle pass waiting to show its dialog, or the win streak's dialog asking to pop up,
-    // takes the player home to it.
-    if (passes::RoyalPassActivityMgr::I().JudgeHasState(
-            passes::RoyalPassActivityMgr::RoyalPass_ActivityState::ActivityDialog)) {
+    // takes the player home to it. A pass that is not open has no dialog to show.
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    if (pass.JudgeOpen() &&
+        pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::ActivityDialog)) {
         SceneMgr::SetData("OpenRoyalPass");
         GoHome(false);
         return;

@@ -18,10 +18,13 @@
 #include "framework/dialogs/dialog_show.h"
 #include "framework/extend/string_extend.h"
 #include "framework/language/count_text.h"
+#include "framework/resources/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/ui/m_button.h"
 #include "game/cards/store_card_box_item.h"
 #include "game/gifts/gift_data_mgr.h"
+#include "game/passes/royal_pass_activity_mgr.h"
+#include "game/passes/royal_pass_dialogs.h"
 #include "game/passes/short_battle_pass_mgr.h"
 #include "game/rewards/global_messages.h"
 #include "game/store/iap_manager.h"
@@ -251,6 +254,7 @@ void StoreDialog::Declare(Declaration<StoreDialog>& declare) {
     declare.Field("tfMoreBtn", &StoreDialog::tfMoreBtn);
     declare.Field("objCardBoxRootNode", &StoreDialog::objCardBoxRootNode);
     declare.Field("scroll", &StoreDialog::scroll);
+    declare.Field("passNode", &StoreDialog::passNode);
     declare.Field("fitPanel", &StoreDialog::fitPanel);
     declare.Field("shortPassItem", &StoreDialog::shortPassItem);
     declare.Field("vipMultiple", &StoreDialog::vipMultiple);
@@ -325,6 +329,8 @@ void StoreDialog::Start() {
         if (slot->GetNode().Parent() != content) slot->GetNode().SetParent(*content, Keep::LocalPose);
         slot->GetNode().SetAsLastSibling();
     }
+    if (passNode) passNode->SetAsLastSibling();
+    _refreshPass();
     std::vector<cfbt_Stores> shownGifts;
     _refreshPropGiftItems(&shownGifts);
     std::vector<float> gifts;
@@ -425,7 +431,21 @@ void StoreDialog::_refresh() {
     _refreshShortPass();
     _refreshItems();
     _refreshPropGiftItems(nullptr);
+    _refreshPass();
     _layout();
+}
+
+void StoreDialog::_refreshPass() {
+    if (!passNode) return;
+    const auto& pass = passes::RoyalPassActivityMgr::I();
+    const bool shown =
+        pass.JudgeOpen() &&
+        !pass.JudgeHasState(passes::RoyalPassActivityMgr::RoyalPass_ActivityState::PaidSuccess);
+    passNode->SetActive(shown);
+    if (!shown) return;
+    for (int index = passNode->ChildCount(); index-- > 0;) passNode->Child(index).Destroy();
+    const std::string path = passes::RoyalPassActivityMgr::TemplatePath("RoyalPassActivityStoreItem");
+    if (auto* item = LoadMgr::LoadRes<passes::RoyalPassActivityStoreItem>(path, *passNode)) item->Init();
 }
 
 void StoreDialog::_refreshPropGiftItems(std::vector<cfbt_Stores>* collection) {
@@ -581,6 +601,10 @@ void StoreDialog::_buySucc(GiftType type) {
         case GiftType::PropBack:
         case GiftType::PropRefresh:
         case GiftType::PropEnergyTime: _refresh(); break;
+        case GiftType::BattleToken:
+            passes::RoyalPassActivityMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
+            passes::LogPassStep("Tovlar_Pass_Callback", DB::RoyalPassActivity->CurGrade.Get(), "Shop");
+            break;
         case GiftType::ShortBattlePass:
             passes::ShortBattlePassMgr::I().ShowBuySuccessRewardsDialog({this, &StoreDialog::_refresh});
             LogEvent::I()

@@ -112,6 +112,8 @@ public:
     Ref<Node> btnResumePurchase;
     Ref<Node> tfMoreBtn;
     Ref<ScrollView> scroll;
+    /// Where the main pass offers itself while its season runs and it is not bought.
+    Ref<Node> passNode;
     /// The dialog the view fills, when it stands in one: it gives up the height the offers leave
     /// empty, so that the first page ends on its button whatever the screen's shape, and takes it
     /// back as the offers grow.
@@ -145,6 +147,7 @@ private:
     /// Fills the gift slots from the last down; the store rows shown go into `collection` when given.
     void _refreshPropGiftItems(std::vector<cfbt_Stores>* collection);
     void _buySucc(GiftType type);
+    void _refreshPass();
     void _refreshCardBoxItems();
     void _refreshShortPass();
     void _layout();

@@ -27,6 +27,7 @@
 #include "game/gifts/gift_data_mgr.h"
 #include "game/home/buy_prop_dialog.h"
 #include "game/home/prop_not_enough_dialog.h"
+#include "game/passes/royal_pass_activity_mgr.h"
 #include "game/passes/short_battle_pass_mgr.h"
 #include "game/pig/pig_bank_data.h"
 #include "game/pig/pig_dialogs.h"
@@ -236,10 +237,9 @@ void StoresMgr::_deal(const std::string& transactionID, const cfbt_Stores& row) 
             _reward(row, row.item, doubled);
             break;
         case BuySpotType::Subscription: break;
-        case BuySpotType::BattleToken:
-            // The passes take their paid state here once they exist; their rewards come through their
-            // own dialogs.
-            break;
+        // The passes take their paid state here; their rewards come through their own dialogs, which
+        // the purchase's event opens.
+        case BuySpotType::BattleToken: passes::RoyalPassActivityMgr::I().PaidSuccess(); break;
         case BuySpotType::ShortBattlePass: passes::ShortBattlePassMgr::I().PaidSuccess(); break;
         default: _reward(row, row.item, doubled); break;
     }

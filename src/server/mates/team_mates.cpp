@@ -301,12 +301,12 @@ std::optional<std::string> TeamMates::Apply(const std::string& teamId, RandomStr
     return fmt::format("{} applied", _tables.StoredName(mate));
 }
 
-std::optional<std::string> TeamMates::Post(const std::string& teamId, RandomStream& chance,
-                                           std::int64_t now) {
+std::optional<std::string> TeamMates::Post(const std::string& teamId, RandomStream& chance, std::int64_t now,
+                                           std::optional<bool> royalPass) {
     const auto mates = MatesIn(teamId);
     if (mates.empty()) return std::nullopt;
     const MemberRow& buyer = Pick(mates, chance);
-    const bool royal = chance.Range(0, 2) == 0;
+    const bool royal = royalPass.value_or(chance.Range(0, 2) == 0);
     const std::string type = royal ? "RoyalPassActivity" : "ShortBattlePass";
     const std::string extension = fmt::format("{{'1':'{}_Send_Team_Reward'}}", type);
     if (!_rules.Post(buyer.userId, "", std::nullopt, type, kPassSentence, extension, now).Ok())
@@ -366,6 +366,9 @@ std::string TeamMates::Act(std::string_view action, const PlayerId& player, std:
         done = Apply(team, chance, now);
     } else if (action == "post") {
         done = Post(team, chance, now);
+    } else if (action == "postroyal" || action == "postshort") {
+        // One pass or the other, for a test that follows its own pass.
+        done = Post(team, chance, now, action == "postroyal");
     } else if (action == "leaderleave") {
         done = LeaderLeaves(team, now);
     } else if (action == "kick") {

@@ -56,7 +56,8 @@ private:
     std::optional<std::string> Leave(const std::string& teamId, RandomStream& chance, std::int64_t now);
     std::optional<std::string> Ask(const std::string& teamId, RandomStream& chance, std::int64_t now);
     std::optional<std::string> Apply(const std::string& teamId, RandomStream& chance, std::int64_t now);
-    std::optional<std::string> Post(const std::string& teamId, RandomStream& chance, std::int64_t now);
+    std::optional<std::string> Post(const std::string& teamId, RandomStream& chance, std::int64_t now,
+                                    std::optional<bool> royalPass = std::nullopt);
     std::optional<std::string> LeaderLeaves(const std::string& teamId, std::int64_t now);
     std::optional<std::string> LeaderKicks(const std::string& teamId, const PlayerId& target,
                                            std::int64_t now);
