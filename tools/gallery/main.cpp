@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,28 @@ std::vector<Form> EveryForm() {
     return forms;
 }
 
+/// One share of the pages: every `count`th from the `index`th.
+struct Part {
+    std::size_t index = 0;
+    std::size_t count = 1;
+};
+
+/// "K/N" with 1 <= K <= N.
+Part ReadPart(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    std::size_t k = 0;
+    std::size_t n = 0;
+    try {
+        if (slash == std::string::npos) throw std::invalid_argument(text);
+        k = std::stoul(text.substr(0, slash));
+        n = std::stoul(text.substr(slash + 1));
+    } catch (const std::logic_error&) {
+        throw Error("--part wants K/N, not \"{}\"", text);
+    }
+    if (n == 0 || k == 0 || k > n) throw Error("--part wants K/N with 1 <= K <= N, not \"{}\"", text);
+    return {k - 1, n};
+}
+
 /// The pages whose names hold one of the comma-separated words, or every page when there are none.
 std::vector<GalleryPage> ChosenPages(const std::string& words) {
     std::vector<std::string> parts;
@@ -132,6 +155,12 @@ int main(int argc, char** argv) {
                    "contact sheet and the toy sheets");
     bool toysOnly = false;
     cli.add_flag("--toys", toysOnly, "Only the toy sheets");
+    std::string part;
+    cli.add_option("--part", part,
+                   "K/N: only every Nth page from the Kth, without the sheets, so that N runs share the "
+                   "pages; a run with --sheets then draws the toy sheets and the contact sheet");
+    bool sheetsOnly = false;
+    cli.add_flag("--sheets", sheetsOnly, "Only the toy sheets and the contact sheet of the pages in --out");
     AddSizeOption(cli, [&](zindora::Vec2 size) {
         setup.width = static_cast<int>(size.x);
         setup.height = static_cast<int>(size.y);
@@ -150,6 +179,23 @@ int main(int argc, char** argv) {
             const std::vector<std::string> drawn = zindora::gallery::DrawModelPages(setup, folder);
             std::filesystem::remove_all(folder / ".scratch");
             std::cout << "drew " << drawn.size() << " toy sheets in " << folder.string() << '\n';
+            return 0;
+        }
+        if (!part.empty()) {
+            const Part share = ReadPart(part);
+            std::vector<GalleryPage> mine;
+            for (std::size_t i = share.index; i < pages.size(); i += share.count) mine.push_back(pages[i]);
+            // The scratch folder stays for the other parts; the run with --sheets clears it.
+            for (const GalleryPage& page : mine) DrawPage(setup, page, language, folder);
+            std::cout << "drew " << mine.size() << " pages in " << folder.string() << '\n';
+            return 0;
+        }
+        if (sheetsOnly) {
+            const std::vector<std::string> modelPages = zindora::gallery::DrawModelPages(setup, folder);
+            DrawContactSheet(setup, modelPages, folder);
+            std::filesystem::remove_all(folder / ".scratch");
+            std::cout << "drew " << modelPages.size() << " toy sheets and contact_sheet.png in "
+                      << folder.string() << '\n';
             return 0;
         }
         if (everyForm) {
