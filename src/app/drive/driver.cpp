@@ -28,6 +28,7 @@
 #include "framework/logging/file_log_appender.h"
 #include "framework/scenes/scene_mgr.h"
 #include "game/boot/scene_loading.h"
+#include "game/passes/royal_pass_activity_mgr.h"
 #include "game/play/game_mgr.h"
 #include "game/play/play_entry.h"
 
@@ -123,6 +124,8 @@ void Driver::StartServices() {
 Driver::~Driver() {
     Stop();
     DeviceServices::SetLinkSink(nullptr);
+    // A look chosen for viewing ends with the script, so that the next one starts with the game's own.
+    passes::RoyalPassActivityMgr::SetViewedLook({});
     _services.reset();
 }
 
@@ -606,6 +609,15 @@ void Driver::RegisterDeveloperCommands() {
         auto* base = dialog.GetComponent<DialogBase>();
         if (base == nullptr) throw Error("{} is no dialog", line.words[0]);
         if (dynamic_cast<DialogShow*>(base) == nullptr) base->Open_();
+    };
+    // The game always shows the main pass in the current festival's look; this views its pages in
+    // another festival's through the real dialogs.
+    _commands["passlook"] = [](const ScriptLine& line) {
+        ExpectWords(line, 1);
+        const std::string& look = line.words[0];
+        if (look != "Ordinary" && look != "Halloween" && look != "Christmas")
+            throw Error("the main pass has no look {}", look);
+        passes::RoyalPassActivityMgr::SetViewedLook(look);
     };
     _commands["current"] = [](const ScriptLine& line) {
         ExpectWords(line, 1);

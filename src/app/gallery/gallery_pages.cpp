@@ -50,10 +50,44 @@ namespace zindora::app {
     "set RoyalPassActivity.scores \"{\\\"Winter27\\\":6}\"\n"                                           \
     "server pass Winter27 -86400 604800\nrestart\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT             \
     "constant royalPassActivityUnlockLv 5\nconstant autoEjectDialogMaxNum 0\nscene MainScene\nwait 2\n" \
+    "passlook " festival                                                                                \
+    "\n"                                                                                                \
     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/RightEntrances/Passes/RoyalPass\"\n" \
     "until \"Startup/Main Canvas/TopRoot/" festival "_RoyalPassActivityDialog/Close\" 5\nwait 5\n"
-#define ZINDORA_ROYAL_TAP(button) \
-    "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Content/" button "\"\nwait 1\n"
+#define ZINDORA_ROYAL_TAP(festival, button) \
+    "tap \"Startup/Main Canvas/TopRoot/" festival "_RoyalPassActivityDialog/Content/" button "\"\nwait 1\n"
+// The pass closed again, back on the home page.
+#define ZINDORA_ROYAL_CLOSE(festival)             \
+    "tap \"Startup/Main Canvas/TopRoot/" festival \
+    "_RoyalPassActivityDialog/Close\"\n"          \
+    "gone " festival "_RoyalPassActivityDialog 3\n"
+// The offer bought at once, and the purchase handed out.
+#define ZINDORA_ROYAL_BUY(festival)                    \
+    ZINDORA_ROYAL_TAP(festival, "Buy/Activate")        \
+    "billing ok\n"                                     \
+    "tap \"Startup/Main Canvas/TopRoot/" festival      \
+    "_RoyalPassActivityActivateDialog/Content/Buy\"\n" \
+    "until " festival "_RoyalPassActivityBuySuccessRewardsDialog 5\nwait 1\n"
+// The main pass's pages in one look, as a player reaches them: the dialog with its track, the
+// offer, the help, the purchase handed out, the store's row and the failure screen's banner.
+#define ZINDORA_ROYAL_PAGES(suffix, festival)                                                               \
+    GalleryPage{"royal_pass" suffix, ZINDORA_ROYAL_SEASON("royal_pass" suffix, festival)},                \
+        GalleryPage{"royal_pass_offer" suffix,                                                           \
+                    ZINDORA_ROYAL_SEASON("royal_pass_offer" suffix, festival)                            \
+                        ZINDORA_ROYAL_TAP(festival, "Buy/Activate")},                                    \
+        GalleryPage{"royal_pass_help" suffix,                                                            \
+                    ZINDORA_ROYAL_SEASON("royal_pass_help" suffix, festival)                             \
+                        ZINDORA_ROYAL_TAP(festival, "Header/Help")},                                     \
+        GalleryPage{"royal_pass_bought" suffix,                                                          \
+                    ZINDORA_ROYAL_SEASON("royal_pass_bought" suffix, festival) ZINDORA_ROYAL_BUY(festival)}, \
+        GalleryPage{"royal_pass_store" suffix,                                                           \
+                    ZINDORA_ROYAL_SEASON("royal_pass_store" suffix, festival) ZINDORA_ROYAL_CLOSE(festival) \
+                    "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage 2\nwait 1\n"}, \
+        GalleryPage { \
+        "royal_pass_banner" suffix,                                                                         \
+            ZINDORA_ROYAL_SEASON("royal_pass_banner" suffix, festival)                                      \
+                ZINDORA_ROYAL_CLOSE(festival) "play 13\nlose\nuntil FailureDialog 5\nwait 1.5\n"            \
+    }
 // The short pass's issue starts on the first home visit once the clock is synced; its entrance
 // opens the dialog.
 #define ZINDORA_SHORT_PASS                                                                      \
@@ -687,40 +721,10 @@ std::span<const GalleryPage> GalleryPages() {
                     "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Recharge\"\n"
                     "wait 1\n"},
-        // The main pass: its dialog, the offer, the help, the purchase handed out and the store's row,
-        // as a player reaches them, the failure screen's banner, and the help in the festivals' looks.
-        GalleryPage{"royal_pass", ZINDORA_ROYAL_SEASON("royal_pass", "Ordinary")},
-        GalleryPage{"royal_pass_offer",
-                    ZINDORA_ROYAL_SEASON("royal_pass_offer", "Ordinary") ZINDORA_ROYAL_TAP("Buy/Activate")},
-        GalleryPage{"royal_pass_help",
-                    ZINDORA_ROYAL_SEASON("royal_pass_help", "Ordinary") ZINDORA_ROYAL_TAP("Header/Help")},
-        GalleryPage{
-            "royal_pass_bought",
-            ZINDORA_ROYAL_SEASON("royal_pass_bought", "Ordinary") ZINDORA_ROYAL_TAP(
-                "Buy/Activate") "billing ok\ntap \"Startup/Main "
-                                "Canvas/TopRoot/Ordinary_RoyalPassActivityActivateDialog/Content/Buy\"\n"
-                                "until Ordinary_RoyalPassActivityBuySuccessRewardsDialog 5\nwait 1\n"},
-        GalleryPage{
-            "royal_pass_store",
-            ZINDORA_ROYAL_SEASON(
-                "royal_pass_store",
-                "Ordinary") "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Close\"\n"
-                            "gone Ordinary_RoyalPassActivityDialog 3\n"
-                            "tap \"Startup/Main Canvas/MainRoot/MainScene/Bottom/Shop\"\nuntil ShopPage "
-                            "2\nwait 1\n"},
-        GalleryPage{
-            "royal_pass_banner",
-            ZINDORA_ROYAL_SEASON(
-                "royal_pass_banner",
-                "Ordinary") "tap \"Startup/Main Canvas/TopRoot/Ordinary_RoyalPassActivityDialog/Close\"\n"
-                            "gone Ordinary_RoyalPassActivityDialog 3\nplay 13\nlose\nuntil FailureDialog "
-                            "5\nwait 1.5\n"},
-        GalleryPage{"royal_pass_help_halloween", ZINDORA_WELCOME_READ
-                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                    "dialog Templates/Activity/RoyalPass/Halloween_RoyalPassActivityHelpDialog\nwait 1\n"},
-        GalleryPage{"royal_pass_help_christmas", ZINDORA_WELCOME_READ
-                    "set User.maxlv 12\nuntil HomePage 10\n" ZINDORA_DECLINE_GIFT
-                    "dialog Templates/Activity/RoyalPass/Christmas_RoyalPassActivityHelpDialog\nwait 1\n"},
+        // The main pass in the ordinary look, which the game shows, and in the festivals' looks.
+        ZINDORA_ROYAL_PAGES("", "Ordinary"),
+        ZINDORA_ROYAL_PAGES("_halloween", "Halloween"),
+        ZINDORA_ROYAL_PAGES("_christmas", "Christmas"),
         GalleryPage{"activity_hub", ZINDORA_WELCOME_READ
                     "set User.maxlv 3\nuntil HomePage 10\nwait 1\n"
                     "tap \"Startup/Main Canvas/MainRoot/MainScene/Content/HomePage/LeftEntrances/Activity\"\n"
@@ -823,6 +827,9 @@ std::span<const GalleryPage> GalleryPages() {
 #undef ZINDORA_TAP_SPOT
 #undef ZINDORA_ROYAL_SEASON
 #undef ZINDORA_ROYAL_TAP
+#undef ZINDORA_ROYAL_PAGES
+#undef ZINDORA_ROYAL_CLOSE
+#undef ZINDORA_ROYAL_BUY
 #undef ZINDORA_TAP_LEVEL_START
 #undef ZINDORA_TAP_UNLOCKED
 #undef ZINDORA_DECLINE_GIFT

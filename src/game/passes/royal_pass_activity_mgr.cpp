@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -405,8 +407,7 @@ void RoyalPassActivityMgr::SetPaidRewardUI(Image* medalImg, Label* energyUpLimit
         } else if (row[0] == static_cast<int>(PropID::EnergyRecoverUpLimit)) {
             if (energyUpLimitTex != nullptr) energyUpLimitTex->SetText(Format("{0}", row[1]));
         } else if (rewardBoxImg != nullptr) {
-            rewardBoxImg->SetSprite(Format("Festival/RoyalPassActivity/{0}/RewardBox",
-                                           festival::FestivalMgr::GetCurrentFestivalType()));
+            rewardBoxImg->SetSprite(Format("Festival/RoyalPassActivity/{0}/RewardBox", Look()));
         }
     }
 }
@@ -420,7 +421,23 @@ std::optional<cfbt_Stores> RoyalPassActivityMgr::OfferRow(bool spotOnly) {
 }
 
 std::string RoyalPassActivityMgr::TemplatePath(std::string_view name) {
-    return Format("{0}{1}_{2}", kFestivalFolder, festival::FestivalMgr::GetCurrentFestivalType(), name);
+    return Format("{0}{1}_{2}", kFestivalFolder, Look(), name);
+}
+
+namespace {
+/// Set only by the developer tools; the game itself always shows the current festival's look.
+std::string& ViewedLook() {
+    static std::string look;
+    return look;
+}
+}  // namespace
+
+std::string RoyalPassActivityMgr::Look() {
+    return ViewedLook().empty() ? festival::FestivalMgr::GetCurrentFestivalType() : ViewedLook();
+}
+
+void RoyalPassActivityMgr::SetViewedLook(std::string festival) {
+    ViewedLook() = std::move(festival);
 }
 
 }  // namespace zindora::passes

@@ -130,8 +130,13 @@ public:
                          const IntGrid* rewards = nullptr) const;
     /// The pass's offer in the store: the first row of its spot and goods, or of its spot alone.
     [[nodiscard]] static std::optional<cfbt_Stores> OfferRow(bool spotOnly);
-    /// A themed template of the pass: the folder, the festival and the name.
+    /// A themed template of the pass: the folder, the look and the name.
     [[nodiscard]] static std::string TemplatePath(std::string_view name);
+    /// The festival whose look the pass's templates and pictures take: the current festival's,
+    /// unless the developer tools chose another to view its pages through the real dialogs.
+    [[nodiscard]] static std::string Look();
+    /// Views the pass in a festival's look; empty goes back to the current festival's.
+    static void SetViewedLook(std::string festival);
 
     void AddState(State state);
     void RemoveState(State state);

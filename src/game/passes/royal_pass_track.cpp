@@ -14,7 +14,6 @@
 #include "framework/language/language_manager.h"
 #include "framework/tween/tween_mgr.h"
 #include "framework/ui/m_button.h"
-#include "game/festival/festival_mgr.h"
 #include "game/passes/royal_pass_activity_dialog.h"
 #include "game/passes/royal_pass_activity_reward_tip.h"
 #include "game/rewards/global_rewards.h"
@@ -140,8 +139,8 @@ void RoyalPassActivityOrdinaryItemRewardUI::Redraw() {
     if (activationCell) return;
     if (isHasChest) {
         if (chestImg)
-            chestImg->SetSprite(Format("Festival/RoyalPassActivity/{0}/Chest{1}",
-                                       festival::FestivalMgr::GetCurrentFestivalType(), chestIcon));
+            chestImg->SetSprite(
+                Format("Festival/RoyalPassActivity/{0}/Chest{1}", RoyalPassActivityMgr::Look(), chestIcon));
         return;
     }
     const IntGrid& reward = Reward();
