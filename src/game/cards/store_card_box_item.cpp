@@ -11,6 +11,7 @@
 #include "framework/bus/dispatcher_mgr.h"
 #include "framework/extend/date_time_extend.h"
 #include "framework/extend/util_helper.h"
+#include "framework/language/count_text.h"
 #include "framework/language/language_extend.h"
 #include "framework/tween/motion_module_extend.h"
 #include "framework/tween/tween_mgr.h"
@@ -87,7 +88,7 @@ void StoreCardBoxItem::RefreshButtons() {
     if (_buttonGold) _buttonGold->GetNode().SetActive(false);
     if (_goldCost == kNoOption) return;
     if (_buttonGold) _buttonGold->GetNode().SetActive(true);
-    if (_goldCount) _goldCount->SetText(Format("{0}", _goldCost));
+    if (_goldCount) _goldCount->SetText(CountText(_goldCost));
 }
 
 void StoreCardBoxItem::ClickFree() {
